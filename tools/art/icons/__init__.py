@@ -1,0 +1,12 @@
+"""Interface icons. Each is drawn about the origin and fits a square of SIZE units."""
+from svg import save
+
+from . import emblems, fight, glyphs, treasure
+
+SIZE = 64
+
+
+def write_all():
+    for family in (glyphs, fight, treasure, emblems):
+        for name, markup in family.catalogue().items():
+            save(f'icons/{name}', markup, SIZE, SIZE, -SIZE / 2, -SIZE / 2)
