@@ -1,0 +1,81 @@
+// Immediate drawing with smooth edges. A `Drawable` receives a painter that is already set to its object's local
+// space and opacity, and draws in that space's units.
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/draw/picture.h"
+
+namespace engine {
+
+class TextLayout;
+
+enum class Blend { Normal, Additive };
+
+struct Vertex {
+  Vec2 position{};
+  Color color = kWhite;
+  /// (0, 0) is the picture's bottom left corner, (1, 1) its top right.
+  Vec2 uv{};
+};
+
+struct StrokePoint {
+  Vec2 position{};
+  float width = 1;
+  Color color = kWhite;
+};
+
+class Painter {
+ public:
+  /// Puts back the transform, tint, blend, silhouette and clip when it goes out of scope.
+  class Scope {
+   public:
+    explicit Scope(Painter& painter);
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope();
+
+   private:
+    Painter& painter_;
+  };
+
+  void Transform(const Affine& local);
+  /// Multiplies every colour from here on.
+  void Tint(Color color);
+  void SetBlend(Blend blend);
+  /// From here on everything is drawn as a flat shape of this colour: for flashes, ghosts and outlines.
+  void Silhouette(Color color);
+  /// Narrows the clip to the rectangle's bounding box on the screen.
+  void Clip(const Rect& rect);
+  /// Whether any of the rectangle could reach the screen.
+  bool IsVisible(const Rect& rect) const;
+  float PixelsPerUnit() const;
+
+  /// Stretched over `target`. `resolution` below 1 rasterises soft art coarser than it is shown, to save memory.
+  void DrawPicture(const Picture& picture, const Rect& target, Color color = kWhite, float resolution = 1);
+  /// With corners of `border` picture units kept at one unit each.
+  void DrawNineSlice(const Picture& picture, const Rect& target, float border, Color color = kWhite);
+  /// Triangles cut from a picture that would be `size` units large if drawn whole: for radial fills and bent cloth.
+  void DrawMesh(const Picture& picture, Vec2 size, std::span<const Vertex> vertices, std::span<const int> indices);
+  /// Plain shaded triangles. Their edges are not smoothed.
+  void FillMesh(std::span<const Vertex> vertices, std::span<const int> indices);
+
+  void FillRect(const Rect& rect, Color color);
+  void FillGradient(const Rect& rect, Color top, Color bottom);
+  /// The outline must be convex, or at least star-shaped about its centroid.
+  void FillPolygon(std::span<const Vec2> outline, Color color);
+  void FillCircle(Vec2 center, float radius, Color color);
+  /// A tapered capsule. `bulge` above 1 swells it a third of the way along, like a muscle.
+  void FillLimb(Vec2 from, Vec2 to, float fromRadius, float toRadius, Color color, float bulge = 1);
+  /// A line whose width and colour may change along it. `softness` from 0 to 1 is the share of it that fades out.
+  void Stroke(std::span<const StrokePoint> points, float softness = 0);
+  void StrokeArc(Vec2 center, float radius, float width, Color color, float fromDegrees = 0, float toDegrees = 360);
+  /// A soft ellipse of added light.
+  void Glow(Vec2 center, Vec2 radii, Color color);
+
+  void DrawText(const TextLayout& text, Vec2 topLeft, Color color = kWhite);
+};
+
+}  // namespace engine
