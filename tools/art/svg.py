@@ -149,20 +149,24 @@ def wedge(radius, start, end):
     return arc(radius, start, end) + 'L0 0Z'
 
 
-def save(name, markup, width, height, left=0, top=0):
-    """Writes resources/art/<name>.svg, showing the area of that size whose corner is (left, top)."""
+def save(name, markup, width, height, left=0, top=0, keep_origin=False):
+    """Writes resources/art/<name>.svg, showing the area of that size whose corner is (left, top).
+
+    The corner becomes the file's origin, unless `keep_origin` asks for the drawing's own, as a pivot does.
+    """
+    corner = f'{number(left)} {number(top)}' if keep_origin else '0 0'
     used = {}  # equal gradients are written once, numbered by first use
 
     def renumber(match):
         return f'url(#g{used.setdefault(_gradients[match.group(1)], len(used))})'
 
-    body = re.sub(r'url\(#(paint\d+)\)', renumber, place(markup, -left, -top))
+    body = re.sub(r'url\(#(paint\d+)\)', renumber, markup if keep_origin else place(markup, -left, -top))
     definitions = ''.join(f'<{tag} id="g{index}" {rest}</{tag}>\n' for (tag, rest), index in used.items())
     width, height = number(width), number(height)
     target = ART_ROOT / f'{name}.svg'
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="0 0 {width} {height}">\n<defs>\n{definitions}</defs>\n'
+        f'viewBox="{corner} {width} {height}">\n<defs>\n{definitions}</defs>\n'
         '<g stroke-linejoin="round" stroke-linecap="round">\n' + body.replace('><g', '>\n<g')
         + '\n</g>\n</svg>\n')

@@ -1,12 +1,10 @@
-#!/usr/bin/env python3
 """Writes resources/tables/roster.json: who each fighter is and how it looks."""
 import json
 from pathlib import Path
 
-import cast
-import humans
-from families import FAMILIES
-from themes import THEMES
+from . import cast, humans
+from .families import FAMILIES
+from .themes import THEMES
 
 ROSTER_FILE = Path(__file__).resolve().parents[3] / "resources/tables/roster.json"
 ENEMY_COUNT = 163
@@ -115,7 +113,7 @@ def format_table(name, rows):
     return f'  "{name}": [\n{lines}\n  ]'
 
 
-def main():
+def write_all():
     roster = build_roster()
     names = [hero["name"] for hero in roster["heroes"]]
     repeated = {name for name in names if names.count(name) > 1}
@@ -123,7 +121,3 @@ def main():
         raise SystemExit(f"heroes listed twice: {sorted(repeated)}")
     sections = [f'  "tags": {json.dumps(TAGS)}'] + [format_table(*table) for table in roster.items()]
     ROSTER_FILE.write_text("{\n" + ",\n".join(sections) + "\n}\n")
-
-
-if __name__ == "__main__":
-    main()

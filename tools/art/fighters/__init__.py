@@ -1,0 +1,1 @@
+"""The roster, and the kit of pieces that its fighters wear. See resources/art/fighters/README.md."""
