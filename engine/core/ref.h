@@ -38,6 +38,7 @@ class Object {
  private:
   template <class T>
   friend class Ref;
+  friend class World;
   detail::Pulse* pulse_;
 };
 

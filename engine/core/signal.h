@@ -15,7 +15,8 @@ template <class... Args>
 class Signal {
  public:
   void Connect(const Object& owner, std::function<void(Args...)> handler) {
-    std::erase_if(slots_, [](const Slot& slot) { return !slot.owner; });
+    // Sweeping only when the list is about to grow keeps thousands of subscriptions cheap.
+    if (slots_.size() == slots_.capacity()) std::erase_if(slots_, [](const Slot& slot) { return !slot.owner; });
     slots_.push_back({owner, std::move(handler)});
   }
 

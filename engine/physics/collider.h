@@ -1,8 +1,9 @@
 // Shapes that report contacts. Game code moves things by setting their position; physics tells it what touches what.
 //
 // Each collider follows its own object, scale included. When two begin or cease to touch, the components of both
-// objects hear of it, once, in the physics step of the next tick; a collider that is switched off or destroyed ceases
-// to touch. Hooks may move, disable or destroy anything. Colliders under one top-level rigid body never meet.
+// objects hear of it, once, in the physics step of the next tick. A collider that is switched off ceases to touch; one
+// that is destroyed goes without a word. Hooks may move, disable or destroy anything. Colliders on one object, or under
+// one rigid body, never meet. Physics stands still while the time scale is 0.
 #pragma once
 
 #include "engine/core/math.h"

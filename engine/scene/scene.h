@@ -23,6 +23,8 @@ void LoadAsync(std::string_view name);
 void Load(std::string_view name);
 bool IsLoading();
 float LoadProgress();
+/// For `Engine`.
+void AdvanceLoad();
 
 /// As it was registered; empty before the first load.
 const std::string& Name();

@@ -1,0 +1,25 @@
+#include "engine/core/service.h"
+
+#include <vector>
+
+namespace engine::detail {
+namespace {
+
+std::vector<void (*)()>& CleanUps() {
+  static std::vector<void (*)()> cleanUps;
+  return cleanUps;
+}
+
+}  // namespace
+
+void AtEngineEnd(void (*cleanUp)()) { CleanUps().push_back(cleanUp); }
+
+void EndServices() {
+  while (!CleanUps().empty()) {
+    const auto cleanUp = CleanUps().back();
+    CleanUps().pop_back();
+    cleanUp();
+  }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,85 @@
+#include "engine/engine.h"
+
+#include "engine/core/error.h"
+#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/services/settings.h"
+#include "engine/time/time.h"
+#include "engine/time/tween.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTickSeconds = 1.0 / Time::kTicksPerSecond;
+constexpr double kLongestCatchUp = 0.1;
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  if (current) Panic("two engines at once");
+  detail::EndServices();  // Whatever was used outside a run must not leak into this one.
+  current = this;
+  try {
+    SeedRandom(options_.seed);
+    if (!options_.settingsFile.empty()) Settings::Load(options_.settingsFile);
+  } catch (...) {
+    End();
+    throw;
+  }
+}
+
+Engine::~Engine() { End(); }
+
+void Engine::End() {
+  World::Get().DestroyEverything();
+  detail::EndServices();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) Panic("no engine is running");
+  return *current;
+}
+
+void Engine::Tick() {
+  World& world = World::Get();
+  Time::BeginTick();
+  Input::BeginTick();
+  world.RunStart();
+  PhysicsWorld::Get().Step();
+  world.RunUpdate();
+  detail::ResumeRoutines();
+  world.RunScheduled();
+  Tween::StepAll();
+  world.RunAnimate();
+  world.RunLateUpdate();
+  world.DestroyDoomed();
+  Scene::AdvanceLoad();
+}
+
+void Engine::RunFor(float seconds) {
+  for (int left = RoundToInt(seconds * Time::kTicksPerSecond); left > 0; --left) Tick();
+}
+
+int Engine::Advance(double elapsedSeconds) {
+  // A tick that is all but due runs now. Otherwise the jitter of a 60 Hz display would give frames of none and of two.
+  constexpr double kEarly = kTickSeconds / 8;
+  owedSeconds_ = std::min(owedSeconds_ + elapsedSeconds, kLongestCatchUp);
+  int ticks = 0;
+  for (; owedSeconds_ >= kTickSeconds - kEarly; owedSeconds_ -= kTickSeconds, ++ticks) Tick();
+  return ticks;
+}
+
+void Engine::SetInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  if (inBackground) Input::ReleaseAll();
+  World::Get().TellApplicationPause(inBackground);
+}
+
+}  // namespace engine
