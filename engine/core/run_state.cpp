@@ -1,0 +1,21 @@
+#include "engine/core/run_state.h"
+
+#include <vector>
+
+namespace engine::detail {
+namespace {
+
+std::vector<std::function<void()>>& Resets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+}  // namespace
+
+void AddRunStateReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+void ResetRunState() {
+  for (const auto& reset : Resets()) reset();
+}
+
+}  // namespace engine::detail
