@@ -13,7 +13,7 @@ namespace engine {
 namespace detail {
 
 void AddRunStateReset(std::function<void()> reset);
-/// For `Engine`.
+/// For `EndServices`.
 void ResetRunState();
 
 }  // namespace detail

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/run_state.h"
+
 namespace engine::detail {
 namespace {
 
@@ -20,6 +22,7 @@ void EndServices() {
     CleanUps().pop_back();
     cleanUp();
   }
+  ResetRunState();
 }
 
 }  // namespace engine::detail

@@ -25,7 +25,18 @@ struct EnemyVoice {
   enum : int { kStruck, kStrike, kBlast, kPowerCharge, kUltimate };
 };
 struct UiSound {
-  enum : int { kRoundStart, kClick, kRefusal, kWinScreen, kLoseBanner, kWinBanner, kLoseScreen, kCardReveal, kCardCollect, kSoulDrop };
+  enum : int {
+    kRoundStart,
+    kClick,
+    kRefusal,
+    kWinScreen,
+    kLoseBanner,
+    kWinBanner,
+    kLoseScreen,
+    kCardReveal,
+    kCardCollect,
+    kSoulDrop
+  };
 };
 
 class SoundControlInGame : public Core::Singleton<SoundControlInGame> {

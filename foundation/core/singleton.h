@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "foundation/prelude.h"
@@ -41,9 +42,6 @@ class Singleton : public Component {
  private:
   static inline Ref<Singleton> instance_;
 };
-
-/// A type's name as it is written in code, without the game's namespace.
-std::string TypeName(const std::type_info& type);
 
 namespace Model {
 

@@ -49,7 +49,8 @@ class VariableSystem {
 
   // The strongest hero.
   static inline Cached<int> StrongestHeroBP{{KeyData::keyStrongestHeroBP, KeyData::keyStrongestHumanBP}};
-  static inline Cached<std::string> NameHeroStrongest{{KeyData::keyNameHeroStrongest, KeyData::keyNameHumanStrongest}, "Veyl"};
+  static inline Cached<std::string> NameHeroStrongest{{KeyData::keyNameHeroStrongest, KeyData::keyNameHumanStrongest},
+                                                      "Veyl"};
   static inline WrittenOnly<int> IdHeroStrongestAll{{KeyData::keyIDHeroStrongestAll, KeyData::keyIdHumanStrongestAll}};
   /// Among those that the league last asked about admits.
   static inline WrittenOnly<int> IdHeroStrongest{{KeyData::keyIDHeroStrongest, KeyData::keyIDHumanStrongest}};
@@ -198,7 +199,8 @@ class VariableSystem {
   static std::optional<std::string> GetKeyCountDownTimePack(PACK pack);
 
   /// The battle-power multipliers, by `SetValueRank`.
-  static constexpr std::array lstRatioBP{1.0f, 1.025f, 1.05f, 1.075f, 1.1f, 1.125f, 1.15f, 1.175f, 1.2f, 1.225f, 1.25f, 1.275f, 1.3f, 1.325f, 1.35f, 1.4f, 1.45f, 1.475f, 1.5f};
+  static constexpr std::array lstRatioBP{1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f, 1.225f,
+                                         1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.4f,   1.45f, 1.475f, 1.5f};
   /// A rank's place in `lstRatioBP`.
   static int SetValueRank(RankID rank);
   /// A hero's battle power, without and with the factor of its breakthroughs.
