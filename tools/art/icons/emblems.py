@@ -110,7 +110,8 @@ def _tower_items():
 def _tower():
     return (inked('M-13-12H13L17 28H-17Z', lit('#8C86D8'))
             + inked('M-19-28H-10V-22H-4V-28H4V-22H10V-28H19V-15L13-9H-13L-19-15Z', lit(SILVER))
-            + inked('M-6 28V18A6 6 0 0 1 6 18V28Z', NIGHT, 1.5) + inked('M-3 5V-1A3 3 0 0 1 3-1V5Z', TEAL, 1.5))
+            + inked('M-6 28V18A6 6 0 0 1 6 18V28Z', NIGHT, 1.5)
+            + inked('M-3 5V-1A3 3 0 0 1 3-1V5Z', TEAL, 1.5))
 
 
 def catalogue():

@@ -16,7 +16,7 @@ def ape_face(fill=PEARL):
 
 def _thrown(markup):
     """Aims a drawing that points right up toward the opponent."""
-    return place(markup, angle=-35)
+    return place(markup, -1, 1, .94, -35)
 
 
 def _quick_shots():

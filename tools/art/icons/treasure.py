@@ -1,7 +1,7 @@
 """Currencies, souls, chests and the pictures on the menu's buttons."""
 from style import (BLUE, GILT, GOLD, GREEN, INK, KI, NIGHT, PEARL, RED, SILVER, SOUL_TIERS, VIOLET, WHITE,
                    darker, glint, glow, inked, lighter, lit, shine, solid, stroked)
-from svg import (arc, box, circle, disc, ellipse, line, mirrored, path, place, rect, regular, star, vertical,
+from svg import (arc, box, circle, disc, ellipse, mirrored, path, place, rect, regular, star, vertical,
                  wedge)
 
 from .glyphs import BOLT, DIGITS
@@ -19,7 +19,7 @@ def coin(x=0, y=0, radius=28):
 
 def coin_stack(x, y, count):
     """Coins lying flat, the lowest at (x, y)."""
-    flat = (inked('M-11 0V4A11 4.5 0 0 0 11 4V0Z', '#E88A10', 1.6) + ellipse(0, 0, 11, 4.5, GILT, INK, 1.6)
+    flat = (inked('M-11 0V4A11 4.5 0 0 0 11 4V0Z', '#E88A10', 1.5) + ellipse(0, 0, 10.3, 4, GILT)
             + ellipse(0, 0, 6.5, 2.3, '#F5A623'))
     return ''.join(place(flat, x + level % 2 * 1.2, y - level * 4.6) for level in range(count))
 
@@ -145,7 +145,7 @@ def _coin_piles():
         coin_stack(-11, 15, 6) + coin_stack(12, 13, 4) + coin(8, 14, 12),
         coin_stack(0, 9, 8) + coin_stack(-18, 17, 5) + coin_stack(18, 16, 6) + coin(-1, 17, 11),
         place(sack(), 0, -3, .98) + coin_stack(-19, 21, 3) + coin(20, 20, 9),
-        place(open_chest(), 0, -3, .94) + coin_stack(-19, 22, 3) + coin_stack(19, 22, 2) + coin(6, 23, 7),
+        place(open_chest(), 0, -3, .94) + coin_stack(-18, 22, 3) + coin_stack(18, 22, 2) + coin(6, 23, 7),
     ]
 
 
