@@ -15,10 +15,11 @@ from fighters.roster import ROSTER_FILE
 from style import INK, SHADE, WHITE, mix
 from svg import ART_ROOT, path, place, rect
 
-SHADES = {"": (WHITE, 0), "pale": (WHITE, .7), "light": (WHITE, .35), "dark": (SHADE, .35), "deep": (SHADE, .65)}
+SHADES = {"": (WHITE, 0), "pale": (WHITE, .7), "light": (WHITE, .35), "dark": (SHADE, .35),
+          "deep": (SHADE, .65)}
 COLUMNS, CELL_WIDTH, CELL_HEIGHT, GROUND = 8, 240, 310, 276
-SKY = ('<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#3A2478"/><stop offset=".6" stop-color="#8C58B0"/>'
-       '<stop offset="1" stop-color="#F0A0A4"/></linearGradient>')
+SKY = ('<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#3A2478"/>'
+       '<stop offset=".6" stop-color="#8C58B0"/><stop offset="1" stop-color="#F0A0A4"/></linearGradient>')
 piece_numbers = itertools.count()
 
 
@@ -68,7 +69,8 @@ class Figure:
         if not name:
             return ""
         text = (ART_ROOT / f"fighters/{slot}/{name}{suffix}.svg").read_text()
-        text = re.sub(r"var\(--(\w+)-?(\w*)\)", lambda found: mix(self.palette[found[1]], *SHADES[found[2]]), text)
+        text = re.sub(r"var\(--(\w+)-?(\w*)\)", lambda found: mix(self.palette[found[1]], *SHADES[found[2]]),
+                      text)
         text = re.sub(r'(id="|url\(#)', rf"\1p{next(piece_numbers)}", re.sub(r"</?svg[^>]*>", "", text))
         return place(text, at.real, at.imag, scale, angle, flip)
 
@@ -104,26 +106,29 @@ class Figure:
         """The whole figure, with the ground at y 0."""
         pose, lean, scale = self.pose, self.lean(), self.look["scale"]
         build = self.look["build"] * (1.3 if self.is_ape else 1)
-        trunk = self.limbs("skin", (pose.chest * .84, -2j, 13 * build, 6.6 * build, .85 if self.is_ape else .6),
+        trunk = self.limbs("skin", (pose.chest * .84, -2j, 13 * build, 6.6 * build,
+                                    .85 if self.is_ape else .6),
                            (pose.chest, pose.head, 5.5, 5, 1))
         drawing = (self.piece("halo", pose.chest) + self.piece("back", pose.chest, lean)
-                   + self.piece("cape", pose.chest) + self.piece("tail", 0j, lean) + self.piece("crest", pose.head)
+                   + self.piece("cape", pose.chest) + self.piece("tail", 0j, lean)
+                   + self.piece("crest", pose.head)
                    + self.arm(pose.far_arm, False) + self.leg(pose.far_leg, 1) + self.leg(pose.near_leg, -1)
                    + trunk + self.piece("torso", pose.chest, lean) + self.arm(pose.near_arm, True)
                    + self.piece("head", pose.head, 4) + self.piece("collar", pose.chest, lean))
         return place(drawing, 0, -(pose.far_leg[1].imag + 10) * scale, scale)
 
     def portrait(self, size):
-        drawing = (self.piece("back") + self.piece("crest", 1 - 25j) + self.piece("bust")
+        drawing = (self.piece("crest", 1 - 25j) + self.piece("bust")
                    + self.piece("shoulder", -23 + 5j) + self.piece("shoulder", 24 + 5j, flip=True)
                    + self.piece("head", 1 - 25j) + self.piece("collar"))
-        return (f'<svg width="{size}" height="{size}" viewBox="-50 -80 100 100">'
-                f'{rect(-50, -80, 100, 100, "#272163")}{drawing}</svg>')
+        return (f'<svg width="{size}" height="{size}" viewBox="-42 -70 84 84">'
+                f'{rect(-42, -70, 84, 84, "#272163")}{drawing}</svg>')
 
 
 def cell(row):
     figure = Figure(row)
-    return (rect(0, 0, CELL_WIDTH, GROUND, "url(#sky)") + rect(0, GROUND, CELL_WIDTH, CELL_HEIGHT - GROUND, INK)
+    return (rect(0, 0, CELL_WIDTH, GROUND, "url(#sky)")
+            + rect(0, GROUND, CELL_WIDTH, CELL_HEIGHT - GROUND, INK)
             + place(figure.standing(), CELL_WIDTH / 2, GROUND) + place(figure.portrait(60), 2, 2)
             + f'<text x="{CELL_WIDTH / 2}" y="{GROUND + 22}" fill="{WHITE}" font-family="sans-serif" '
               f'font-size="16" text-anchor="middle">{row["id"]} {row["name"]} ({row["rank"]})</text>')

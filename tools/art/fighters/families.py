@@ -44,9 +44,10 @@ FAMILIES = {
                       kit("beak", "coat", "claw", "boot", "robe", cape="plumes", collar="high",
                           shoulder=(None, "feathered"))),
     "Morel": Family("KidBrusk", "Wild Caster", "Pink", 4, "#C85AD8 #FFE8C8 #7DFFD8 #7DFFD8", .95, .88, kit(
-        "toadstool", "frills", "wrap", "slipper", "robe", shoulder=(None, "cap"))),
+        "toadstool", "frills", "wrap", "slipper", "robe", cape="tails", shoulder=(None, "cap"))),
     "Fathom": Family("Virex", "Machine Bruiser", "Blue", 0, "#D8923C #2E8C9C #7DFFF0 #7DFFF0", 1.22, 1.0, kit(
-        "diver", "harness", "piston", "piston", back="tanks", weapon="anchor", shoulder=("joint", "layered"))),
+        "diver", "harness", "piston", "piston", back="tanks", weapon="anchor",
+        shoulder=("joint", "layered"))),
     "Solmar": Family("Haldr", "Beast Bruiser", "Yellow", 0, "#F5A82E #D8452E #FFE58A #FFFFFF", 1.25, 1.05,
                      kit("lion", "champion", "talon", "paw", tail="tuft", shoulder=("layered", "tusked"))),
     "Wick": Family("Hexor", "Spirit Caster", "Orange", 4, "#3F7C78 #E0A84A #FFB040 #FFF0A0", .85, 1.0, kit(

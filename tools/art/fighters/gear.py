@@ -2,14 +2,14 @@
 from style import INK, WHITE, glow
 from svg import circle, horizontal, line, path, place, rect
 
-from .heads_wild import seam
-from .paint import (ACCENT, BONE, LEATHER, MAIN, SKIN, STEEL, TRIM, WOOD, ball, cord, crease, crystal, fan, flame,
-                    gem, lamp, leaf, scatter, shade, shape, sheen, spike, studs)
+from .paint import (ACCENT, BONE, LEATHER, MAIN, SKIN, STEEL, TRIM, WOOD, ball, cord, crease, crystal, fan,
+                    flame, gem, lamp, leaf, scatter, seam, shade, shape, sheen, spike, studs)
 
 
 def fingers(fill, opened, scale=1):
     if opened:
-        palm = "M-1-6L4-9L8-21Q11-23 12-19L11-13L15-20Q19-20 18-16L14-7L19-11Q22-9 19-5L13 3L18 8Q18 12 14 11L6 8L-1 6Z"
+        palm = ("M-1-6L4-9L8-21Q11-23 12-19L11-13L15-20Q19-20 18-16L14-7L19-11Q22-9 19-5"
+                "L13 3L18 8Q18 12 14 11L6 8L-1 6Z")
         return place(shape(palm, fill, 1.5), scale=scale)
     return place(shape("M-1-7L6-9.5H14Q18-9 18-4V5Q18 9.5 13 9.5H5L-1 6Z", fill)
                  + line("M12-4.5H17M12 0H17M12 4.5H17", INK, 1.1)
@@ -42,10 +42,12 @@ def hands(opened):
         "spiked": place(shape("M-19 8L-23 20L-11 9L-10 18L-2 8Z", BONE, 1.4) + fingers(MAIN.dim, opened)
                         + shape("M-22-10L1-8.5V8.5L-22 10L-18 0Z", MAIN.lit) + band(-3, 10) + gem(-10, 0, 3),
                         scale=1.12),
-        "claw": claws(opened, 32, horizontal(ACCENT, WHITE)) + shape("M-20-7L4-7Q12 0 4 7L-20 7L-15 0Z", MAIN.lit),
+        "claw": claws(opened, 32, horizontal(ACCENT, WHITE))
+        + shape("M-20-7L4-7Q12 0 4 7L-20 7L-15 0Z", MAIN.lit),
         "wrap": fingers(TRIM.lit, opened) + BANDAGE,
         "piston": (rect(-18, -6, 20, 12, STEEL, INK, 1.6) + band(-24, 9, MAIN.lit, 11)
-                   + (ram if opened else "") + rect(-4, -13, 19 if opened else 26, 26, MAIN.lit, INK, 1.7, corner=5)
+                   + (ram if opened else "")
+                   + rect(-4, -13, 19 if opened else 26, 26, MAIN.lit, INK, 1.7, corner=5)
                    + ("" if opened else ram) + line("M1-7L7-3M1 0L7 4", INK, 2.4)),
         "blade": ((fan(crystal(30, 4, ACCENT), 0, 0, -35, 35) if opened else "")
                   + shape("M-18-5L8-8L38 0L8 8L-18 5Z", MAIN.bright) + shade("M-18 0H38L8 8L-18 5Z", .2)
@@ -62,7 +64,8 @@ def hands(opened):
                     + shape("M-21-7L-8-11L2-9V9L-8 11L-21 7Z", MAIN.lit) + crease("M-8-11L-11 0L-8 11")),
         "boxing": (place(shape("M-2-7Q4-13 13-11Q23-8 22 2Q20 12 9 11Q2 11-2 7Z", TRIM.lit)
                          + sheen("M7-7Q14-8 17-3"), angle=-gape) + band(-8, 8, WHITE, 8)),
-        "mitt": fingers(SKIN.lit, opened, .88) + shape("M-7-6.5L7-8V8L-7 6.5Z", TRIM.lit, 1.4) + crease("M-2-6V6"),
+        "mitt": fingers(SKIN.lit, opened, .88) + shape("M-7-6.5L7-8V8L-7 6.5Z", TRIM.lit, 1.4)
+        + crease("M-2-6V6"),
         "bare": fingers(SKIN.lit, opened, .85) + band(-5, 6, MAIN.lit),
     }
 
@@ -81,20 +84,22 @@ FEET = {
     "piston": (shape("M-9-5H8Q21-2 22 6H-9Z", MAIN.lit) + rect(-11, 5, 35, 5, TRIM.lit, INK, 1.4, corner=2)),
     "boot": shape("M-6-5H6Q8 1 16 2Q22 4 21 10H5L3 8L2 10H-7Z", LEATHER) + sheen("M10 4Q16 4 18 6", 1.2),
     "paw": shape("M-6-4H5Q8 0 15 0Q22 2 21 10H-7Z", MAIN.lit) + crease("M11 5V10M16 5V10", 1.2, .9),
-    "trainer": (shape("M-7-5H5Q9 1 17 2Q22 4 22 8H-7Z", TRIM.lit) + rect(-8, 6, 31, 4, WHITE, INK, 1.3, corner=2)
-                + line("M5-1L3 2M9 1L7 4", WHITE, 1.3)),
+    "trainer": (shape("M-7-5H5Q9 1 17 2Q22 4 22 8H-7Z", TRIM.lit)
+                + rect(-8, 6, 31, 4, WHITE, INK, 1.3, corner=2) + line("M5-1L3 2M9 1L7 4", WHITE, 1.3)),
 }
 
 GREAVE = shape("M-28-7.5L-18-7L1-4.6V4.6L-20 6.5L-18 1Z", MAIN.lit)
 SHINS = {
     "greave": GREAVE + line("M-14-1H-5", TRIM, 2.2),
-    "spiked": place(spike(14, 4, BONE), -22, -4, 1, -140) + place(GREAVE, scale=1.12) + band(-4, 6.5, across=4),
+    "spiked": (place(spike(14, 4, BONE), -22, -4, 1, -140) + place(GREAVE, scale=1.12)
+               + band(-4, 6.5, across=4)),
     "crystal": place(crystal(22, 4, TRIM), -14, -2, 1, -162) + GREAVE,
     "slipper": shape("M-22-7L0-4.4V4.4L-22 6.5L-17 0Z", MAIN.lit) + band(-4, 5.4, across=3.5),
     "boulder": shape("M-27-7L-16-11L1-9V9L-15 11L-26 7Z", MAIN.lit) + seam("M-22 0L-14-3L-9 3L-2 0"),
     "talon": shape("M-25-7L1-5V5L-14 7L-25 13L-20 2Z", MAIN.lit) + crease("M-17-6V0M-11-5V0M-5-5V0"),
     "wrap": place(BANDAGE, scale=1.1, scale_y=.85),
-    "piston": rect(-27, -8.5, 26, 17, MAIN.lit, INK, 1.6, corner=4) + ball(-26, 0, 5.5, TRIM.lit) + crease("M-9-8V8"),
+    "piston": (rect(-27, -8.5, 26, 17, MAIN.lit, INK, 1.6, corner=4) + ball(-26, 0, 5.5, TRIM.lit)
+               + crease("M-9-8V8")),
     "boot": shape("M-20-6.5L1-5.4V5.4L-20 6.5Z", LEATHER) + band(-24, 8, across=6),
     "paw": shape("M-24-8L-17-7L1-5V5L-16 8L-24 10L-20 4L-26 1L-20-2Z", MAIN.lit) + band(-5, 6.5, across=4),
 }
@@ -118,28 +123,32 @@ SHOULDERS = {
                 + shape("M7-5L-4-11L-14-5L-13 7L0 6Z", MAIN.lit)),
     "feathered": fan(leaf(24, 8, MAIN.lit, ACCENT), 4, -6, 125, 152, 180) + ball(2, -5, 3, TRIM.lit, 1.1),
     "boulder": ROCK,
-    "vent": flame(-14, -12, .65, -28) + shape("M-20-2L-21-12L-9-18L-2-10Z", MAIN.lit) + ROCK + seam("M-17 2L-8-2"),
+    "vent": (flame(-14, -12, .65, -28) + shape("M-20-2L-21-12L-9-18L-2-10Z", MAIN.lit) + ROCK
+             + seam("M-17 2L-8-2")),
     "joint": ball(-2, 0, 9, TRIM.lit) + circle(-2, 0, 3, INK),
     "launcher": (scatter(spike(8, 3.2, ACCENT.tipped), (-16, -11, 1, -90), (-8, -11, 1, -90))
-                 + rect(-22, -12, 27, 19, MAIN.lit, INK, 1.6, corner=4) + line("M-17 3L-13-3M-10 3L-6-3", INK, 2.2)),
+                 + rect(-22, -12, 27, 19, MAIN.lit, INK, 1.6, corner=4)
+                 + line("M-17 3L-13-3M-10 3L-6-3", INK, 2.2)),
     "layered": place(PAD, -4, 11, .75) + place(PAD, -2, 5, .88) + PAD,
-    "cap": shape("M8-2Q2-16-11-11Q-21-4-19 8Q-6 1 8-2Z", MAIN.lit) + studs([(-11, -4), (-3, -7)], 2, ACCENT.pale),
+    "cap": (shape("M8-2Q2-16-11-11Q-21-4-19 8Q-6 1 8-2Z", MAIN.lit)
+            + studs([(-11, -4), (-3, -7)], 2, ACCENT.pale)),
     "candles": scatter(CANDLE, (-17, 0, .9), (-11, -7, 1)) + PAD,
 }
 
 # Drawn upright with the grip at the origin; `weapons` leans them into the fist.
 UPRIGHT_WEAPONS = {
-    "greatsword": (cord("M0 14V-12", WOOD, 3.4) + gem(0, 16, 3.4, TRIM) + shape("M-6-13L-7-66L0-80L7-66L6-13Z", STEEL)
+    "greatsword": (cord("M0 14V-12", WOOD, 3.4) + gem(0, 16, 3.4, TRIM)
+                   + shape("M-6-13L-7-66L0-80L7-66L6-13Z", STEEL)
                    + line("M0-18V-64", ACCENT, 2.2) + shape("M-15-19L-9-10H9L15-19L0-15Z", TRIM.lit, 1.4)),
     "sabre": (cord("M0 15V-10", MAIN.dark, 3.4) + glow(-3, -48, 12, ACCENT, .5, 40)
               + shape("M-3-12Q-1-50-12-82Q8-56 4-12Z", STEEL, 1.4) + cord("M-7-12H8Q14 0 3 13", TRIM, 2)),
     "anchor": (cord("M0 12V-54M-10-16H10", "#A4AED0", 4.4) + circle(0, 16, 4.5, None, INK, 5)
                + circle(0, 16, 4.5, None, TRIM, 2.2)
-               + shape("M0-66Q-20-60-22-42L-26-43L-19-30L-11-42L-15-42Q-12-53 0-54Q12-53 15-42L11-42L19-30L26-43"
-                       "L22-42Q20-60 0-66Z", STEEL)),
+               + shape("M0-66Q-20-60-22-42L-26-43L-19-30L-11-42L-15-42Q-12-53 0-54Q12-53 15-42"
+                       "L11-42L19-30L26-43L22-42Q20-60 0-66Z", STEEL)),
     "crook": cord("M0 30V-56Q0-72 12-70Q22-66 17-56", WOOD, 3.2) + lamp(15, -49, 4),
-    "sickle": (cord("M0 13V-20", TRIM, 3.4) + shape("M-3-18Q22-30 10-48Q4-56-10-56Q12-72 22-48Q28-24 3-13Z", STEEL, 1.4)
-               + gem(0, -17, 3)),
+    "sickle": (cord("M0 13V-20", TRIM, 3.4)
+               + shape("M-3-18Q22-30 10-48Q4-56-10-56Q12-72 22-48Q28-24 3-13Z", STEEL, 1.4) + gem(0, -17, 3)),
     "sceptre": (cord("M0 26V-48", TRIM, 3) + shape("M-11-68Q-18-46 0-45Q18-46 11-68Q11-52 0-52Q-11-52-11-68Z",
                                                    TRIM.bright, 1.3) + lamp(0, -63, 4.6)),
     "cleaver": (cord("M0 13V-16", WOOD, 3.6) + shape("M-4-14V-60L17-66L16-48L11-45L16-42L14-16Z", STEEL)
@@ -154,4 +163,5 @@ WEAPON_LEAN = 12
 
 
 def weapons():
-    return {name: place(markup, FIST_CENTRE, 0, angle=WEAPON_LEAN) for name, markup in UPRIGHT_WEAPONS.items()}
+    return {name: place(markup, FIST_CENTRE, 0, angle=WEAPON_LEAN)
+            for name, markup in UPRIGHT_WEAPONS.items()}

@@ -7,18 +7,20 @@ from .paint import (ACCENT, BONE, EYE, MAIN, SHADOW, TRIM, ball, cord, crease, c
 
 
 def fin(tier):
-    keel = ("M2-20Q-8-38-40-41Q-24-31-18-14Z", "M8-20Q0-44-50-47Q-34-39-30-31L-41-31Q-24-24-18-12Z",
-            "M12-18Q8-52-58-56Q-40-47-35-40L-54-39Q-34-32-30-26L-42-23Q-26-19-18-10Z")[tier - 1]
-    return (shape(keel, TRIM.lit) + from_tier(tier, 2, line("M0-26Q-10-37-30-42", ACCENT.pale, 1.5))
+    keel, stripe = (("M4-21Q-8-38-40-41Q-24-31-18-14Z", "M-6-25Q-13-32-25-36"),
+                    ("M10-19Q-2-42-54-40Q-28-32-19-12Z", "M0-25Q-14-37-36-37"),
+                    ("M14-17Q8-50-36-48Q-56-46-66-32Q-34-44-19-10Z", "M5-25Q-6-45-42-42"))[tier - 1]
+    return (shape(keel, TRIM.lit if tier == 1 else MAIN.lit) + line(stripe, ACCENT.light, .8 + tier * .6)
+            + from_tier(tier, 3, ball(-17, -31, 4.4, MAIN.deep) + lamp(-17, -31, 2.2))
             + dark_face() + shape("M23-7Q20-24 0-23Q-22-22-22 2L-17 13L-9 9L-7-8L11-2Z", MAIN.lit)
             + sheen("M-14-15Q-8-20 0-20")
             + from_tier(tier, 2, shape("M-13 6L-2 11L11 10L21 8L17 19L10 24L-8 18Z", MAIN.lit)
                         + line("M11 12V21", TRIM, 2))
-            + shape("M11-3L6-15Q0-26-14-31Q8-32 16-17Z", ACCENT.lit, 1.4)
-            + from_tier(tier, 3, fan(leaf(44, 9, TRIM.tipped), -12, 2, 168, 190)
-                        + shape("M11-3L9-18L24-42L18-15Z", TRIM.bright, 1.3))
+            + shape("M11-3L6-15Q2-22-6-25Q10-27 16-17Z", ACCENT.lit, 1.4)
+            + from_tier(tier, 3, shape("M11-3L9-18L24-42L18-15Z", TRIM.bright, 1.3))
             + shape("M-10-5Q-24-20-47-20Q-36-13-32-8L-42-5Q-26 6-13 7Z", MAIN.bright)
-            + line("M-18-4Q-26-11-35-14", TRIM, 1.8) + ball(-13, 1, 6.5, MAIN.deep) + lamp(-13, 1, 3.4) + eyes())
+            + line("M-18-4Q-26-11-35-14", TRIM, 1.8) + ball(-13, 1, 6.5, MAIN.deep) + lamp(-13, 1, 3.4)
+            + eyes())
 
 
 def horn(tier):
@@ -80,7 +82,8 @@ def greathelm(tier):
             + shape("M-20-14Q-16-26 2-26Q19-25 22-13L25 12L12 25L-21 17Z", MAIN.lit)
             + shade("M-20-14Q-17-22-10-24L-9 20L-21 17Z", .2) + sheen("M-5-21Q2-23 7-21")
             + path("M-6-7L11-3L23-7L24 4L14 7V18H9V7L-6 5Z", INK) + cord("M11-24V-6", TRIM, 2.6)
-            + studs([(-1, 11), (3, 12), (-1, 15), (3, 16), (19, 11)], 1, INK) + ball(-14, 1, 3.6, TRIM.lit, 1.2)
+            + studs([(-1, 11), (3, 12), (-1, 15), (3, 16), (19, 11)], 1, INK)
+            + ball(-14, 1, 3.6, TRIM.lit, 1.2)
             + from_tier(tier, 2, shape("M-21-11L-23-25L-13-19L-6-30L2-19L11-33L17-19L24-26L23-11Q4-7-21-11Z",
                                        TRIM.bright, 1.4) + gem(11, -17, 3))
             + from_tier(tier, 3, wing) + eyes(1, -1, .92))
@@ -140,7 +143,8 @@ def diver(tier):
             + sheen("M-17-13Q-12-21-3-22", 2.4) + ellipse(-16, 0, 4.5, 7, EYE.deep, INK, 1.5)
             + ball(9, -1, 16.5, TRIM.lit) + ball(9.5, -1, 12.5, SHADOW) + eyes(3, -2, .78)
             + studs([(9, -15.5), (-5.3, -1), (9, 13.5), (23.7, -1)], 1.2)
-            + rect(-20, 17, 41, 8, MAIN.lit, INK, 1.6, corner=3) + studs([(-13, 21), (0, 21), (13, 21)], 1.3, INK)
+            + rect(-20, 17, 41, 8, MAIN.lit, INK, 1.6, corner=3)
+            + studs([(-13, 21), (0, 21), (13, 21)], 1.3, INK)
             + from_tier(tier, 2, rect(8, -30, 15, 10, MAIN.lit, INK, 1.5, corner=3) + lamp(22, -25, 4)))
 
 
@@ -158,19 +162,23 @@ def lantern(tier):
 
 def robot(tier):
     aerial = cord("M0 0L-6-20", "#C9CEE8", 2) + lamp(-6, -21, 3.2)
-    dome = shape("M-14-20Q-13-40 3-40Q18-39 19-20Z", EYE.dim) + lamp(3, -28, 4, EYE) + sheen("M-8-27Q-6-35 1-36")
+    dome = (shape("M-14-20Q-13-40 3-40Q18-39 19-20Z", EYE.dim) + lamp(3, -28, 4, EYE)
+            + sheen("M-8-27Q-6-35 1-36"))
     return (place(aerial, -14, -18) + from_tier(tier, 2, place(aerial, 16, -18, .8, flip=True))
             + from_tier(tier, 3, dome + fan(crystal(26, 5, TRIM), -20, 0, 165, 200))
             + rect(-22, -21, 46, 41, MAIN.lit, INK, 1.8, corner=9) + rect(-8, -10, 31, 18, INK, corner=5)
             + glow(9, -1, 22, EYE, .7, 13) + line("M-2-1H18", EYE, 3) + circle(10, -1, 5, WHITE, EYE, 1.6)
-            + from_tier(tier, 2, shape("M-10 10H26L23 24H-6Z", TRIM.lit) + shape("M-11-15H27L25-9H-9Z", TRIM.lit))
+            + from_tier(tier, 2, shape("M-10 10H26L23 24H-6Z", TRIM.lit)
+                        + shape("M-11-15H27L25-9H-9Z", TRIM.lit))
             + rect(-27, -8, 12, 18, TRIM.lit, INK, 1.6, corner=4) + line("M2 14V17M8 14V17M14 14V17", INK, 2)
             + sheen("M-12-17H14"))
 
 
 def drone(tier):
-    rotor = cord("M0 0V-10", TRIM, 2.4) + ellipse(0, -12, 17, 3, ACCENT.bright, INK, 1.3) + ball(0, -12, 2.6, TRIM)
-    return (place(rotor, -2, -20, .9 + tier * .15) + fan(spike(22 + tier * 5, 8, TRIM.tipped), -10, 0, 160, 200)
+    rotor = (cord("M0 0V-10", TRIM, 2.4) + ellipse(0, -12, 17, 3, ACCENT.bright, INK, 1.3)
+             + ball(0, -12, 2.6, TRIM))
+    return (place(rotor, -2, -20, .9 + tier * .15)
+            + fan(spike(22 + tier * 5, 8, TRIM.tipped), -10, 0, 160, 200)
             + shape("M-22 0Q-20-22 2-22Q22-21 27 0Q22 21 2 22Q-20 22-22 0Z", MAIN.lit)
             + crease("M-8-20Q-16 0-8 20") + sheen("M-4-18Q4-20 11-17") + ball(11, 0, 13, SHADOW)
             + circle(12, 0, 8.5, None, EYE, 1.4) + lamp(12, 0, 4.6, EYE)
@@ -192,5 +200,6 @@ def orrery(tier):
             + path("M8-13Q10-2 20 0Q10 2 8 13Q6 2-4 0Q6-2 8-13Z", WHITE, EYE, 1))
 
 
-HEADS = (fin, horn, glacier, hood, antler, greathelm, beak, reed_hat, jester, ram_skull, diver, lantern, robot,
+HEADS = (fin, horn, glacier, hood, antler, greathelm, beak, reed_hat, jester, ram_skull, diver, lantern,
+         robot,
          drone, orrery)

@@ -49,6 +49,11 @@ def sheen(data, width=1.8):
     return line(data, WHITE, width, .6)
 
 
+def seam(data):
+    """A glowing crack."""
+    return line(data, ACCENT, 4.5, .35) + line(data, ACCENT.light, 1.6)
+
+
 def lamp(x, y, radius, role=ACCENT):
     return glow(x, y, radius * 3, role, .8) + circle(x, y, radius, WHITE, role, radius * .5)
 
@@ -107,7 +112,7 @@ def eyes(x=0, y=0, scale=1):
 def side_eye(x, y):
     """The one eye of a head seen from the side."""
     lid = "M-6-4L7 1Q4 6-1 5Q-6 3-6-4Z"
-    return place(path(lid, INK, INK, 4) + glow(0, 1, 13, EYE, .8, 9) + path(lid, WHITE, EYE, 1.4), x, y)
+    return place(glow(0, 1, 13, EYE, .8, 9) + path(lid, INK, INK, 5) + path(lid, WHITE, EYE, 1.4), x, y)
 
 
 def dark_face():

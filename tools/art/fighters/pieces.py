@@ -3,6 +3,7 @@ import svg
 
 from . import ape, gear, heads_human, heads_masked, heads_wild, regalia, torsos
 from .bounds import measure
+from .roster import build_roster
 
 HEAD_TIERS = (1, 2, 3)
 
@@ -29,6 +30,19 @@ def kit():
                          for slot, pieces in slots.items() for name, markup in pieces.items()}
 
 
+def worn():
+    """The "<slot>/<name>" of every file that the roster calls for."""
+    return {f"{slot}/{name}{state}"
+            for rows in build_roster().values() for row in rows
+            for slot, name in row["look"]["pieces"].items()
+            for state in (("_fist", "_open") if slot == "hand" else ("",))}
+
+
 def write_all():
-    for name, markup in kit().items():
+    """Replaces the files with those that are worn. A piece that the kit lacks is a KeyError."""
+    pieces = kit()
+    wanted = {name: pieces[name] for name in worn()}
+    for stale in svg.ART_ROOT.glob("fighters/*/*.svg"):
+        stale.unlink()
+    for name, markup in wanted.items():
         svg.save(f"fighters/{name}", markup, *measure(markup), keep_origin=True)

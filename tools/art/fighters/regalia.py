@@ -7,7 +7,8 @@ from svg import (around, circle, ellipse, horizontal, line, mirrored, path, plac
                  vertical)
 
 from .bounds import on_curve
-from .paint import (ACCENT, MAIN, STEEL, TRIM, ball, cord, crease, crystal, fan, flame, from_tier, gem, lamp, leaf,
+from .paint import (ACCENT, MAIN, STEEL, TRIM, ball, cord, crease, crystal, fan, flame, from_tier, gem, lamp,
+                    leaf,
                     scatter, shade, shape, sheen, spike)
 
 RIBBON_STEPS = 30
@@ -24,7 +25,8 @@ def ribbon(controls, width, role, wave, phase=0):
         half = normal * width * swell * min(1, (1 - share) * 5 + .02)
         for edge, offset in ((upper, half), (fold, half * .7 * math.sin(share * 9 + phase)), (lower, -half)):
             edge.append(((middle + offset).real, (middle + offset).imag))
-    return shape(polygon(upper + lower[::-1]), horizontal(role.light, role), 1.5) + shade(polygon(fold + lower[::-1]))
+    return (shape(polygon(upper + lower[::-1]), horizontal(role.light, role), 1.5)
+            + shade(polygon(fold + lower[::-1])))
 
 
 CAPE_CLOTH = vertical(MAIN.deep, MAIN.dark, MAIN)
@@ -33,10 +35,12 @@ CAPES = {
               + ribbon([-8 - 7j, -34 - 8j, -56 - 12j, -90 - 2j], 7, TRIM, 7)),
     "streamers": (ribbon([-6 - 4j, -26 + 4j, -40 + 24j, -58 + 50j], 4, MAIN, 5, 2)
                   + ribbon([-6 - 6j, -30 - 2j, -50 + 8j, -76 + 24j], 4.5, TRIM, 6)),
-    "tattered": (shape("M10-6L-14-7Q-40 6-70 56L-54 52L-59 76L-42 64L-38 90L-25 70L-12 88Q0 50 10-6Z", CAPE_CLOTH)
+    "tattered": (shape("M10-6L-14-7Q-40 6-70 56L-54 52L-59 76L-42 64L-38 90L-25 70L-12 88Q0 50 10-6Z",
+                       CAPE_CLOTH)
                  + shade("M-14 0Q-34 28-42 64L-32 50ZM-8 10L-25 70L-16 56Z", .35)),
     "mantle": (shape("M12-6L-15-7Q-40 24-62 92Q-46 88-38 100Q-22 92-10 102Q4 94 14 96Z",
-                     vertical(TRIM.deep, TRIM.dark, TRIM)) + shade("M-14 4L-38 99L-28 95ZM-5 10L-10 101L-2 97Z")
+                     vertical(TRIM.deep, TRIM.dark, TRIM))
+               + shade("M-14 4L-38 99L-28 95ZM-5 10L-10 101L-2 97Z")
                + line("M-57 86Q-45 84-37 94Q-22 87-10 96Q3 89 12 90", MAIN.light, 2)),
     "plumes": (fan(leaf(88, 17, MAIN.dim, MAIN), -2, -4, 130, 117, 104, 92)
                + fan(leaf(54, 14, MAIN.lit, MAIN.dark), -2, -6, 140, 122, 104)),
@@ -49,35 +53,41 @@ TAILS = {
               + shape("M0-7Q-22 8-40 11Q-60 10-68-14Q-70 24-40 26Q-16 24 2 8Z", MAIN.lit)
               + place(leaf(20, 11, TRIM.tipped), -67, -8, 1, -102)),
     "brush": (shape("M0-3Q-18 2-32-10Q-50-24-72-12L-62-8L-70 2L-58 2L-60 12Q-30 32 0 5Z", MAIN.lit)
-              + path("M-50-16Q-60-17-69-12L-60-8L-67 1L-57 1L-58 11L-48 16L-50 6L-43 3L-50-4L-44-9Z", MAIN.pale)),
-    "tuft": cord("M0 0Q-28 26-44 10Q-52 0-50-10", MAIN, 4) + place(leaf(24, 15, TRIM.tipped), -50, -5, 1, -100),
+              + path("M-50-16Q-60-17-69-12L-60-8L-67 1L-57 1L-58 11L-48 16L-50 6L-43 3L-50-4L-44-9Z",
+                     MAIN.pale)),
+    "tuft": (cord("M0 0Q-28 26-44 10Q-52 0-50-10", MAIN, 4)
+             + place(leaf(24, 15, TRIM.tipped), -50, -5, 1, -100)),
 }
 
 
 # Each wing grows from the origin towards the upper left.
 
 def feathers(tier):
-    long = scatter(leaf(60, 13, MAIN.tipped, TRIM), (-10, -4, .7, 140), (-18, -14, .8, 152), (-26, -24, .9, 166),
+    long = scatter(leaf(60, 13, horizontal(MAIN.deep, MAIN, MAIN.pale), TRIM), (-10, -4, .7, 140),
+                   (-18, -14, .8, 152), (-26, -24, .9, 166),
                    (-32, -34, 1, 183), (-36, -42, 1.05, 202))
     return (from_tier(tier, 2, fan(leaf(66, 12, TRIM.tipped), -4, 8, 128, 146)) + long
-            + shape("M2 4Q-8-46-52-56Q-60-50-52-44Q-60-36-48-32Q-54-22-40-20Q-42-8-28-8Q-24 4 2 4Z", TRIM.bright))
+            + shape("M2 4Q-8-46-52-56Q-60-50-52-44Q-60-36-48-32Q-54-22-40-20Q-42-8-28-8Q-24 4 2 4Z",
+                    horizontal(TRIM.light, TRIM.dark, TRIM.deep)))
 
 
 def bat(tier):
     return (shape("M0 4L-38-54Q-76-52-98-18Q-78-26-74 4Q-56-12-46 20Q-30 0-8 22Z", vertical(MAIN.dark, TRIM))
-            + cord("M-38-54Q-62-36-74 3M-38-54Q-46-20-46 19", MAIN, 1.4) + cord("M0 4L-38-54Q-76-52-98-18", MAIN, 3.6)
+            + cord("M-38-54Q-62-36-74 3M-38-54Q-46-20-46 19", MAIN, 1.4)
+            + cord("M0 4L-38-54Q-76-52-98-18", MAIN, 3.6)
             + place(spike(14, 3.6, TRIM.tipped), -38, -55, 1, -75) + from_tier(tier, 2, gem(-38, -53, 4)))
 
 
 def blades(tier):
     sword = (shape("M32-5L78-6L94 0L78 6L32 5Z", STEEL, 1.4) + line("M38 0H78", ACCENT, 2)
              + shape("M18 0L30-4L33-10L37 0L33 10L30 4Z", TRIM.lit, 1.3))
-    return glow(-48, -16, 48, ACCENT, .35) + fan(sword, 0, 0, 180, 203, 226) + from_tier(tier, 2, fan(sword, 0, 0, 157))
+    return (glow(-48, -16, 48, ACCENT, .35) + fan(sword, 0, 0, 180, 203, 226)
+            + from_tier(tier, 2, fan(sword, 0, 0, 157)))
 
 
 def shards(tier):
-    return (glow(-46, -20, 50, ACCENT, .4) + from_tier(tier, 2, place(crystal(56, 8, TRIM), -14, 10, 1, 150))
-            + scatter(crystal(70, 9, MAIN), (-16, 2, .9, 178), (-14, -14, .85, 232), (-16, -6, 1.2, 205))
+    return (glow(-46, -20, 50, ACCENT, .4) + from_tier(tier, 2, place(crystal(56, 8, MAIN), -14, 10, 1, 150))
+            + scatter(crystal(70, 9, TRIM), (-16, 2, .9, 178), (-14, -14, .85, 232), (-16, -6, 1.2, 205))
             + scatter(crystal(16, 4, TRIM), (-76, -15, 1, 191), (-64, -54, 1, 220)))
 
 
@@ -91,7 +101,8 @@ def flames(tier):
 
 def bolts(tier):
     bolt = shape("M10-3L50-13L46-3L96-9L40 12L45 2L10 4Z", TRIM.tipped, 1.4)
-    return (glow(-48, -18, 52, ACCENT, .4) + scatter(bolt, (0, 0, .85, 182), (0, 0, 1.05, 208), (0, 0, .8, 236))
+    return (glow(-48, -18, 52, ACCENT, .4)
+            + scatter(bolt, (0, 0, .85, 182), (0, 0, 1.05, 208), (0, 0, .8, 236))
             + from_tier(tier, 2, place(bolt, 0, 4, .75, 156)))
 
 
@@ -119,7 +130,7 @@ def jets(tier):
 
 
 WINGS = (feathers, bat, blades, shards, flames, bolts, fins, moth, jets)
-WING_SCALES = {1: .74, 2: 1.0}
+WING_SCALES = {1: .84, 2: 1.12}
 FAR_WING_WIDTH = .68
 TANK = (rect(-8, -22, 16, 48, TRIM.lit, INK, 1.6, corner=8) + rect(-8, -6, 16, 6, MAIN.lit, INK, 1.2)
         + sheen("M-4-15V-9"))
@@ -139,12 +150,14 @@ def backs():
 
 
 def ring(radius, colour=ACCENT, width=2):
-    return circle(0, 0, radius, None, colour, width * 3.5, .25) + circle(0, 0, radius, None, colour.light, width)
+    return (circle(0, 0, radius, None, colour, width * 3.5, .25)
+            + circle(0, 0, radius, None, colour.light, width))
 
 
 def arch(markup, radius, count, span=200):
     """Copies of an ornament over the top of a circle, pointing outwards."""
-    return fan(place(markup, radius, 0), 0, 0, *(-90 + span * (index / (count - 1) - .5) for index in range(count)))
+    return (fan(place(markup, radius, 0), 0, 0,
+                *(-90 + span * (index / (count - 1) - .5) for index in range(count))))
 
 
 CREST_CENTRE = (-1, -10)
@@ -155,13 +168,30 @@ CRESTS = {
     "gear": (around(rect(36, -4.5, 10, 9, TRIM.lit, INK, 1.3), 12) + circle(0, 0, 36, None, INK, 8)
              + circle(0, 0, 36, None, TRIM, 5)),
     "thorns": around(place(spike(13, 3.6, TRIM.tipped), 37, 0, 1, 25), 14) + ring(37, TRIM, 2.6),
-    "sun": glow(0, 0, 52, ACCENT, .7) + path(star(16, 50, 36), ACCENT.light, opacity=.85) + ring(33, TRIM),
-    "crescent": glow(-8, 0, 50, ACCENT, .5) + shape("M22-40Q-30-58-45-10Q-50 26-16 38Q-42 14-32-14Q-18-44 22-40Z",
+    "sun": glow(0, 0, 52, ACCENT, .7) + shape(star(16, 50, 37), TRIM.dark, 1.2) + ring(33),
+    "crescent": glow(-8, 0, 50, ACCENT,
+                     .5) + shape("M22-40Q-30-58-45-10Q-50 26-16 38Q-42 14-32-14Q-18-44 22-40Z",
                                                     ACCENT.bright, 1.3),
     "ring": ring(39, ACCENT, 3) + ring(45, TRIM, 1),
     "sparks": arch(flame(0, 0, .55, 90), 36, 5, 170),
     "icicles": ring(36, ACCENT, 1.2) + arch(crystal(17, 3.6, ACCENT), 36, 9),
-    "crown": ring(37, TRIM, 3) + arch(leaf(16, 8, TRIM.tipped) + ball(18, 0, 2.4, ACCENT.pale, 1), 36, 5, 140),
+    "crown": (ring(37, TRIM, 3)
+              + arch(leaf(16, 8, TRIM.tipped) + ball(18, 0, 2.4, ACCENT.pale, 1), 36, 5, 140)),
+}
+
+# Lesser forms have only a few sparks of their crest drifting round the head.
+MOTE_SPOTS = ((-40, -30, 1, -15), (36, -27, .8, 20), (-54, -8, .62, -35))
+MOTES = {
+    "stars": glint(0, 0, 8),
+    "laurel": place(leaf(16, 9, ACCENT.tipped, MAIN), -5, 6, angle=-50),
+    "gear": shape(star(8, 7.5, 5.4), TRIM.lit, 1.2) + circle(0, 0, 2.2, INK),
+    "thorns": shape(star(3, 9, 3), ACCENT.bright, 1.1),
+    "sun": path(star(8, 9, 4.5), ACCENT.light) + circle(0, 0, 3, WHITE),
+    "crescent": shape("M3-7Q-8-7-7 2Q-4 10 6 5Q-5 3 3-7Z", ACCENT.bright, 1),
+    "ring": ring(5.5, ACCENT, 1.6),
+    "sparks": flame(0, 7, .5),
+    "icicles": place(crystal(17, 3.6, ACCENT), 0, 8, angle=-90),
+    "crown": gem(0, 0, 5, TRIM),
 }
 
 HALO_CENTRE = (0, -16)
@@ -172,13 +202,15 @@ HALOS = {
     "petals": around(place(leaf(36, 16, ACCENT.tipped, WHITE), 60, 0), 14) + ring(62, TRIM),
     "runes": ring(84, ACCENT) + ring(68, TRIM, 1.4) + around(place(RUNE, 76, 0), 18),
     "spears": around(place(crystal(34, 4, TRIM), 66, 0), 12, 15) + ring(72),
-    "rays": (around(path("M66-4L102 0L66 4Z", ACCENT.light), 12) + around(path("M66-3L86 0L66 3Z", TRIM), 12, 15)
-             + ring(66, ACCENT, 2.6)),
+    "rays": (around(path("M66-4L102 0L66 4Z", ACCENT.light), 12)
+             + around(path("M66-3L86 0L66 3Z", TRIM), 12, 15) + ring(66, ACCENT, 2.6)),
 }
 
 
 def crests():
-    return {name: place(markup, *CREST_CENTRE) for name, markup in CRESTS.items()}
+    motes = {f"{name}_motes": scatter(glow(0, 0, 14, ACCENT, .6) + markup, *MOTE_SPOTS)
+             for name, markup in MOTES.items()}
+    return motes | {name: place(markup, *CREST_CENTRE) for name, markup in CRESTS.items()}
 
 
 def halos():

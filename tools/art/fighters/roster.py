@@ -39,11 +39,14 @@ def form_pieces(family, theme, grade):
     pieces["shoulder"] = grand_shoulder if grade >= VETERAN else plain_shoulder
     if grade >= AWAKENED:
         pieces["sleeve"] = "plate" if pieces["bust"] == "armour" else "band"
+    if theme:
+        pieces["shoulder"] = theme.shoulder
+        pieces["crest"] = theme.crest if grade >= EXALTED else f"{theme.crest}_motes"
+        if "Knight" in family.tags:
+            pieces.setdefault("weapon", theme.weapon)
     if theme and grade >= AWAKENED:
         wings = "moth" if pieces.get("back") == "moth_1" else theme.wings
         pieces["back"] = f"{wings}_{1 if grade == AWAKENED else 2}"
-    if theme and grade >= EXALTED:
-        pieces["crest"] = theme.crest
     if grade == ASCENDED:
         pieces.setdefault("back", "blades_2")
         pieces["halo"] = theme.halo if theme else "orbit"
@@ -87,7 +90,7 @@ def human(name, rank, kind, ki_color, head, outfit, skin, hair, colors, build, w
 
 def ape(skin, name, colors):
     coat, mane, crystal, eye, hide = colors.split()
-    pieces = {slot: "ape" for slot in ("head", "torso", "hand", "foot", "bust", "shoulder")}
+    pieces = {slot: "ape" for slot in ("head", "torso", "hand", "foot", "bust", "shoulder", "sleeve")}
     return dict(
         name=name, family="Gromm", kind="Gorvan", rank="SS", tags=["Beast", "Bruiser"], kiColor="White",
         buttonSkin=0, apeSkin=skin,
