@@ -24,7 +24,7 @@ BRAWLORA_ENUM(TimeType, int, hours, Minutes, Seconds);
 /// The fighter kinds. A kind decides the look of a fighter's skills; `Gorvan` is the giant ape.
 BRAWLORA_ENUM(Characters, std::uint8_t,
               Ardo, Brevan, Tibel, Corvek, Moltar, Quorrin, Pemba, Trelix, Sarvi, Jorvik, BlackArdo, KidBrusk, Virex,
-              Haldr, Hexor, Wendal, Cravos, Dremm, WolfGrey, WolfYellow, Imrel, Gorvan);
+              Haldr, Hexor, Wendal, Cravos, Dremm, WolfGrey, WolfYellow, Gorvan, Imrel);
 /// Not in order of strength: see `VariableSystem::SetValueRank`. A "1" is shown as "+", a "2" as "++".
 BRAWLORA_ENUM(RankID, std::uint8_t,
               E, D, C, B, A, S, SS, U, L, SL, A1, B1, C1, S1, SS1, B2, E1, S2, A2, D1, SL2, SL1, SSL, SSL1, BE, BE1);
