@@ -44,6 +44,9 @@ class Component : public Object {
   /// The application went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+  /// A child was added, removed, moved, switched on or off, or doomed. Called on inactive objects too.
+  virtual void OnChildrenChanged() {}
+
   /// Contacts of this object's colliders. When either collider is a trigger the trigger hooks are called instead.
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}

@@ -50,8 +50,10 @@ void GameObject::SetParent(GameObject* parent) {
   }
   if (doomed_) return;
   std::erase(parent_->children_, this);
+  parent_->TellChildrenChanged();
   parent_ = parent;
   parent->children_.push_back(this);
+  parent->TellChildrenChanged();
   if (parent->doomed_) MarkDoomed();
   SetActive(activeSelf_);
 }
@@ -74,6 +76,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+  parent_->TellChildrenChanged();
 }
 
 GameObject* GameObject::Find(std::string_view descendantName) const {
@@ -85,7 +88,7 @@ GameObject* GameObject::Find(std::string_view descendantName) const {
 }
 
 void GameObject::SetActive(bool active) {
-  activeSelf_ = active;
+  if (std::exchange(activeSelf_, active) != active) parent_->TellChildrenChanged();
   if (activeInScene_ == (active && parent_->activeInScene_)) return;
   // The flags of the whole tree change first, so that every hook sees the final state.
   MarkActivity();
@@ -123,6 +126,10 @@ void GameObject::DestroyChildren() {
 void GameObject::MarkDoomed() {
   doomed_ = true;
   for (GameObject* child : children_) child->MarkDoomed();
+}
+
+void GameObject::TellChildrenChanged() const {
+  for (const auto& component : components_) component->OnChildrenChanged();
 }
 
 void GameObject::KeepAcrossScenes() {

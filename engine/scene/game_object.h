@@ -129,6 +129,7 @@ class GameObject final : public Object {
   void MarkActivity();
   void RefreshComponents();
   void MarkDoomed();
+  void TellChildrenChanged() const;
 
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;  // Owned.

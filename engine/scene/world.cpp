@@ -33,6 +33,7 @@ void World::Enlist(Component& component) {
 
 void World::Doom(GameObject& object) {
   object.MarkDoomed();
+  object.parent_->TellChildrenChanged();
   doomed_.emplace_back(object);
 }
 

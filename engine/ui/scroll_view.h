@@ -48,7 +48,8 @@ class ScrollView : public Control {
   Tween glide_;
 };
 
-/// The content of a scroll view for very long lists: cells of one size, which exist only while they are in or near view.
+/// The content of a scroll view for very long lists: cells of one size, which exist only while they are in or near
+/// view.
 class LazyList : public Component {
  public:
   /// `lanes` cells lie side by side across the direction of scrolling.

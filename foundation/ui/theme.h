@@ -80,13 +80,25 @@ struct Type : TextStyle {
     });
   }
   constexpr Type Golden() const { return Colored(Color::Hex(0xFFF3A0), Color::Hex(0xFFA022)); }
-  constexpr Type Left() const { return With([](Type& type) { type.align = TextAlign::Left; }); }
-  constexpr Type Right() const { return With([](Type& type) { type.align = TextAlign::Right; }); }
-  constexpr Type Wrapped(bool on = true) const { return With([&](Type& type) { type.wrap = on; }); }
-  constexpr Type Capitals(bool on = true) const { return With([&](Type& type) { type.capitals = on; }); }
-  constexpr Type Slanted(bool on = true) const { return With([&](Type& type) { type.slanted = on; }); }
+  constexpr Type Left() const {
+    return With([](Type& type) { type.align = TextAlign::Left; });
+  }
+  constexpr Type Right() const {
+    return With([](Type& type) { type.align = TextAlign::Right; });
+  }
+  constexpr Type Wrapped(bool on = true) const {
+    return With([&](Type& type) { type.wrap = on; });
+  }
+  constexpr Type Capitals(bool on = true) const {
+    return With([&](Type& type) { type.capitals = on; });
+  }
+  constexpr Type Slanted(bool on = true) const {
+    return With([&](Type& type) { type.slanted = on; });
+  }
   /// For anything that a player wrote: tags are shown as they stand.
-  constexpr Type Verbatim() const { return With([](Type& type) { type.markup = false; }); }
+  constexpr Type Verbatim() const {
+    return With([](Type& type) { type.markup = false; });
+  }
 
  private:
   template <class Change>

@@ -46,8 +46,8 @@ View LinkButton(const Words& label, Handler handler);
 View CloseButton(Handler handler, float size = 52);
 View BackButton(Handler handler);
 
-/// A glossy disc with a sign on it, for skills and fight buttons; add `OnClick` to make it one. Binds as `Face` (for its
-/// colour) and `Image`.
+/// A glossy disc with a sign on it, for skills and fight buttons; add `OnClick` to make it one. Binds as `Face` (for
+/// its colour) and `Image`.
 View Medallion(const Art& icon, Color color, float size);
 
 }  // namespace brawlora::kit
