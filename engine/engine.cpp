@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <exception>
+
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
@@ -7,6 +9,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/services/audio.h"
+#include "engine/services/http.h"
+#include "engine/services/save_file.h"
 #include "engine/services/settings.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
@@ -28,6 +33,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   try {
     SeedRandom(options_.seed);
     if (!options_.settingsFile.empty()) Settings::Load(options_.settingsFile);
+    if (!options_.dataFolder.empty()) SaveFile::Get().Open(options_.dataFolder);
+    Clock::SteadyNow();  // Anchors it, before the device's clock can be moved.
   } catch (...) {
     End();
     throw;
@@ -38,6 +45,8 @@ Engine::~Engine() { End(); }
 
 void Engine::End() {
   World::Get().DestroyEverything();
+  // An exception has cut a tick short, and half a tick is not saved.
+  if (std::uncaught_exceptions() == 0) SaveFile::Get().Close();
   detail::EndServices();
   current = nullptr;
 }
@@ -51,6 +60,7 @@ void Engine::Tick() {
   World& world = World::Get();
   Time::BeginTick();
   Input::BeginTick();
+  Http::Poll();
   world.RunStart();
   PhysicsWorld::Get().Step();
   world.RunUpdate();
@@ -61,6 +71,8 @@ void Engine::Tick() {
   world.RunLateUpdate();
   world.DestroyDoomed();
   Scene::AdvanceLoad();
+  Audio::EndTick();
+  SaveFile::Get().EndTick();
 }
 
 void Engine::RunFor(float seconds) {
@@ -80,6 +92,8 @@ void Engine::SetInBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) == inBackground) return;
   if (inBackground) Input::ReleaseAll();
   World::Get().TellApplicationPause(inBackground);
+  Audio::FollowPause();
+  SaveFile::Get().Flush();  // No tick may ever follow.
 }
 
 }  // namespace engine

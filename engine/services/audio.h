@@ -2,7 +2,6 @@
 // as it lasts, counted in ticks, so that rules such as "only when the channel is idle" are repeatable.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -12,10 +11,11 @@ namespace engine {
 /// One channel: it plays one clip at a time, on real time, and falls silent when it is disabled or destroyed.
 class AudioSource : public Component {
  public:
-  /// `Music` is streamed, and only one such source sounds at a time.
+  /// `Music` is streamed, and starting one such source stops any other.
   enum class Kind { Effect, Music };
 
   explicit AudioSource(std::string clipName = {}, Kind kind = Kind::Effect) : clip(std::move(clipName)), kind_(kind) {}
+  ~AudioSource() override;
 
   /// An Ogg file by its path under "audio/", without the extension. A change shows at the next `Play`.
   std::string clip;
@@ -28,17 +28,17 @@ class AudioSource : public Component {
 
   /// Both apply to a clip that is already playing, too.
   void SetVolume(float volume);
-  void SetLoop(bool loop);
+  void SetLoop(bool loop) { loop_ = loop; }
   float Volume() const { return volume_; }
   bool IsLooping() const { return loop_; }
 
  private:
   void OnDisable() override { Stop(); }
-  void Update() override;
 
   Kind kind_;
   float volume_ = 1;
   bool loop_ = false;
+  bool played_ = false;
 };
 
 namespace Audio {
@@ -48,6 +48,10 @@ void SetPaused(bool paused);
 bool IsPaused();
 /// In seconds. Throws `InputError` when the clip is missing or malformed.
 float ClipLength(const std::string& clip);
+
+/// For `Engine`. Sound is held in the background too.
+void EndTick();
+void FollowPause();
 
 }  // namespace Audio
 

@@ -1,4 +1,5 @@
-// HTTP that never blocks the loop. Certificates are checked, and only http and https are spoken.
+// HTTP that never blocks the loop. Certificates are checked, and only http and https are spoken. Only a GET
+// without headers follows redirects, so that no key or report reaches a host that it was not meant for.
 #pragma once
 
 #include <functional>

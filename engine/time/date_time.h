@@ -57,6 +57,9 @@ void Skip(double seconds);
 /// Simulated runs only: the owner moves the device's clock. `SteadyNow` does not follow.
 void MoveDeviceClock(double seconds);
 
+/// For `SaveFile`: notes the time in the engine's records, from which the next run's steady clock goes on.
+void Record();
+
 }  // namespace Clock
 
 }  // namespace engine
