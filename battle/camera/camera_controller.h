@@ -27,8 +27,8 @@ class CameraController : public Component {
   /// The follow runs. It rests during a rotation shake.
   bool isSmoothMoves = true;
 
-  float smoothTime = 0.3f;
-  float maxXLeft = -9, maxXRight = 9, maxYTop = 4.6f, maxYBottom = 0;
+  float smoothTime = 0.5f;
+  float maxXLeft = -13, maxXRight = 13, maxYTop = 5.5f, maxYBottom = 0;
   /// From the framed centre, which is at the fighters' feet, to the middle of the picture.
   Vec2 offset{0, 1.8f};
   /// Vertical, in degrees, as seen from ten units away.
@@ -71,14 +71,13 @@ class CameraController : public Component {
   Vec2 FramedCenter();
   void Follow();
   void EaseFieldOfView(float degrees);
-  void Present();
+  float NeededPullBack() const;
   Routine RotationShake();
   Routine PositionShake(float during, float amount);
 
   Ref<Camera> cam_;
   Rect bounds_;
-  /// Where the follow has got to, and what the shakes add to that.
-  Vec2 followed_{}, velocity_{}, jolt_{}, rotation_{};
+  Vec2 velocity_{};
   /// Above 1 while the fighters would not both fit the picture.
   float pullBack_ = 1;
   float startAmount_ = 0, startDuration_ = 0;

@@ -21,7 +21,7 @@ class BarWidget;
 class ButtonSkillCanvas;
 class Countdown;
 class GameManager;
-class HudAvatar;
+class Portrait;
 
 struct BattleHud {
   /// Everything below, but for the countdown and the loading overlay.
@@ -30,14 +30,14 @@ struct BattleHud {
   Ref<Joystick> joystick;
 
   // The hero's panel.
-  Ref<HudAvatar> avtPlayer;
+  Ref<Portrait> avtPlayer;
   Ref<kit::BarWidget> imgHealthChar, imgKiChar;
   Ref<Label> txtKiPlayer, txtPercentHPPlayer, txtNamePlayer, txtHitPlayer;
   Ref<Image> imgNationalPlayer;
   Ref<GameObject> objTxtHitPlayer;
 
   // The enemy's panel. On the ape planet `imgHealthEnemy` is the boss's bar.
-  Ref<HudAvatar> avtEnemy;
+  Ref<Portrait> avtEnemy;
   Ref<kit::BarWidget> imgHealthEnemy, imgKIEnemy;
   Ref<Label> txtKiEnemy, txtNameBot, txtHitEnemy;
   Ref<Image> imgNationalBot;
@@ -45,12 +45,12 @@ struct BattleHud {
 
   // The boss's panel.
   Ref<GameObject> objUIEnemyGorvan;
-  Ref<HudAvatar> avtGorvan;
+  Ref<Portrait> avtGorvan;
   Ref<kit::BarWidget> imgHealthGorvan;
   Ref<Label> txtNameGorvan, txtPercentHpGorvan;
 
   // Between the panels.
-  Ref<GameObject> objTimer, objPause;
+  Ref<GameObject> objStage, objVersusMark, objPause;
   Ref<Label> txtTimer, txtStage, txtModeMove;
   Ref<Button> imgPause;
   Ref<GameObject> objNotEnoughKI, objTxtStopAI;

@@ -7,7 +7,6 @@
 
 namespace brawlora {
 
-class FormBase;
 class FormControl;
 class FormGetRewardSub;
 class FormGiftCard;
@@ -23,12 +22,12 @@ class FormResultPvp;
 class FormSaveMe;
 class FormShop;
 class FormShopSpecial;
-class FormSubcription;
 class FormTextNotify;
 class FormTutorialInGame;
 class FormWin;
 class PopupGetCoin;
 class PopupSelectItem;
+class UISubcription;
 
 struct BattleScreens {
   // During the fight.
@@ -53,15 +52,15 @@ struct BattleScreens {
   Ref<FormRate> formRate;
   Ref<FormPush> formPush;
   Ref<FormShop> formShop;
-  Ref<FormSubcription> formSubcription;
+  Ref<UISubcription> formSubcription;
   Ref<FormGetRewardSub> formGetRewardSub;
-  Ref<FormBase> popupPackDoubleCoin;
+  Ref<GameObject> popupPackDoubleCoin;
   Ref<PopupGetCoin> popupGetGift;
   Ref<PopupGetCoin> popupGetSouls;
 
   // Notices and overlays.
-  Ref<FormBase> popupNotEnoughCoinPvp;
-  Ref<FormBase> popupDisconnect;
+  Ref<GameObject> popupNotEnoughCoinPvp;
+  Ref<GameObject> popupDisconnect;
   Ref<GameObject> objLoadingIAP;
   Ref<FormLoading> formLoading;
 };

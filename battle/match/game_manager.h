@@ -16,7 +16,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class OutlineEffect;
+}  // namespace engine
 
 namespace brawlora {
 
@@ -93,6 +94,10 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   Ref<GameObject> bgBlack;
   /// The night sky of the giant ape; its opacity is 0 at rest.
   Ref<GameObject> canvasBgMoonlight;
+  /// Its height is that of the floor on which dropped coins bounce.
+  Ref<GameObject> transColliderGround;
+  /// Rims the fighters during the first intro.
+  Ref<OutlineEffect> outlineEffect;
   Ref<AudioSource> audioMusic;
 
   const DataIngame& dataIngame = Tables::Ingame();
@@ -108,6 +113,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void _Init(bool isLoadPlayer);
   /// Starts the match, and schedules the opponent's special.
   void StartGame();
+  /// Lets the match and its clocks run, and no more.
+  void StartClock();
   /// Ends the tutorial and starts the real fight.
   void OnStartEndTutorial();
   /// Plays only when the player has music on.
@@ -144,6 +151,9 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void CheckSkillEndEnemy();
 
  private:
+  /// What `FormTextNotify` can show.
+  enum Banner { kFightBanner, kWinBanner, kLoseBanner, kStageBanner };
+
   void Start() override;
   void Update() override;
   void RefreshHud();
@@ -162,12 +172,13 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void FillBars(bool heroToo, float enemyHealth);
   void StartTutorial();
   Routine IEStartShowText();
-  Routine ShowBanner(int banner, float seconds, float pauseAfter);
+  Routine ShowBanner(Banner banner, float seconds, float pauseAfter);
   void OnUsingSpecialSkillBoss();
 
   void StampResult(bool won);
   Routine IEShowWin();
   Routine IEShowLose();
+  void TurnToWinner(bool heroWon);
   Routine CheckConnection();
   void OpenWinScreen();
   void OpenLoseScreen();
@@ -186,7 +197,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   /// Floors won since the last interstitial.
   int countShowAdsPowerMode = 0;
   bool awaitsConnection_ = false;
-  RoutineHandle bossSpecial_;
+  /// The arrow over the hero's head.
+  Ref<GameObject> heroMarker_;
 };
 
 }  // namespace brawlora

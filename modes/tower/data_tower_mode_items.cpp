@@ -1,9 +1,9 @@
 // The tower's pool of support items.
 #include <algorithm>
 
+#include "engine/services/store.h"
 #include "foundation/core/random_tools.h"
 #include "foundation/player/key_data.h"
-#include "engine/services/store.h"
 #include "modes/tower/data_tower_mode.h"
 
 namespace brawlora {
