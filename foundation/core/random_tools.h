@@ -1,8 +1,6 @@
 // Random choices: an index by its weight (`RandomByWeight::`), and several elements of a list (`RandomTools::`).
 #pragma once
 
-#include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "foundation/prelude.h"

@@ -52,8 +52,6 @@ struct CharacterData {
   RankID rank = RankID::E;
   std::vector<TagList> lstTagLists;
   SkillSpecialID skillId = SkillSpecialID::Ravolt;
-  std::vector<TypeActiveSkill> lstActiveSkill;
-  std::vector<TypePassiveSkill> lstPassiveSkill;
   /// Transformation, hit stun, falling and standing up, in that order.
   std::vector<InforRateCharacter> lstTimeRateStates;
 

@@ -25,7 +25,8 @@ namespace brawlora {
 class PropertyKey {
  public:
   constexpr PropertyKey(const char* normal, const char* review = nullptr) : normal_(normal), review_(review) {}
-  std::string_view Current() const { return review_ && IsForReview() ? review_ : normal_; }
+  std::string_view For(bool review) const { return review && review_ ? review_ : normal_; }
+  std::string_view Current() const { return For(IsForReview()); }
 
  private:
   const char* normal_;
