@@ -16,7 +16,8 @@ void Play(AudioSource& channel, int id, List normal, List review) {
 
 void SoundControlInGame::Awake() {
   Singleton::Awake();
-  for (Ref<AudioSource>* channel : {&audioSoundPlayer, &audioVoicePlayer, &audioSoundEnemy, &audioVoiceEnemy, &audioUI}) {
+  for (Ref<AudioSource>* channel :
+       {&audioSoundPlayer, &audioVoicePlayer, &audioSoundEnemy, &audioVoiceEnemy, &audioUI}) {
     *channel = Owner().AddChild("channel").Add<AudioSource>();
   }
   arrClipsMusic = ClipLists::Get().arrClipsMusic;

@@ -119,7 +119,8 @@ struct LoadedIngame : DataIngame {
     }
     for (const TableRow& row : NumberedRows(Roster()["humans"])) heroesDataReview.push_back(ReadHeroData(row));
     for (const TableRow& row : NumberedRows(Roster()["enemies"], kNoEnemy)) {
-      EnemiesStory.push_back({row["id"].Int(), ReadEnum<Characters>(row["kind"]), ReadEnum<TypeColorKI>(row["kiColor"])});
+      EnemiesStory.push_back(
+          {row["id"].Int(), ReadEnum<Characters>(row["kind"]), ReadEnum<TypeColorKI>(row["kiColor"])});
     }
 
     const TableRow file = TableRow::Load("tables/breakthrough.json");

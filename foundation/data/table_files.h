@@ -13,7 +13,8 @@ namespace brawlora::Tables {
 const TableRow& Roster();
 
 /// The rows of a list, `count` of them when that is given, whose field `idField` counts up from `firstId`.
-std::vector<TableRow> NumberedRows(const TableRow& list, int count = -1, std::string_view idField = "id", int firstId = 0);
+std::vector<TableRow> NumberedRows(const TableRow& list, int count = -1, std::string_view idField = "id",
+                                   int firstId = 0);
 
 /// The roster's tag of that name.
 int ReadTag(const TableRow& field);

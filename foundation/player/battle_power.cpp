@@ -13,7 +13,8 @@ constexpr double kPowerPerAttack = 50;
 
 int VariableSystem::SetValueRank(RankID rank) {
   using enum RankID;
-  constexpr std::array kWeakestFirst{E, E1, D, D1, C, C1, B, B1, A, A1, S, S1, SS, SS1, U, L, SL, SL1, SSL, SSL1, BE, BE1};
+  constexpr std::array kWeakestFirst{E,  E1, D,   D1, C, C1, B,   B1,  A,    A1, S,
+                                     S1, SS, SS1, U,  L, SL, SL1, SSL, SSL1, BE, BE1};
   const auto place = std::ranges::find(kWeakestFirst, rank);
   // The "++" ranks have no multiplier of their own, and the highest ranks share the last.
   if (place == kWeakestFirst.end()) return 0;

@@ -12,7 +12,7 @@ LEVEL_COUNT = 506
 RANKS = ['E', 'E1', 'D', 'D1', 'C', 'C1', 'B', 'B1', 'A', 'A1', 'S', 'S1', 'SS', 'SS1', 'U', 'L', 'SL', 'SL1',
          'SSL', 'SSL1', 'BE', 'BE1']
 
-# By id: a hero sold for coins of rank E, C, A, SS and SL. Missions that ask for a hero or a tag ask for these.
+# By id: a hero sold for coins of rank E, C, A, SS and SL. Missions that name a hero or a tag name these.
 PAR_HEROES = [0, 91, 49, 47, 62]
 
 HEALTH_PER_ATTACK = 40

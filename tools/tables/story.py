@@ -13,7 +13,7 @@ CHAPTERS = [
     ('Star Dock', 38), ('Eclipse Keep', 40), ('Last Dawn', 40),
 ]
 MIRROR_MATCH_DELAY = 4  # in tiers: the first hero does not meet itself at once
-LEVELS_PER_OPPONENT = 3  # a longer chapter brings back earlier opponents rather than repeat its own more often
+LEVELS_PER_OPPONENT = 3  # a long chapter brings back earlier opponents rather than repeat its own more
 
 # The second and the third star take turns from these lists, each kind from the level given with it. The
 # lengths differ, so the pairs keep changing. Any pair can be met in one fight.
@@ -33,7 +33,8 @@ def opponents_by_chapter(roster):
     """For each chapter, the opponent of each level: weaker ones first, and the chapter's strongest last."""
     starter = roster['heroes'][0]['name']
     fighters = [enemy for enemy in roster['enemies'] if 'Human' not in enemy['tags']]
-    ladder = sorted(fighters, key=lambda enemy: tier_of(enemy) + MIRROR_MATCH_DELAY * (enemy['name'] == starter))
+    ladder = sorted(fighters,
+                    key=lambda enemy: tier_of(enemy) + MIRROR_MATCH_DELAY * (enemy['name'] == starter))
     ladder = [enemy['id'] for enemy in ladder]
     for number, (_, length) in enumerate(CHAPTERS):
         first, end = (len(ladder) * edge // len(CHAPTERS) for edge in (number, number + 1))
@@ -46,7 +47,8 @@ def par_hero(level, roster, hero_rows):
     """The first hero of the par player's ladder that can be raised to this level's par."""
     def top_attack(row):
         return row['damage'] + row['levelMax'] * row['factorIncDame']
-    able = (number for number in curves.PAR_HEROES if top_attack(hero_rows[number]) >= curves.par_attack(level))
+    par = curves.par_attack(level)
+    able = (number for number in curves.PAR_HEROES if top_attack(hero_rows[number]) >= par)
     return roster['heroes'][next(able)]
 
 
