@@ -2,9 +2,11 @@
 // random names.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +36,8 @@ bool IsBool(std::string_view text);
 bool IsInt(std::string_view text);
 bool IsFloat(std::string_view text);
 bool IsDouble(std::string_view text);
+/// The numbers of a text such as "45-45-10". Absent, with an error in the log, when it has fewer than three.
+std::optional<std::array<int, 3>> GetStringToInt(std::string_view text);
 std::string_view Trim(std::string_view text);
 /// A digit's value; 1 to 6 for the letters a to f in either case; 0 for anything else.
 int CharToInt(char letter);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/ascii.h"
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/services/resources.h"
 #include "engine/services/store.h"
@@ -89,6 +90,13 @@ bool IsBool(std::string_view text) { return EqualsIgnoringCase(Trim(text), "true
 bool IsInt(std::string_view text) { return Parse<int>(text).has_value(); }
 bool IsFloat(std::string_view text) { return Parse<float>(text).has_value(); }
 bool IsDouble(std::string_view text) { return Parse<double>(text).has_value(); }
+
+std::optional<std::array<int, 3>> GetStringToInt(std::string_view text) {
+  const std::vector<std::string_view> parts = Split(text, '-');
+  if (parts.size() >= 3) return std::array{GetInt(parts[0]), GetInt(parts[1]), GetInt(parts[2])};
+  Log::Error("\"{}\" is not three numbers", text);
+  return std::nullopt;
+}
 
 int CharToInt(char letter) {
   if (IsDigit(letter)) return letter - '0';

@@ -19,6 +19,8 @@ TEST(Utils, ParsingGivesZeroForAnythingButAWholeNumberText) {
   for (const auto& [text, value] : reals) EXPECT_EQ(Utils::GetFloat(text), value) << text;
   const std::pair<char, int> letters[] = {{'9', 9}, {'a', 1}, {'F', 6}, {'g', 0}};
   for (const auto& [letter, value] : letters) EXPECT_EQ(Utils::CharToInt(letter), value) << letter;
+  EXPECT_EQ(Utils::GetStringToInt("45-40-15"), (std::array{45, 40, 15}));
+  EXPECT_EQ(Utils::GetStringToInt("45-40"), std::nullopt);
 
   for (const char* good : {"a.b+c@mail.example.org", "x@10.0.0.1"}) EXPECT_TRUE(Utils::IsValidEmail(good)) << good;
   for (const char* bad : {"", "a@b", "a..b@c.org", "a@b@c.org", "a b@c.org", "a@b.museum"}) {
