@@ -31,4 +31,7 @@ class Overlay : public Component {
   virtual void DrawOverlay(Painter& painter) = 0;
 };
 
+/// Draws the live drawables of this one object. The painter must be set to the object's space and opacity.
+void DrawObject(Painter& painter, const GameObject& object);
+
 }  // namespace engine

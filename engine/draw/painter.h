@@ -2,7 +2,10 @@
 // space and opacity, and draws in that space's units.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -10,7 +13,9 @@
 
 namespace engine {
 
+class Renderer;
 class TextLayout;
+class Texture;
 
 enum class Blend { Normal, Additive };
 
@@ -28,7 +33,20 @@ struct StrokePoint {
 };
 
 class Painter {
+  struct State {
+    /// To pixels from the top left corner.
+    Affine toScreen;
+    Color tint = kWhite;
+    Blend blend = Blend::Normal;
+    std::optional<Color> silhouette{};
+    Rect clip;
+    bool crisp = false;
+  };
+
  public:
+  /// Its units start as pixels from the bottom left corner.
+  Painter(Renderer& renderer, Vec2 screenSize);
+
   /// Puts back the transform, tint, blend, silhouette and clip when it goes out of scope.
   class Scope {
    public:
@@ -39,9 +57,14 @@ class Painter {
 
    private:
     Painter& painter_;
+    State saved_;
   };
 
   void Transform(const Affine& local);
+  /// Moves what follows by pixels, whatever the transform.
+  void Shift(Vec2 pixels);
+  /// Upright pictures, rectangles and text that keep their size are fitted to whole pixels. Overlays start this way.
+  void SetCrisp(bool crisp);
   /// Multiplies every colour from here on.
   void Tint(Color color);
   void SetBlend(Blend blend);
@@ -70,12 +93,33 @@ class Painter {
   /// A tapered capsule. `bulge` above 1 swells it a third of the way along, like a muscle.
   void FillLimb(Vec2 from, Vec2 to, float fromRadius, float toRadius, Color color, float bulge = 1);
   /// A line whose width and colour may change along it. `softness` from 0 to 1 is the share of it that fades out.
+  /// Its ends are round.
   void Stroke(std::span<const StrokePoint> points, float softness = 0);
   void StrokeArc(Vec2 center, float radius, float width, Color color, float fromDegrees = 0, float toDegrees = 360);
-  /// A soft ellipse of added light.
+  /// A soft ellipse of added light. It has no silhouette.
   void Glow(Vec2 center, Vec2 radii, Color color);
 
   void DrawText(const TextLayout& text, Vec2 topLeft, Color color = kWhite);
+
+ private:
+  /// The colour as the device takes it, with the tint, the silhouette and the blend applied.
+  std::uint32_t Paint(Color color) const;
+  bool IsUpright() const;
+  Vec2 AxisScales() const;
+  /// The nearest point that falls on a pixel's corner. The painter must be upright.
+  Vec2 Snapped(Vec2 point) const;
+  /// `uv` is measured from the texture's top left corner, so its `min` goes to the top left of `target`.
+  void Quad(const Texture* texture, const Rect& target, const Rect& uv, std::uint32_t top, std::uint32_t bottom);
+  void Mesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  /// Fills `path_`, shading from the colour of the first half of its points to that of the second.
+  void FillPath(Color firstHalf, Color secondHalf);
+  void AddArcToPath(Vec2 center, float radius, float fromRadians, float sweepRadians);
+  void Ribbon(std::span<const StrokePoint> points, float softness, bool roundEnds);
+
+  Renderer& renderer_;
+  State state_;
+  /// The outline being built, in pixels. Kept to spare allocations.
+  std::vector<Vec2> path_;
 };
 
 }  // namespace engine

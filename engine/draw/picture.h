@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct Bitmap;
+
 /// Colours for the `var(--name)` placeholders of an SVG.
 using Palette = std::vector<std::pair<std::string, Color>>;
 
@@ -26,6 +28,10 @@ class Picture {
   static Picture FromSvg(std::string svg);
   /// From the bytes of a PNG or JPEG file of unknown origin. Absent when they are no such picture, or a huge one.
   static std::optional<Picture> Decode(std::string_view bytes);
+
+  /// White discs for tinting: one that fades out from a solid core, and one that is all haze.
+  static const Picture& SoftDot();
+  static const Picture& Haze();
 
   bool IsEmpty() const { return !source_; }
   /// It names a file that does not exist. Such a picture draws nothing and is logged once.
@@ -41,6 +47,8 @@ class Picture {
   struct Source;
 
  private:
+  friend class RasterCache;
+  friend Bitmap RasterisePicture(const Picture& picture, int width, int height);
   std::shared_ptr<Source> source_;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -44,10 +45,35 @@ class TextLayout {
   /// A side of `box` that is 0 sets no limit. Lines are aligned within the widest of them.
   TextLayout(std::string_view text, const TextStyle& style, Vec2 box = {});
 
-  Vec2 Size() const;
+  /// The outline and the drop reach beyond it.
+  Vec2 Size() const { return size_; }
   /// It is larger than its box even at its smallest size.
-  bool Overflows() const;
-  bool HasMissingGlyphs() const;
+  bool Overflows() const { return overflows_; }
+  bool HasMissingGlyphs() const { return hasMissingGlyphs_; }
+  int LineCount() const { return lineCount_; }
+  /// The style as it came out: its size, outline and drop are smaller when the text had to shrink.
+  const TextStyle& Style() const { return style_; }
+
+  struct Letter {
+    char32_t code = 0;
+    float size = 0;
+    FontWeight weight = FontWeight::Black;
+    bool slanted = false;
+    /// Set by a tag.
+    std::optional<Color> color{};
+    /// On the baseline, from the top left corner of the text.
+    Vec2 position{};
+  };
+  /// In reading order, without blanks.
+  const std::vector<Letter>& Letters() const { return letters_; }
+
+ private:
+  std::vector<Letter> letters_;
+  TextStyle style_;
+  Vec2 size_{};
+  int lineCount_ = 0;
+  bool overflows_ = false;
+  bool hasMissingGlyphs_ = false;
 };
 
 /// The text as a reader sees it, without its tags.

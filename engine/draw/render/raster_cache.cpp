@@ -1,0 +1,193 @@
+#include "engine/draw/render/raster_cache.h"
+
+#include <glm/common.hpp>
+
+#include "engine/draw/render/picture_source.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A raster serves from this share of the wanted size up to that one, beyond which bilinear sampling skips texels.
+constexpr float kMostBlurred = 0.92f;
+constexpr float kMostReduced = 2;
+/// Rasters that are not exact come in this many sizes for each doubling.
+constexpr float kStepsPerOctave = 3;
+constexpr float kSmallestSide = 8;
+constexpr float kLargestSide = 4096;
+/// Stretched by less than this, a picture is rasterised as stretched; beyond it, its strokes would come out wrong.
+constexpr float kSlightStretch = 1.15f;
+constexpr int kFramesToHoldStill = 3;
+
+/// Limits, in screens' worth of pixels. A small window counts as one of the design size.
+constexpr float kLargestRaster = 2;
+constexpr float kCapacity = 9;
+constexpr float kLeastScreenArea = 1280 * 720;
+
+/// In a live frame, rasters of up to this many pixels are made on the spot for as long as the budget lasts.
+constexpr float kQuickArea = 200 * 200;
+constexpr auto kBudget = 3ms;
+constexpr int kMostJobs = 3;
+/// The longer side of the rough raster that is shown while the first proper one is made.
+constexpr float kPreviewSide = 128;
+
+float Area(Vec2 size) { return size.x * size.y; }
+float LongerSide(Vec2 size) { return std::max(size.x, size.y); }
+std::size_t BytesOf(Vec2 size) { return std::size_t(Area(size)) * sizeof(Pixel); }
+Vec2 WholePixels(Vec2 size) { return glm::max(glm::round(size), Vec2(1)); }
+bool IsSameSize(Vec2 a, Vec2 b) { return LongerSide(glm::abs(a - b)) < 0.01f; }
+
+bool Serves(Vec2 raster, Vec2 wanted) {
+  const float ratio = LongerSide(raster) / LongerSide(wanted);
+  return ratio >= kMostBlurred && (ratio <= kMostReduced || LongerSide(raster) <= kSmallestSide);
+}
+
+Vec2 NextStepUp(Vec2 size) {
+  const float side = std::max(LongerSide(size), kSmallestSide);
+  return size * (std::exp2(std::ceil(std::log2(side) * kStepsPerOctave) / kStepsPerOctave) / LongerSide(size));
+}
+
+Bitmap Rasterise(const std::shared_ptr<Picture::Source>& source, Vec2 size, bool silhouette) {
+  Bitmap bitmap = source->Rasterise(int(size.x), int(size.y));
+  if (silhouette) {
+    for (Pixel& pixel : bitmap.pixels) pixel = WhiteWithAlpha(Channel(pixel, 3));
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+void RasterCache::BeginFrame(Vec2 screenSize) {
+  screenArea_ = std::max(Area(screenSize), kLeastScreenArea);
+  spentThisFrame_ = {};
+  if (jobs_ > 0) CollectFinished();
+  Evict();
+  ++frame_;
+}
+
+RasterCache::Result RasterCache::Find(const Picture& picture, const Request& request) {
+  if (picture.Bounds().IsEmpty() || !(Area(request.pixels) > 0) || std::isinf(Area(request.pixels))) return {};
+  Entry& entry = entries_[picture.source_.get()];
+  if (!entry.source) entry.source = picture.source_;
+
+  const Vec2 size = SizeFor(*entry.source, request.pixels);
+  Raster* closest = Closest(entry, size, request.silhouette);
+  bool exact = request.crisp && IsSameSize(size, request.pixels);
+  if (exact) {
+    for (Raster& raster : entry.rasters) {
+      const bool fits = IsSameSize(raster.madeFor, size) && raster.silhouette == request.silhouette;
+      if (fits && raster.texture) return Show(raster, true);
+    }
+    exact = pace_ == Pace::Still || !closest || HoldsStill(entry, size);
+  }
+  if (!exact && closest && Serves(closest->size, size)) return Show(*closest, false);
+
+  const Vec2 newSize = WholePixels(exact ? size : SizeFor(*entry.source, NextStepUp(size)));
+  if (!exact && closest && closest->size == newSize) return Show(*closest, false);
+  Raster wanted{.size = newSize, .madeFor = exact ? size : Vec2(), .silhouette = request.silhouette};
+  if (Raster* made = Order(entry, std::move(wanted), closest != nullptr)) return Show(*made, exact);
+  return Show(*Closest(entry, size, request.silhouette), false);
+}
+
+Vec2 RasterCache::SizeFor(const Picture::Source& source, Vec2 pixels) const {
+  const Vec2 natural = source.bounds.Size();
+  const Vec2 scale = pixels / natural;
+  const auto [lesser, greater] = std::minmax(scale.x, scale.y);
+  const Vec2 size = greater <= lesser * kSlightStretch ? pixels : natural * std::min(greater, lesser * kMostReduced);
+  float limit = std::min(kLargestSide / LongerSide(size), std::sqrt(kLargestRaster * screenArea_ / Area(size)));
+  if (source.svg.empty()) limit = std::min(limit, LongerSide(natural) / LongerSide(size));
+  return size * std::min(limit, 1.0f);
+}
+
+RasterCache::Raster* RasterCache::Closest(Entry& entry, Vec2 size, bool silhouette) {
+  Raster* closest = nullptr;
+  float leastMisfit = 0;
+  for (Raster& raster : entry.rasters) {
+    if (!raster.texture || raster.silhouette != silhouette) continue;
+    const float ratio = LongerSide(raster.size) / LongerSide(size);
+    const float misfit = ratio >= kMostBlurred ? ratio : kMostReduced / ratio;
+    if (closest && misfit >= leastMisfit) continue;
+    closest = &raster;
+    leastMisfit = misfit;
+  }
+  return closest;
+}
+
+bool RasterCache::HoldsStill(Entry& entry, Vec2 pixels) const {
+  std::erase_if(entry.sightings, [&](const Sighting& sighting) { return sighting.until < frame_ - 1; });
+  for (Sighting& sighting : entry.sightings) {
+    if (!IsSameSize(sighting.pixels, pixels)) continue;
+    sighting.until = frame_;
+    return frame_ - sighting.since >= kFramesToHoldStill;
+  }
+  entry.sightings.push_back({pixels, frame_, frame_});
+  return false;
+}
+
+RasterCache::Raster* RasterCache::Order(Entry& entry, Raster raster, bool hasStandIn) {
+  const bool quick = Area(raster.size) <= kQuickArea && spentThisFrame_ < kBudget;
+  const float previewScale = kPreviewSide / LongerSide(raster.size);
+  if (pace_ == Pace::Still || quick || (!hasStandIn && previewScale >= 1)) {
+    return &MakeNow(entry, std::move(raster));
+  }
+  if (!hasStandIn) MakeNow(entry, {.size = WholePixels(raster.size * previewScale), .silhouette = raster.silhouette});
+  const bool underWay = std::ranges::any_of(entry.rasters, [](const Raster& other) { return !other.texture; });
+  if (underWay || jobs_ >= kMostJobs) return nullptr;
+  raster.pending = std::async(std::launch::async, Rasterise, entry.source, raster.size, raster.silhouette);
+  entry.rasters.push_back(std::move(raster));
+  ++jobs_;
+  return nullptr;
+}
+
+RasterCache::Raster& RasterCache::MakeNow(Entry& entry, Raster raster) {
+  const auto start = std::chrono::steady_clock::now();
+  Upload(raster, Rasterise(entry.source, raster.size, raster.silhouette));
+  spentThisFrame_ += std::chrono::steady_clock::now() - start;
+  return entry.rasters.emplace_back(std::move(raster));
+}
+
+void RasterCache::Upload(Raster& raster, Bitmap bitmap) {
+  raster.texture = device_.CreateTexture(std::move(bitmap));
+  raster.lastShown = frame_;
+  bytes_ += BytesOf(raster.size);
+  ++rastersMade_;
+}
+
+RasterCache::Result RasterCache::Show(Raster& raster, bool exact) const {
+  raster.lastShown = frame_;
+  return {raster.texture.get(), exact};
+}
+
+void RasterCache::CollectFinished() {
+  for (auto& [key, entry] : entries_) {
+    for (Raster& raster : entry.rasters) {
+      if (raster.texture || raster.pending.wait_for(0s) != std::future_status::ready) continue;
+      Upload(raster, raster.pending.get());
+      --jobs_;
+    }
+  }
+}
+
+void RasterCache::Evict() {
+  const auto capacity = std::size_t(kCapacity * screenArea_) * sizeof(Pixel);
+  if (bytes_ <= capacity) return;
+  std::vector<Raster*> idle;
+  for (auto& [key, entry] : entries_) {
+    for (Raster& raster : entry.rasters) {
+      if (raster.texture && raster.lastShown < frame_) idle.push_back(&raster);
+    }
+  }
+  std::ranges::sort(idle, {}, &Raster::lastShown);
+  for (Raster* raster : idle) {
+    if (bytes_ <= capacity) break;
+    bytes_ -= BytesOf(raster->size);
+    raster->texture.reset();
+  }
+  for (auto& [key, entry] : entries_) {
+    std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.texture && !raster.pending.valid(); });
+  }
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.rasters.empty(); });
+}
+
+}  // namespace engine

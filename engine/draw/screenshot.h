@@ -1,0 +1,39 @@
+// Drawing with no display. A `Screenshot` is the current scene as the window would show it, at the engine's screen
+// size.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/color.h"
+#include "engine/draw/render/device.h"
+
+namespace engine {
+
+class Screenshot {
+ public:
+  static Screenshot Take();
+
+  int Width() const { return bitmap_.width; }
+  int Height() const { return bitmap_.height; }
+  /// In pixels from the bottom left corner, as touches are. Clear outside the screen.
+  Color At(Vec2 pixel) const;
+  /// As a PNG. Throws `InputError` when the file cannot be written.
+  void Save(const std::filesystem::path& file) const;
+
+ private:
+  explicit Screenshot(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+  Bitmap bitmap_;
+};
+
+struct FrameStatistics {
+  int batches = 0;
+  int triangles = 0;
+  /// Since the run began.
+  int rastersMade = 0;
+  std::size_t rasterBytes = 0;
+};
+
+/// Does all that the window does for a frame, rasterising of new art included, short of filling pixels. For measuring.
+FrameStatistics SubmitFrame();
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// samples NAME OUT.png [--size WxH] [--seconds S], or samples NAME --window [--seconds S]
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+
+#include "engine/core/error.h"
+#include "engine/draw/screenshot.h"
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "tools/samples/samples.h"
+
+namespace brawlora::samples {
+namespace {
+
+using namespace engine;
+
+struct Options {
+  std::string name;
+  std::string output;
+  std::string size = "1280x720";
+  std::optional<float> seconds;
+  bool window = false;
+};
+
+void ShowInWindow(Engine& engine, const Options& options) {
+  Window window(engine, {.title = options.name, .icon = Picture("window_icon"), .size = engine.ScreenSize()});
+  Scene::Load(options.name);
+  const auto start = std::chrono::steady_clock::now();
+  while (!engine.IsQuitRequested() && (!options.seconds || Time::RealElapsed() < *options.seconds)) window.Step();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  fmt::print("{:.1f} frames a second\n", window.FramesShown() / took.count());
+}
+
+void Show(const Options& options) {
+  if (options.output.empty() && !options.window) throw InputError("name a PNG file to write, or pass --window");
+  Engine engine({.screenSize = ParseScreenSize(options.size)});
+  for (const Sample& sample : All()) Scene::Register(std::string(sample.name), sample.build);
+  if (options.window) {
+    ShowInWindow(engine, options);
+  } else {
+    Scene::Load(options.name);
+    engine.RunFor(options.seconds.value_or(1));
+  }
+  if (!options.output.empty()) Screenshot::Take().Save(options.output);
+}
+
+}  // namespace
+}  // namespace brawlora::samples
+
+int main(int argc, char** argv) {
+  using namespace brawlora::samples;
+  std::vector<std::string> names;
+  for (const Sample& sample : All()) names.emplace_back(sample.name);
+
+  Options options;
+  CLI::App app("Draws a sample scene.");
+  app.add_option("name", options.name, "The sample")->required()->check(CLI::IsMember(names));
+  app.add_option("output", options.output, "The PNG file to write");
+  app.add_option("--size", options.size, "WxH");
+  app.add_option("--seconds", options.seconds, "How long it runs: 1 for a picture, until closed in a window");
+  app.add_flag("--window", options.window, "Show it running, and print the frame rate");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Show(options);
+  } catch (const engine::InputError& error) {
+    fmt::print(stderr, "samples: {}\n", error.what());
+    return 1;
+  }
+  return 0;
+}
