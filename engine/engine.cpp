@@ -15,6 +15,7 @@
 #include "engine/services/settings.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "engine/ui/touch_router.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ void Engine::Tick() {
   World& world = World::Get();
   Time::BeginTick();
   Input::BeginTick();
+  TouchRouter::Dispatch();
   Http::Poll();
   world.RunStart();
   PhysicsWorld::Get().Step();

@@ -32,6 +32,8 @@ struct LayoutRules {
   Flow flow = Flow::Stack;
   Insets padding;
   Vec2 gap{};
+  /// A row or column places its last child first.
+  bool reversed = false;
   Align along = Align::Center;
   Align across = Align::Center;
   int columns = 1;

@@ -182,6 +182,7 @@ void Widget::Arrange(Vec2 size) {
       flowing.push_back(child);
     }
   }
+  if (rules_.reversed) std::ranges::reverse(flowing);
   if (rules_.flow == Flow::Grid) ArrangeGrid(flowing, inner);
   if (const auto axis = FlowAxis()) ArrangeLine(flowing, *axis, inner);
 }

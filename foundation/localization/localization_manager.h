@@ -8,10 +8,9 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "foundation/prelude.h"
 
 namespace brawlora {
-
-using namespace engine;
 
 enum class LanguageChoose { English, Vietnamese, Japanese, Portuguese, Spanish };
 

@@ -51,7 +51,6 @@ class LocalizedText : public Component {
   void Start() override { OnEnable(); }
   void Apply();
   void Show(std::string text);
-  std::optional<std::string> WithCaseAndColon(std::string text) const;
 
   std::function<std::string()> compose_;
   std::string shown_;

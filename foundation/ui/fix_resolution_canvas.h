@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/prelude.h"
 
 namespace brawlora {
-
-using namespace engine;
 
 class FixResolutionCanvas : public Component {
  public:

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/ui/view.h"
+#include "foundation/prelude.h"
 
 namespace engine {
 class Button;
@@ -23,8 +24,6 @@ class Toggle;
 }  // namespace engine
 
 namespace brawlora {
-
-using namespace engine;
 
 // So that a screen's header can name its widgets without including the kit.
 namespace kit {

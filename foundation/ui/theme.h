@@ -6,10 +6,9 @@
 
 #include "engine/core/color.h"
 #include "engine/draw/text.h"
+#include "foundation/prelude.h"
 
 namespace brawlora {
-
-using namespace engine;
 
 /// Colour says what a button does: gold is the one main action of a screen, blue navigates, green buys, violet plays a
 /// video, red alerts, grey is unavailable, and dark stays in the background.

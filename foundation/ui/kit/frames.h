@@ -52,6 +52,7 @@ struct PageOptions {
 /// A whole screen. The content is stacked in the room below the header and within the margins, at least 1232 by 608:
 /// `Fill` or `Pin` each piece. `Label` binds the title.
 View Page(const PageOptions& options, const Views& content);
+constexpr const char* kBackdropName = "backdrop";
 /// Covers its parent with a picture, or with the theme's night sky.
 View Backdrop(const Art& picture = {});
 
