@@ -1,27 +1,32 @@
 #include "engine/core/utf8.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 
 namespace engine {
-namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+char32_t TakeCharacter(std::string_view& text) {
+  constexpr std::array<char32_t, 5> kLeastOfLength{0, 0, 0x80, 0x800, 0x10000};
+  const auto lead = std::uint8_t(text.front());
+  const int length = std::countl_one(lead);
+  text.remove_prefix(1);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return '?';
 
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
-
-}  // namespace
+  char32_t code = lead & (0x7FU >> length);
+  for (int i = 1; i < length; ++i) {
+    if (text.empty() || std::countl_one(std::uint8_t(text.front())) != 1) return '?';
+    code = code << 6 | (text.front() & 0x3F);
+    text.remove_prefix(1);
+  }
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code < kLeastOfLength[length] || code > 0x10FFFF || surrogate ? '?' : code;
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string characters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    const int length = std::countl_one(lead);
-    char32_t code = lead & (0x7F >> length);
-    int read = 1;
-    for (; read < length && i < text.size() && IsContinuation(text[i]); ++read) code = code << 6 | (text[i++] & 0x3F);
-    const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
-    characters += whole ? code : kReplacement;
-  }
+  while (!text.empty()) characters += TakeCharacter(text);
   return characters;
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Bytes that are not UTF-8 become U+FFFD.
+/// Removes the first character of a text that is not empty. Bytes that are not UTF-8 read as "?".
+char32_t TakeCharacter(std::string_view& text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 

@@ -1,9 +1,10 @@
 #include "foundation/ui/form_base.h"
 
-#include "engine/core/service.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
+#include "foundation/audio/sound_control_in_game.h"
+#include "foundation/audio/sound_controller.h"
 #include "foundation/core/utils.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/frames.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr int kFrameAlpha = 180;
 constexpr int kFrameFadeStep = 10;
 constexpr float kCloseDelay = 0.5f;
-
-struct ClickSound {
-  Signal<> wanted;
-};
 
 Color FrameColor(int alpha) { return Color::Bytes(0, 0, 0, alpha); }
 
@@ -122,8 +119,14 @@ void FormBase::MountPage(View page) {
 
 void FormBase::Mount(View view) { view.AttachTo(Owner()); }
 
-Signal<>& FormBase::ClickSounded() { return Service<ClickSound>().wanted; }
-void FormBase::PlaySoundClick() { ClickSounded().Emit(); }
+void FormBase::PlaySoundClick() {
+  // Only the menu scene has the first of these.
+  if (SoundController* menu = SoundController::Instance()) {
+    menu->PlaySoundClick();
+  } else if (SoundControlInGame* battle = SoundControlInGame::Instance()) {
+    battle->PlaySoundUI(UiSound::kClick);
+  }
+}
 
 void FormBase::GetCoin(Label* text) { text->SetText(Utils::formatStringWithDot(VariableSystem::Coins.Get())); }
 

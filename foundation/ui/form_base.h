@@ -61,9 +61,8 @@ class FormBase : public Component {
   /// Screens lie over those created before them, until this is called.
   void BringToFront();
 
+  /// Through whichever sound controller the scene has.
   static void PlaySoundClick();
-  /// Raised by `PlaySoundClick`, for whichever sound controller the scene has.
-  static Signal<>& ClickSounded();
   /// Writes the coin balance.
   static void GetCoin(Label* text);
   /// Loads a scene in the background after a wait.

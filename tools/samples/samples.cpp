@@ -3,10 +3,16 @@
 namespace brawlora::samples {
 
 void BuildDrawing();
+void BuildKit();
+void BuildPage();
+void BuildPopup();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
       {"drawing", BuildDrawing},
+      {"kit", BuildKit},
+      {"page", BuildPage},
+      {"popup", BuildPopup},
   };
   return kSamples;
 }

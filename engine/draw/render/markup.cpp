@@ -1,8 +1,9 @@
 #include "engine/draw/render/markup.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
+
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -65,24 +66,6 @@ std::optional<Tag> TakeTag(std::string_view& text) {
   const std::optional<Tag> tag = ParseTag(inside);
   if (tag) text.remove_prefix(end + 1);
   return tag;
-}
-
-char32_t TakeCharacter(std::string_view& text) {
-  constexpr std::array<char32_t, 5> kLeastOfLength{0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = std::uint8_t(text.front());
-  const int length = std::countl_one(lead);
-  text.remove_prefix(1);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return '?';
-
-  char32_t code = lead & (0x7FU >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || std::countl_one(std::uint8_t(text.front())) != 1) return '?';
-    code = code << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return code < kLeastOfLength[length] || code > 0x10FFFF || surrogate ? '?' : code;
 }
 
 TextLayout::Letter LookOf(const TextStyle& style, const std::vector<Tag>& open) {
