@@ -51,7 +51,8 @@ void Dropdown::OnClick() {
   const Rect button = sheet_->WorldTransform().Inverse().Bounds(own.WorldRect());
   const float half = Widget::Of(list.Object()).Size().y / 2;
   const bool fitsBelow = button.min.y - kListGap - 2 * half >= area.min.y;
-  const float y = fitsBelow ? button.min.y - kListGap - half : std::min(button.max.y + kListGap + half, area.max.y - half);
+  const float y =
+      fitsBelow ? button.min.y - kListGap - half : std::min(button.max.y + kListGap + half, area.max.y - half);
   list.Offset({button.Center().x, y});
 }
 

@@ -50,7 +50,8 @@ Vec2 Image::NaturalSize(float) const {
 Rect Image::Target(const Rect& box) const {
   if (plain_ || border > 0 || fit == Fit::Stretch) return box;
   const Vec2 ratio = box.Size() / picture_.Size();
-  return Rect::Around({}, picture_.Size() * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)));
+  return Rect::Around(
+      {}, picture_.Size() * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)));
 }
 
 void Image::Draw(Painter& painter) const {

@@ -151,7 +151,8 @@ bool Collide(const Target& a, const Target& b) {
 }  // namespace
 
 std::string_view Describe(Reach reach) {
-  constexpr std::string_view kWords[] = {"tappable", "scrolled away", "disabled", "covered", "off the screen", "hidden"};
+  constexpr std::string_view kWords[] = {"tappable", "scrolled away",  "disabled",
+                                         "covered",  "off the screen", "hidden"};
   return kWords[static_cast<int>(reach)];
 }
 

@@ -17,9 +17,9 @@ struct Motion {
 
 /// By `Style`.
 constexpr Motion kMotions[] = {
-    {{0, 0}, 0.75f, 0.28f, Ease::OutBack},     {{0, 0}, 1, 0.16f, Ease::OutQuad},
-    {{-kSlide, 0}, 1, 0.28f, Ease::OutCubic},  {{kSlide, 0}, 1, 0.28f, Ease::OutCubic},
-    {{0, kSlide}, 1, 0.28f, Ease::OutCubic},   {{0, -kSlide}, 1, 0.28f, Ease::OutCubic},
+    {{0, 0}, 0.75f, 0.28f, Ease::OutBack},    {{0, 0}, 1, 0.16f, Ease::OutQuad},
+    {{-kSlide, 0}, 1, 0.28f, Ease::OutCubic}, {{kSlide, 0}, 1, 0.28f, Ease::OutCubic},
+    {{0, kSlide}, 1, 0.28f, Ease::OutCubic},  {{0, -kSlide}, 1, 0.28f, Ease::OutCubic},
 };
 constexpr float kHideSeconds = 0.16f;
 

@@ -113,7 +113,8 @@ std::optional<Vec2> TouchRouter::PointOn(const Control& control) {
       if (!hit) continue;
       if (&hit->Owner() == &object) return pixel;
       // A scroll view can be dragged by whatever lies in it.
-      if (scrolls && ScrollViewAbove(&hit->Owner(), [&](const Control& above) { return &above == &control; })) return pixel;
+      if (scrolls && ScrollViewAbove(&hit->Owner(), [&](const Control& above) { return &above == &control; }))
+        return pixel;
     }
   }
   return {};
@@ -208,7 +209,8 @@ void TouchRouter::RouteWheel() {
   const Vec2 notches = Input::WheelDelta();
   const Widget* hit = notches != Vec2(0) ? WidgetAt(Input::WheelPosition()) : nullptr;
   if (!hit) return;
-  if (ScrollView* scroll = ScrollViewAbove(&hit->Owner(), [](const ScrollView& above) { return above.MaxOffset() > 0; })) {
+  if (ScrollView* scroll =
+          ScrollViewAbove(&hit->Owner(), [](const ScrollView& above) { return above.MaxOffset() > 0; })) {
     scroll->ScrollTo(scroll->Offset() + (notches.x - notches.y) * kWheelStep);
   }
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr const LanguageInfo& kEnglish = kLanguages.front();
 
 /// English when no language has that value in that field.
-std::size_t IndexOf(std::string_view LanguageInfo::*field, std::string_view value) {
+std::size_t IndexOf(std::string_view LanguageInfo::* field, std::string_view value) {
   const auto* found = std::ranges::find(kLanguages, value, field);
   return found == kLanguages.end() ? 0 : static_cast<std::size_t>(found - kLanguages.begin());
 }

@@ -12,7 +12,7 @@ struct ScreenClass {
   /// Width over height, in hundredths.
   int ratio;
   int index;
-  float FixResolutionCanvas::*factor;
+  float FixResolutionCanvas::* factor;
 };
 
 constexpr ScreenClass kClasses[] = {

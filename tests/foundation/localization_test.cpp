@@ -17,14 +17,19 @@ namespace {
 
 LocalizationManager& Manager() { return LocalizationManager::getBehaviour(); }
 
-std::multiset<std::string> Placeholders(const std::string& text) {
-  static const std::regex kPlaceholder(R"(\bX\b|NAME|\b1%|\b99\b|\{\w*\})");
-  return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
+/// The bare placeholders count only where the English text has them, since "X" also begins words.
+std::multiset<std::string> Placeholders(const std::string& text, const std::string& english) {
+  static const std::regex kBraced(R"(\{\w*\})"), kBare(R"(\bX\b|NAME|\b1%|\b99\b)");
+  std::multiset<std::string> found(std::sregex_token_iterator(text.begin(), text.end(), kBraced), {});
+  for (std::sregex_token_iterator bare(english.begin(), english.end(), kBare), end; bare != end; ++bare) {
+    for (auto at = text.find(*bare); at != text.npos; at = text.find(*bare, at + 1)) found.insert(*bare);
+  }
+  return found;
 }
 
 void ExpectTranslation(const std::string& english, const std::string& text, const std::string& where) {
   EXPECT_TRUE(!text.empty() && text != Manager().missingTextString) << where;
-  EXPECT_EQ(Placeholders(text), Placeholders(english)) << where;
+  EXPECT_EQ(Placeholders(text, english), Placeholders(english, english)) << where;
   EXPECT_TRUE(FontCovers(text) && FontCovers(ToUpperCase(text))) << where;
 }
 

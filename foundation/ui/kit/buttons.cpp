@@ -9,8 +9,8 @@ namespace brawlora::kit {
 namespace {
 
 /// As shares of a button's height.
-constexpr float kLabelSize = 0.42f;
-constexpr float kIconSize = 0.62f;
+constexpr float kLabelSize = 0.46f;
+constexpr float kIconSize = 0.66f;
 
 View ButtonLabel(const Words& label, Vec2 size) { return Text(label, theme::kHeading.Sized(size.y * kLabelSize)); }
 
@@ -49,9 +49,9 @@ View Button(Tone tone, const Art& icon, const Words& label, Handler handler, Vec
 View PriceButton(Tone tone, const Words& label, const Art& currency, const Words& price, Handler handler, Vec2 size) {
   const View well = PriceLabel(currency, price, size.y * 0.3f)
                         .Padding({size.y * 0.12f, size.y * 0.05f})
-                        .With<Face>(paints::LeaningWell, theme::kInk.WithAlpha(0.25f));
+                        .With<Face>(paints::LeaningPlate, Color::Hex(0x3A1400, 0.5f));
   // The price comes first in the tree, so that it is the label that binds, and is placed second.
-  const View row = CustomButton(tone, {well, ButtonLabel(label, size * 0.9f)}, std::move(handler), size);
+  const View row = CustomButton(tone, {well, ButtonLabel(label, size * 0.85f)}, std::move(handler), size);
   Widget::Of(row.Object()).Edit().reversed = true;
   return row;
 }
@@ -63,12 +63,15 @@ View IconButton(Tone tone, const Art& icon, Handler handler, float size) {
 View ShortcutButton(const Art& icon, const Words& caption, Handler handler, float size) {
   constexpr float kCaptionHeight = 24;
   const View name = Text(caption, theme::kValue.Sized(16)).Size(size * 1.5f, kCaptionHeight);
-  return Faced(Tone::Dark, 0, {Icon(icon, size * 0.86f), name.Pin(Anchor::Bottom, {0, -kCaptionHeight - 1})}, Vec2(size), 0)
+  return Faced(Tone::Dark, 0, {Icon(icon, size * 0.86f), name.Pin(Anchor::Bottom, {0, -kCaptionHeight - 1})},
+               Vec2(size), 0)
       .OnClick(std::move(handler));
 }
 
 View LinkButton(const Words& label, Handler handler) {
-  return Stack({Text(label, theme::kValue.Sized(20).Colored(theme::kMuted))}).Padding({18, 10}).OnClick(std::move(handler));
+  return Stack({Text(label, theme::kValue.Sized(20).Colored(theme::kMuted))})
+      .Padding({18, 10})
+      .OnClick(std::move(handler));
 }
 
 View CloseButton(Handler handler, float size) {

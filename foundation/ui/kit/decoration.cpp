@@ -9,6 +9,8 @@ namespace brawlora::kit {
 namespace {
 
 constexpr int kToastOrder = 1000;
+/// Faint enough for text to stay readable where they reach under it.
+constexpr float kRaysStrength = 0.65f;
 
 struct LastToast {
   Ref<GameObject> canvas;
@@ -47,7 +49,9 @@ void PopIn::OnEnable() {
   Tween::Fade(Owner(), 1, 0.12f).Delay(delay_).RealTime();
 }
 
-View Rays(float size, Color color) { return Light("rays", size, color, 640).With<Spin>(size > 800 ? -3.0f : -14.0f); }
+View Rays(float size, Color color) {
+  return Light("rays", size, color.WithAlpha(color.a * kRaysStrength), 640).With<Spin>(size > 800 ? -3.0f : -14.0f);
+}
 View Glow(float size, Color color) { return Light("glow", size, color, 256); }
 View Spinner(float size) { return Icon("spinner", size).With<Spin>(-320.0f); }
 

@@ -129,7 +129,8 @@ View Stars(int count, int outOf, float size) {
 }
 
 void RankWidget::SetRank(const std::string& letters) {
-  const auto* frame = std::ranges::find_if(kRankFrames, [&](const RankFrame& row) { return letters.starts_with(row.letters); });
+  const auto* frame =
+      std::ranges::find_if(kRankFrames, [&](const RankFrame& row) { return letters.starts_with(row.letters); });
   Owner().Get<Image>()->SetPicture(Art(frame->icon).picture);
   Owner().GetInChildren<Label>()->SetText(letters);
 }
@@ -137,7 +138,7 @@ void RankWidget::SetRank(const std::string& letters) {
 View RankBadge(const std::string& letters, float size) {
   theme::Type type = theme::kHeading.Sized(size * 0.4f);
   type.minSize = size * 0.16f;
-  const View badge = Icon({}, size).Children({Text({}, type).Size(size * 0.62f, size * 0.6f)});
+  const View badge = Icon({}, size).Children({Text({}, type).Size(size * 0.54f, size * 0.6f)});
   badge.Object().Add<RankWidget>().SetRank(letters);
   return badge;
 }
@@ -151,7 +152,8 @@ View Wallet(const Art& icon, std::optional<Handler> onAdd, float width) {
                           .Children({Icon(icon, 56).Pin(Anchor::Left, {-16, 0})});
   if (!onAdd) return wallet;
   // The whole wallet takes the tap, as the plus alone is small for a thumb.
-  const View plus = Stack({Icon("plus", 32)}).Size(38).Padding({0, 0, 0, 4}).With<ButtonFace>(Tone::Purchase, theme::kLean);
+  const View plus =
+      Stack({Icon("plus", 32)}).Size(38).Padding({0, 0, 0, 4}).With<ButtonFace>(Tone::Purchase, theme::kLean);
   return wallet.Children({plus}).OnClick(std::move(*onAdd));
 }
 

@@ -15,7 +15,8 @@ void Face::SetAccent(Color accent) {
 void Face::Draw(Painter& painter) const {
   const Rect rect = Widget::Of(Owner()).PlacedRect();
   if (rect.IsEmpty() || !painter.IsVisible(rect.Grown(paints::kBleed))) return;
-  const bool sliced = scaling_ == Scaling::Sliced && std::min(rect.Size().x, rect.Size().y) >= 2.5f * paints::kSliceCorner;
+  const bool sliced =
+      scaling_ == Scaling::Sliced && std::min(rect.Size().x, rect.Size().y) >= 2.5f * paints::kSliceCorner;
   const Vec2 size = sliced ? paints::kSliceSize : glm::round(rect.Size());
   if (picture_.IsEmpty() || size != paintedSize_) {
     picture_ = paint_(size, accent_);

@@ -10,10 +10,12 @@ namespace brawlora::kit {
 namespace {
 
 constexpr float kRibbonHeight = 60;
+/// What a popup keeps free beside its ribbon, for the tails and the close button.
+constexpr float kRibbonClearance = 160;
 /// Lets the outlines and badges of a list's items show within its clip.
 constexpr float kListPadding = 10;
 
-View Surface(Face::Paint paint, Color color, const Views& content, float gap, float padding) {
+View Surface(Face::Paint paint, Color color, const Views& content, float gap, Insets padding) {
   return Column(gap, content).Padding(padding).With<Face>(paint, color, Face::Scaling::Sliced);
 }
 
@@ -45,7 +47,7 @@ class ScrollMark : public Drawable {
 
 View Panel(const Views& content, float gap) { return Surface(paints::Panel, theme::kPanel, content, gap, 18); }
 View Inset(const Views& content, float gap) { return Surface(paints::Well, theme::kNight, content, gap, 14); }
-View Card(Color color, const Views& content, float gap) { return Surface(paints::Card, color, content, gap, 10); }
+View Card(Color color, const Views& content, float gap) { return Surface(paints::Card, color, content, gap, {16, 12}); }
 View Highlight(Color color) { return Surface(paints::Outline, color, {}, 0, 0).Fill(); }
 View Veil(const Views& content) { return Surface(paints::Plate, theme::kInk.WithAlpha(0.6f), content, 4, 4).Fill(); }
 View Divider() { return ui::Image().Tint(theme::kEdge.WithAlpha(0.6f)).Height(2).FillWidth(); }
@@ -64,7 +66,8 @@ View PopupFrame(const PopupOptions& options, const Views& content) {
   frame.Padding({kPadding, titled ? kRibbonHeight / 2 + 24 : kPadding + 8, kPadding, kPadding});
   if (options.height > 0) frame.Height(options.height);
   if (titled) {
-    const View ribbon = Ribbon(options.title, std::min(options.width * 0.66f, 560.0f), options.ribbon);
+    const View ribbon = Ribbon(
+        options.title, std::min({options.width * 0.66f, options.width - kRibbonClearance, 560.0f}), options.ribbon);
     // Lowered by half of what the ribbon adds, so that the whole looks centred.
     frame.Children({ribbon.Pin(Anchor::Top, {0, -kRibbonHeight / 2})}).Offset({0, -kRibbonHeight / 4});
   }
@@ -75,7 +78,10 @@ View PopupFrame(const PopupOptions& options, const Views& content) {
 
 View Backdrop(const Art& picture) {
   if (picture.picture.IsEmpty()) {
-    return View(kBackdropName).Fill().With<NightSky>().Children({Glow(1500, theme::kEdge.WithAlpha(0.55f)), Rays(1700, theme::kEdge.WithAlpha(0.3f))});
+    return View(kBackdropName)
+        .Fill()
+        .With<NightSky>()
+        .Children({Glow(1500, theme::kEdge.WithAlpha(0.55f)), Rays(1700, theme::kEdge.WithAlpha(0.45f))});
   }
   const View view = ui::Image(picture.picture).Named(kBackdropName).Fill();
   view.Object().Get<Image>()->fit = Image::Fit::Cover;

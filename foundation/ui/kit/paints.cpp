@@ -15,7 +15,9 @@ class Sheet {
   struct Box {
     float left, top, width, height, radius;
 
-    Box Inset(float by) const { return {left + by, top + by, width - 2 * by, height - 2 * by, std::max(0.0f, radius - by)}; }
+    Box Inset(float by) const {
+      return {left + by, top + by, width - 2 * by, height - 2 * by, std::max(0.0f, radius - by)};
+    }
     Box Lowered(float by) const { return {left, top + by, width, height, radius}; }
     Box WithHeight(float newHeight) const { return {left, top, width, newHeight, std::min(radius, newHeight / 2)}; }
   };
@@ -31,8 +33,9 @@ class Sheet {
   /// Evenly spaced colours from the top of the box to its bottom, less `flat` at both ends.
   std::string Shade(const Box& box, std::initializer_list<Color> colors, float flat = 0) {
     const std::string id = fmt::format("g{}", gradients_++);
-    definitions_ += fmt::format(R"(<linearGradient id="{}" gradientUnits="userSpaceOnUse" x1="0" y1="{}" x2="0" y2="{}">)",
-                                id, box.top + flat, box.top + box.height - flat);
+    definitions_ +=
+        fmt::format(R"(<linearGradient id="{}" gradientUnits="userSpaceOnUse" x1="0" y1="{}" x2="0" y2="{}">)", id,
+                    box.top + flat, box.top + box.height - flat);
     float index = 0;
     for (const Color color : colors) {
       definitions_ += fmt::format(R"(<stop offset="{}" stop-color="{}" stop-opacity="{}"/>)",
@@ -131,8 +134,10 @@ Picture Panel(Vec2 size, Color accent) {
   Sheet sheet(size);
   const Box body = sheet.Body(15);
   sheet.Ink(body, 2.5f, 5);
-  sheet.Fill(body, sheet.Shade(body, {Mix(accent, theme::kEdge, 0.25f), accent, Mix(accent, theme::kNight, 0.55f)}, kSliceCorner));
-  sheet.Stroke(body.Inset(1), sheet.Shade(body, {Color::Hex(0x8F84F0, 0.9f), theme::kEdge.WithAlpha(0.4f)}, kSliceCorner), 1.8f);
+  sheet.Fill(body, sheet.Shade(body, {Mix(accent, theme::kEdge, 0.25f), accent, Mix(accent, theme::kNight, 0.55f)},
+                               kSliceCorner));
+  sheet.Stroke(body.Inset(1),
+               sheet.Shade(body, {Color::Hex(0x8F84F0, 0.9f), theme::kEdge.WithAlpha(0.4f)}, kSliceCorner), 1.8f);
   return sheet.Finish();
 }
 
@@ -170,9 +175,15 @@ Picture Outline(Vec2 size, Color accent) {
 Picture LeaningWell(Vec2 size, Color accent) {
   Sheet sheet(size, theme::kLean);
   const Box body = sheet.Body(9);
-  sheet.Fill(body.Inset(-1.5f), kInk.WithAlpha(accent.a));
+  sheet.Fill(body.Inset(-1.5f), kInk);
   sheet.Fill(body.Inset(1.5f), accent);
-  if (accent.a >= 1) sheet.Stroke(body.Inset(2), theme::kEdge.ToHex(), 1.3f);
+  sheet.Stroke(body.Inset(2), theme::kEdge.ToHex(), 1.3f);
+  return sheet.Finish();
+}
+
+Picture LeaningPlate(Vec2 size, Color accent) {
+  Sheet sheet(size, theme::kLean);
+  sheet.Fill(sheet.Body(9), accent);
   return sheet.Finish();
 }
 
@@ -184,7 +195,8 @@ Picture Ribbon(Vec2 size, Color accent) {
   const float top = body.top + 16, half = (size.y - 8) / 2;
   for (const float side : {-1.0f, 1.0f}) {
     const float inner = side * (size.x / 2 - 20), notch = side * tail * 0.4f;
-    sheet.Path(fmt::format("M{} {}H{}l{} {}l{} {}H{}Z", inner, top, side * (size.x / 2 + tail), -notch, half, notch, half, inner),
+    sheet.Path(fmt::format("M{} {}H{}l{} {}l{} {}H{}Z", inner, top, side * (size.x / 2 + tail), -notch, half, notch,
+                           half, inner),
                fmt::format(R"(fill="{}" stroke="{}" stroke-width="3")", tailPaint, kInk.ToHex()));
   }
   sheet.Ink(body, 3);

@@ -23,6 +23,7 @@ Picture Plate(Vec2 size, Color accent);
 Picture Outline(Vec2 size, Color accent);
 
 Picture LeaningWell(Vec2 size, Color accent);
+Picture LeaningPlate(Vec2 size, Color accent);
 Picture Ribbon(Vec2 size, Color accent);
 Picture Tile(Vec2 size, Color accent);
 Picture Pill(Vec2 size, Color accent);
