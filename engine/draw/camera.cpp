@@ -21,7 +21,9 @@ float Reach(float degrees) {
 
 Affine CameraView::WorldToScreen() const {
   const Vec2 screen = Engine::Current().ScreenSize();
-  return Affine::Of(screen / 2.0f, -rotation, Vec2(screen.y / height)) * Affine::Of(-center);
+  const float stretch = aspect > 0 ? Camera::Aspect() / aspect : 1;
+  return Affine::Of(screen / 2.0f, 0, {stretch, 1}) * Affine::Of({}, -rotation, Vec2(screen.y / height)) *
+         Affine::Of(-center);
 }
 
 Rect CameraView::VisibleRect() const { return WorldToScreen().Inverse().Bounds({{}, Engine::Current().ScreenSize()}); }
@@ -45,7 +47,7 @@ float Camera::HeightSeen(float fieldOfView) { return 2 * Reach(std::max(fieldOfV
 CameraView Camera::View() const {
   const GameObject& eye = Owner();
   const Vec2 swing(Reach(eye.tilt.y), -Reach(eye.tilt.x));
-  return {eye.WorldPosition() + swing, eye.WorldRotation(), HeightSeen(fieldOfView)};
+  return {eye.WorldPosition() + swing, eye.WorldRotation(), HeightSeen(fieldOfView), aspect};
 }
 
 void Camera::OnEnable() { Service<LiveCameras>().list.emplace_back(this); }

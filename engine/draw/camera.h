@@ -14,6 +14,8 @@ struct CameraView {
   float rotation = 0;
   /// In world units.
   float height = 1;
+  /// Its width over its height; 0 for the screen's own.
+  float aspect = 0;
 
   /// To pixels from the bottom left corner.
   Affine WorldToScreen() const;
@@ -29,6 +31,8 @@ class Camera : public Component {
   /// Vertical, in degrees.
   float fieldOfView = kDefaultFieldOfView;
   Color background = kDefaultBackground;
+  /// Above 0, the view has this width over height whatever the screen's, and is stretched to fill it.
+  float aspect = 0;
 
   /// The live camera that was enabled last, or null.
   static Camera* Main();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/run_state.h"
-#include "engine/scene/component.h"
+#include "engine/draw/camera.h"
 #include "foundation/prelude.h"
 
 namespace brawlora::Core::Model {
@@ -24,6 +24,8 @@ class Config {
  public:
   static std::string Version() { return version.empty() ? "1.0" : version; }
   static void SetVersion(std::string text) { version = std::move(text); }
+  /// Gives the camera's view the proportions of this size.
+  static void SetSolution(Camera& camera, float width, float height) { camera.aspect = width / height; }
 
  private:
   static inline std::string& version = RunState<std::string>();
