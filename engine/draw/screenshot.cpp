@@ -47,6 +47,14 @@ Color Screenshot::At(Vec2 pixel) const {
   return Color::Bytes(int(Channel(found, 0)), int(Channel(found, 1)), int(Channel(found, 2)));
 }
 
+void Screenshot::Append(const Screenshot& next) {
+  Bitmap both(Width() + next.Width(), std::min(Height(), next.Height()));
+  for (int y = 0; y < both.height; ++y) {
+    std::copy_n(next.bitmap_.Row(y), next.Width(), std::copy_n(bitmap_.Row(y), Width(), both.Row(y)));
+  }
+  bitmap_ = std::move(both);
+}
+
 void Screenshot::Save(const std::filesystem::path& file) const {
   if (!WritePng(bitmap_, file)) throw InputError(file.string() + ": cannot write the picture");
 }

@@ -17,6 +17,8 @@ class Screenshot {
   int Height() const { return bitmap_.height; }
   /// In pixels from the bottom left corner, as touches are. Clear outside the screen.
   Color At(Vec2 pixel) const;
+  /// Widens it by another, on the right.
+  void Append(const Screenshot& next);
   /// As a PNG. Throws `InputError` when the file cannot be written.
   void Save(const std::filesystem::path& file) const;
 

@@ -1,0 +1,12 @@
+#include "app/scenes.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace brawlora {
+
+void BuildBattleScene() {
+  GameObject::Create("Camera").Add<Camera>();
+  Canvas::Create();
+}
+
+}  // namespace brawlora

@@ -1,0 +1,53 @@
+// A fixture that plays the whole game with playtest's commands:
+//
+//   TEST_F(PlayTest, BuyingAHeroCostsItsPrice) {
+//     options.set = {"coins=int:5000"};
+//     Play(R"(until FormMenu
+//             tap FormMenu/_OnClickHero)");
+//     EXPECT_EQ(Prefs().GetInt("coins"), 4000);
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <source_location>
+#include <sstream>
+
+#include "tools/playtest/playtest.h"
+
+namespace brawlora {
+
+class PlayTest : public testing::Test {
+ protected:
+  /// Started, with `options`, when it is first asked for.
+  Playtest& Game() { return game_ ? *game_ : game_.emplace(options); }
+
+  /// Returns the last answer. A line that fails ends the test, which reports the line and its error.
+  Json Play(const std::string& script, std::source_location caller = std::source_location::current()) {
+    Json last;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+      const Json answer = Game().Do(line);
+      if (answer.IsNull()) continue;
+      last = answer;
+      if (answer["ok"].AsBool()) continue;
+      const std::string message = line.substr(line.find_first_not_of(' ')) + ": " + answer["error"].AsString();
+      const int at = static_cast<int>(caller.line());
+      ADD_FAILURE_AT(caller.file_name(), at) << message;
+      // GoogleTest takes this exception as the end of a test whose failure has been reported.
+      throw testing::AssertionException(
+          {testing::TestPartResult::kFatalFailure, caller.file_name(), at, message.c_str()});
+    }
+    return last;
+  }
+
+  /// The error of a command that is meant to fail; empty if it did not.
+  std::string ErrorOf(std::string_view line) { return Game().Do(line)["error"].AsString(); }
+
+  PlaytestOptions options;
+
+ private:
+  std::optional<Playtest> game_;
+};
+
+}  // namespace brawlora

@@ -1,0 +1,34 @@
+#include "app/command_line.h"
+#include "engine/core/log.h"
+#include "tools/bench/figures.h"
+
+namespace brawlora {
+namespace {
+
+int Main(int argc, char** argv) {
+  std::vector<std::string> names;
+  for (const Measurement& measurement : Measurements()) names.emplace_back(measurement.name);
+  std::vector<std::string> chosen;
+  std::string firstFrameData;
+
+  CLI::App options("Prints the game's performance figures, one \"name value unit\" a line.", "bench");
+  options.add_option("measurements", chosen, "Take only these")->check(CLI::IsMember(names));
+  options.add_option(std::string(kFirstFrameOption), firstFrameData)->group("");
+
+  return RunProgram(options, argc, argv, [&] {
+    Log::SetThreshold(Log::Level::Error);
+    if (!firstFrameData.empty()) ShowFirstFrameAndExit(firstFrameData);
+    for (const Measurement& measurement : Measurements()) {
+      if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
+      for (const Figure& figure : measurement.take())
+        fmt::print("{} {:.2f} {}\n", figure.name, figure.value, figure.unit);
+      std::fflush(stdout);
+    }
+    return EXIT_SUCCESS;
+  });
+}
+
+}  // namespace
+}  // namespace brawlora
+
+int main(int argc, char** argv) { return brawlora::Main(argc, argv); }

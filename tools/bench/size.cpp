@@ -1,0 +1,20 @@
+#include <filesystem>
+
+#include "engine/core/error.h"
+#include "engine/services/resources.h"
+#include "tools/bench/figures.h"
+
+namespace brawlora {
+
+Figures MeasureSize() {
+  namespace fs = std::filesystem;
+  constexpr double kMebibyte = 1 << 20;
+  const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("brawlora");
+  if (!fs::exists(program)) throw InputError(program.string() + ": the game has not been built");
+  std::uintmax_t resources = 0;
+  for (const std::string& path : Resources::List("")) resources += fs::file_size(Resources::Locate(path).value());
+  return {{"program_size", double(fs::file_size(program)) / kMebibyte, "MiB"},
+          {"resources_size", double(resources) / kMebibyte, "MiB"}};
+}
+
+}  // namespace brawlora

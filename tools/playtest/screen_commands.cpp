@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include "engine/draw/screenshot.h"
+#include "engine/scene/scene.h"
+#include "tools/playtest/commands.h"
+
+namespace brawlora {
+namespace {
+
+Json ListOf(const std::vector<std::string>& texts) { return Json::List({texts.begin(), texts.end()}); }
+
+void Save(const Screenshot& picture, const std::filesystem::path& file) {
+  std::error_code reportedBySave;
+  std::filesystem::create_directories(file.parent_path(), reportedBySave);
+  try {
+    picture.Save(file);
+  } catch (const InputError& error) {
+    throw CommandFailure(error.what());
+  }
+}
+
+void DescribeScreen(Playtest&, Arguments&, Json& answer) {
+  std::vector<std::string> buttons;
+  for (const Inspection::ControlInfo& control : Inspection::Controls()) {
+    if (IsInReach(control)) buttons.push_back(control.name);
+  }
+  answer.Set("scene", Scene::Name())
+      .Set("open", ListOf(Inspection::OpenScreens()))
+      .Set("buttons", ListOf(buttons))
+      .Set("texts", ListOf(Inspection::VisibleTexts()))
+      .Set("problems", ListOf(Inspection::Problems()));
+}
+
+void Clean(Playtest&, Arguments&, Json&) {
+  const std::vector<std::string> problems = Inspection::Problems();
+  if (!problems.empty()) throw CommandFailure(fmt::to_string(fmt::join(problems, "; ")));
+}
+
+void Shot(Playtest&, Arguments& arguments, Json&) { Save(Screenshot::Take(), arguments.Word()); }
+
+void Strip(Playtest& game, Arguments& arguments, Json&) {
+  constexpr int kMostFrames = 32;
+  const std::string file = arguments.Word();
+  const int count = TruncateToInt(arguments.Number());
+  const double step = arguments.Amount();
+  if (count < 1 || count > kMostFrames) throw CommandFailure(fmt::format("a strip has 1 to {} frames", kMostFrames));
+  Screenshot strip = Screenshot::Take();
+  for (int frame = 1; frame < count; ++frame) {
+    game.Wait(step);
+    strip.Append(Screenshot::Take());
+  }
+  Save(strip, file);
+}
+
+}  // namespace
+
+Commands ScreenCommands() {
+  return {
+      {"screen", "", DescribeScreen},
+      {"clean", "", Clean},
+      {"shot", "FILE", Shot},
+      {"strip", "FILE FRAMES STEP", Strip},
+  };
+}
+
+}  // namespace brawlora
