@@ -58,7 +58,7 @@ void Camera::OnDisable() {
 
 CameraView Parallax::Apply(const CameraView& view) const {
   const float rest = Camera::HeightSeen(Camera::kDefaultFieldOfView);
-  return {view.center * pan, view.rotation, rest * std::pow(view.height / rest, zoom)};
+  return {view.center * pan, view.rotation, rest * std::pow(view.height / rest, zoom), view.aspect};
 }
 
 }  // namespace engine
