@@ -13,7 +13,7 @@ namespace engine {
 class Label : public Drawable, public WidgetContent {
  public:
   /// How far text shrinks when its style sets no `minSize`.
-  static constexpr float kSmallestSize = 12;
+  static constexpr float kSmallestSize = 14;
   using Filter = std::string (*)(std::string_view);
 
   Label(std::string text, const TextStyle& style) : text_(std::move(text)), style_(style) {}
