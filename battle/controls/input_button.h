@@ -7,15 +7,14 @@
 namespace brawlora {
 
 class CharController;
-enum class MoveType : int;
 
 class InputButton : public Component {
  public:
   enum class Touch { Pressed, Released, Held };
 
   /// The roles of a button that is held. The others call one of the `On` operations below.
+  /// A move button does not steer, which is the joystick's work: its release only brings the hero to rest.
   bool IsInputMoves = false;
-  MoveType moveTypes{};
   bool IsInputBlock = false;
   bool IsInputChagreKI = false;
 
@@ -38,13 +37,12 @@ class InputButton : public Component {
 
  private:
   void Hold(Touch touch);
-  void SetMoveState(Touch touch);
+  void SetMoveState(Touch touch) const;
   void SetBlockStates(Touch touch);
   void SetChargeKi(Touch touch);
   bool CanAct() const;
 
   Ref<CharController> charController;
-  bool isPressMove = false;
   bool isPressBlock = false;
   bool isPressChargeKI = false;
   /// Game time of the last melee press that was taken.

@@ -2,6 +2,8 @@
 // controls. `BuildBattleHud` makes them and the match driver keeps them up to date.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "foundation/prelude.h"
 
@@ -23,11 +25,18 @@ class Countdown;
 class GameManager;
 class Portrait;
 
+/// A part of the HUD, and how far it moves to clear a screen's notch.
+struct ResizeIphoneX {
+  Ref<GameObject> rect;
+  Vec2 vtNewPos{};
+};
+
 struct BattleHud {
   /// Everything below, but for the countdown and the loading overlay.
   Ref<CanvasGroup> canvasGroup;
   Ref<ButtonSkillCanvas> btnSkillCanvas;
   Ref<Joystick> joystick;
+  std::vector<ResizeIphoneX> arrObjResizeIpX;
 
   // The hero's panel.
   Ref<Portrait> avtPlayer;

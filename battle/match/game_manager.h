@@ -167,8 +167,9 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void OnChangeModeGorvan();
   void LoadDataPlayer(bool isLoad);
   void LoadDataEnemy();
+  void HideFighters() const;
   Routine IEStartShow(bool isLoadPlayer);
-  void SetIntroCharging(bool charging);
+  void SetIntroCharging(bool charging) const;
   void FillBars(bool heroToo, float enemyHealth);
   void StartTutorial();
   Routine IEStartShowText();

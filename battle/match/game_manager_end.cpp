@@ -1,0 +1,88 @@
+// The end of a fight: the outcome's stamp, the closing shots and the result screen of the mode.
+#include "battle/camera/camera_controller.h"
+#include "battle/match/game_manager.h"
+#include "engine/time/tween.h"
+#include "engine/ui/canvas.h"
+#include "foundation/core/utils.h"
+#include "foundation/player/variable_system.h"
+
+namespace brawlora {
+namespace {
+
+// The sequence's beats, in seconds.
+constexpr float kLastBlow = 0.1f, kOnTheLoser = 1.5f, kOnTheWinner = 1, kBannerShown = 1.5f, kAfterBanner = 0.8f;
+
+void CloseUp(CameraController& camera, bool onHero) {
+  camera.isZoomIn = true;
+  camera.isCheckLimit = false;
+  camera.isShowTarget1 = onHero;
+  camera.isShowTarget2 = !onHero;
+}
+
+}  // namespace
+
+void GameManager::OnWin() {
+  StampResult(true);
+  Run(IEShowWin());
+}
+
+void GameManager::OnLose() {
+  StampResult(false);
+  Run(IEShowLose());
+}
+
+void GameManager::StampResult(bool won) {
+  if (isCheckedResultStar) return;
+  isCheckedResultStar = true;
+  isWinMatched = won;
+  if (VariableSystem::gameMode == GameMode::Story) OnResultMission();
+}
+
+Routine GameManager::IEShowWin() {
+  co_await Seconds(kLastBlow);
+  cameraController->isDualTarget = false;
+  CloseUp(*cameraController, false);
+  co_await Seconds(kOnTheLoser);
+  if (VariableSystem::gameMode == GameMode::PowerChallenge) {
+    co_await IENextFloor();
+    co_return;
+  }
+  TurnToWinner(true);
+  co_await Seconds(kOnTheWinner);
+  co_await ShowBanner(kWinBanner, kBannerShown, kAfterBanner);
+  if (VariableSystem::gameMode == GameMode::Pvp) co_await CheckConnection();
+  OpenWinScreen();
+}
+
+Routine GameManager::IEShowLose() {
+  co_await Seconds(kLastBlow);
+  CloseUp(*cameraController, true);
+  co_await Seconds(kOnTheLoser);
+  TurnToWinner(false);
+  co_await Seconds(kOnTheWinner);
+  co_await ShowBanner(kLoseBanner, kBannerShown, kAfterBanner);
+  OpenLoseScreen();
+}
+
+/// The HUD makes way for the winner's pose.
+void GameManager::TurnToWinner(bool heroWon) {
+  CloseUp(*cameraController, heroWon);
+  canvasGroup->blocksRaycasts = false;
+  Tween::Fade(canvasGroup->Owner(), 0, 0.4f);
+  heroMarker_->SetActive(false);
+}
+
+Routine GameManager::CheckConnection() {
+  awaitsConnection_ = true;
+  Utils::IsConnection(*this, [this](bool connected) {
+    isConnected = connected;
+    awaitsConnection_ = false;
+  });
+  while (awaitsConnection_) co_await NextTick();
+}
+
+void GameManager::OpenWinScreen() {}
+
+void GameManager::OpenLoseScreen() {}
+
+}  // namespace brawlora
