@@ -29,6 +29,12 @@ void SoundControlInGame::PlaySoundPlayer(int id, bool isLoop, bool checkPlaying)
   audioSoundPlayer->SetLoop(isLoop);
 }
 
+void SoundControlInGame::StopSoundPlayer(int id) {
+  const ClipLists& lists = ClipLists::Get();
+  const ClipLists::Clips& clips = IsForReview() ? lists.arrClipSoundPlayerHuman : lists.arrClipsSoundPlayer;
+  if (audioSoundPlayer->clip == clips.at(id)) audioSoundPlayer->Stop();
+}
+
 void SoundControlInGame::PlayVoicePlayer(int id) {
   Play(*audioVoicePlayer, id, &ClipLists::arrClipsVoicePlayer, &ClipLists::arrClipVoicelayerHuman);
 }

@@ -51,6 +51,8 @@ class SoundControlInGame : public Core::Singleton<SoundControlInGame> {
 
   /// With `checkPlaying` a sound that is already playing is left alone.
   void PlaySoundPlayer(int id, bool isLoop = false, bool checkPlaying = false);
+  /// Stops the hero's channel if it holds that sound.
+  void StopSoundPlayer(int id);
   void PlayVoicePlayer(int id);
   void PlaySoundEnemy(int id);
   void PlayVoiceEnemy(int id);
