@@ -26,6 +26,9 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Named first, so that prebuilt libraries find std::string in it instead of dragging in members of our own archives.
+link_libraries(stdc++)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

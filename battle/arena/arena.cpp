@@ -59,7 +59,8 @@ void DrawLayer(Painter& painter, const ArenaLayer& layer, const Shot& shot) {
   center += Vec2(layer.drift * shot.time, layer.bob.size * Sine(shot.time, layer.bob.period));
   const Color color = kWhite.WithAlpha(1 - layer.pulse.size * (1 + Sine(shot.time, layer.pulse.period)) / 2);
   // One raster serves every zoom.
-  const float resolution = layer.pixelsPerUnit * Engine::Current().ScreenSize().y / kTableLines / painter.PixelsPerUnit();
+  const float resolution =
+      layer.pixelsPerUnit * Engine::Current().ScreenSize().y / kTableLines / painter.PixelsPerUnit();
 
   int first = 0, last = 0;
   if (layer.repeat > 0) {

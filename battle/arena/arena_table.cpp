@@ -52,7 +52,7 @@ ArenaSpecks ReadSpecks(const TableRow& row) {
   for (const TableRow& colour : row["colours"].Rows()) colours.push_back(colour.Colour());
   if (colours.empty()) row["colours"].Fail("is empty");
   const Vec2 size = row["size"].Point();
-  return {row["count"].Int(0), colours, size.x, size.y, row["velocity"].Point(), row["sway"].Float(),
+  return {row["count"].Int(0),      colours, size.x, size.y, row["velocity"].Point(), row["sway"].Float(),
           row.BoolOr("glow", false)};
 }
 

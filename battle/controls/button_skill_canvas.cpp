@@ -104,7 +104,8 @@ void ButtonSkillCanvas::Update() {
     objLimistUseBreak->SetActive(true);
   }
   if (!game.IsMatchRunning()) return;
-  for (std::size_t skill = 0; skill < kiCosts_.size(); ++skill) lstObjNotify[skill]->SetActive(hero->Ki < kiCosts_[skill]);
+  for (std::size_t skill = 0; skill < kiCosts_.size(); ++skill)
+    lstObjNotify[skill]->SetActive(hero->Ki < kiCosts_[skill]);
 }
 
 }  // namespace brawlora

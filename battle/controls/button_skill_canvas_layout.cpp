@@ -83,14 +83,17 @@ View ButtonSkillCanvas::Build(GameManager& game) {
   add(kBeam, panel.imgPower1, [](InputButton& input) { input.OnPowerSkill_1(0); },
       {Mark(kBeam, "bolt", panel.lstObjNotify[1]), cooldown(kBeam, panel.imgCdPower1), Seconds(game.txtCdPower1)});
   add(kUltimate, panel.imgPower2, [](InputButton& input) { input.OnPowerSkill_1(1); },
-      {Mark(kUltimate, "bolt", panel.lstObjNotify[2]), cooldown(kUltimate, panel.imgCdPower2), Seconds(game.txtCdPower2)});
+      {Mark(kUltimate, "bolt", panel.lstObjNotify[2]), cooldown(kUltimate, panel.imgCdPower2),
+       Seconds(game.txtCdPower2)});
   add(kTeleport, panel.imgTeleport, &InputButton::OnTeleport,
-      {Mark(kTeleport, "bolt", panel.lstObjNotify[3]), cooldown(kTeleport, panel.imgCdTele), Seconds(game.txtCdTeleport)});
+      {Mark(kTeleport, "bolt", panel.lstObjNotify[3]), cooldown(kTeleport, panel.imgCdTele),
+       Seconds(game.txtCdTeleport)});
   add(kBlock, panel.imgBlock, &InputButton::OnPointDown).IsInputBlock = true;
   add(kCharge, panel.imgRegen, &InputButton::OnPointDown).IsInputChagreKI = true;
   add(kSpecial, panel.imgSkillSpecial, &InputButton::OnSpecialSkill,
       {Mark(kSpecial, "lock", panel.objLimistUseBreak), cooldown(kSpecial, panel.imgCdSpecialSkill),
-       Sweep(ui::Image(Picture("hud/ring")).Size(kSpecial.size + 14).Tint(theme::kGold).Pin(Anchor::Center), panel.imgCdUsingBreak),
+       Sweep(ui::Image(Picture("hud/ring")).Size(kSpecial.size + 14).Tint(theme::kGold).Pin(Anchor::Center),
+             panel.imgCdUsingBreak),
        Seconds(game.txtCdSpecial), Seconds(game.txtTimerSpecial)})
       .SetActive(false);
   return view;

@@ -86,7 +86,8 @@ struct Side {
     const View number = kit::Text("0", theme::kDisplay).Bind(count);
     const View word = kit::Text(Caption{"battle.hits"}, theme::kHeading).Offset({0, -12});
     const View row = Row(2, {number, word}).Height(90);
-    return At(Stack({At(Art(Picture("hud/streak"), 220, 50).Tint(streak), 0, 26), At(row, 22, 0)}).Size(260, 90), 22, 132)
+    return At(Stack({At(Art(Picture("hud/streak"), 220, 50).Tint(streak), 0, 26), At(row, 22, 0)}).Size(260, 90), 22,
+              132)
         .Rotation(right ? -6 : 6)
         .Bind(counter)
         .Hidden();
@@ -99,44 +100,53 @@ View Flag(Ref<Image>& field) { return kit::Icon({}, 0).Size(33, 22).Bind(field).
 
 View HeroPanel(GameManager& game) {
   return Stack({
-      kLeft.At(kLeft.Art(Picture("hud/plate"), 492, 66), 92, 36),
-      kLeft.At(kLeft.Bar(theme::kHealth, {440, 26}, game.imgHealthChar).With<LossTrail>(), 126, 44),
-      kLeft.At(kit::Text("", theme::kValue.Sized(17).Left()).Size(90, 26).Bind(game.txtPercentHPPlayer), 140, 44),
-      kLeft.Ki(game.imgKiChar, game.txtKiPlayer),
-      kLeft.Name(game.txtNamePlayer, Flag(game.imgNationalPlayer)),
-      kLeft.Avatar(theme::kBlue, game.avtPlayer),
-  }).Fill();
+                   kLeft.At(kLeft.Art(Picture("hud/plate"), 492, 66), 92, 36),
+                   kLeft.At(kLeft.Bar(theme::kHealth, {440, 26}, game.imgHealthChar).With<LossTrail>(), 126, 44),
+                   kLeft.At(kit::Text("", theme::kValue.Sized(17).Left()).Size(90, 26).Bind(game.txtPercentHPPlayer),
+                            140, 44),
+                   kLeft.Ki(game.imgKiChar, game.txtKiPlayer),
+                   kLeft.Name(game.txtNamePlayer, Flag(game.imgNationalPlayer)),
+                   kLeft.Avatar(theme::kBlue, game.avtPlayer),
+               })
+      .Fill();
 }
 
 View EnemyPanel(GameManager& game) {
   return Stack({
-      kRight.At(kRight.Art(Picture("hud/plate"), 492, 66), 92, 36),
-      kRight.At(kRight.Bar(theme::kRed, {440, 26}, game.imgHealthEnemy).With<LossTrail>(), 126, 44),
-      kRight.Ki(game.imgKIEnemy, game.txtKiEnemy),
-      kRight.Name(game.txtNameBot, Flag(game.imgNationalBot)),
-      kRight.Avatar(theme::kRed, game.avtEnemy),
-  }).Fill().Bind(game.objUIEnemyNormal);
+                   kRight.At(kRight.Art(Picture("hud/plate"), 492, 66), 92, 36),
+                   kRight.At(kRight.Bar(theme::kRed, {440, 26}, game.imgHealthEnemy).With<LossTrail>(), 126, 44),
+                   kRight.Ki(game.imgKIEnemy, game.txtKiEnemy),
+                   kRight.Name(game.txtNameBot, Flag(game.imgNationalBot)),
+                   kRight.Avatar(theme::kRed, game.avtEnemy),
+               })
+      .Fill()
+      .Bind(game.objUIEnemyNormal);
 }
 
 View BossPanel(GameManager& game) {
   return Stack({
-      kRight.At(kRight.Art(Picture("hud/boss_plate"), 492, 66), 92, 36),
-      kRight.At(kRight.Bar(theme::kEmber, {440, 36}, game.imgHealthGorvan).With<LossTrail>(), 122, 44),
-      kRight.At(kit::Text("", theme::kValue.Right()).Size(110, 36).Bind(game.txtPercentHpGorvan), 140, 44),
-      kRight.Name(game.txtNameGorvan, kit::Icon("skull", 26)),
-      kRight.Avatar(theme::kEmber, game.avtGorvan),
-  }).Fill().Bind(game.objUIEnemyGorvan).Hidden();
+                   kRight.At(kRight.Art(Picture("hud/boss_plate"), 492, 66), 92, 36),
+                   kRight.At(kRight.Bar(theme::kEmber, {440, 36}, game.imgHealthGorvan).With<LossTrail>(), 122, 44),
+                   kRight.At(kit::Text("", theme::kValue.Right()).Size(110, 36).Bind(game.txtPercentHpGorvan), 140, 44),
+                   kRight.Name(game.txtNameGorvan, kit::Icon("skull", 26)),
+                   kRight.Avatar(theme::kEmber, game.avtGorvan),
+               })
+      .Fill()
+      .Bind(game.objUIEnemyGorvan)
+      .Hidden();
 }
 
 /// The story shows its clock here, the tower its floor, and the other modes crossed swords.
 View Badge(GameManager& game) {
   return Stack({
-      ui::Image(Picture("hud/badge")).Size(124, 86),
-      kit::Text("0", theme::kValue.Sized(44)).Size(88, 60).Bind(game.txtTimer),
-      Column(-8, {kit::Text(Key::Stage, theme::kOverline.Sized(14)).Size(84, 22),
-                  kit::Text("", theme::kValue.Sized(36)).Size(80, 46).Bind(game.txtStage)}).Bind(game.objStage),
-      kit::Icon("swords", 56).Bind(game.objVersusMark),
-  }).Pin(Anchor::Top, {0, 10});
+                   ui::Image(Picture("hud/badge")).Size(124, 86),
+                   kit::Text("0", theme::kValue.Sized(44)).Size(88, 60).Bind(game.txtTimer),
+                   Column(-8, {kit::Text(Key::Stage, theme::kOverline.Sized(14)).Size(84, 22),
+                               kit::Text("", theme::kValue.Sized(36)).Size(80, 46).Bind(game.txtStage)})
+                       .Bind(game.objStage),
+                   kit::Icon("swords", 56).Bind(game.objVersusMark),
+               })
+      .Pin(Anchor::Top, {0, 10});
 }
 
 View PauseButton(GameManager& game) {
@@ -187,8 +197,8 @@ View FloorCover() {
 }  // namespace
 
 void BuildBattleHud(GameManager& game, GameObject& canvas) {
-  const View strip = Stack({TopShade(), HeroPanel(game), EnemyPanel(game), BossPanel(game), Badge(game), PauseButton(game),
-                            kLeft.HitCounter(theme::kRed, game.objTxtHitPlayer, game.txtHitPlayer),
+  const View strip = Stack({TopShade(), HeroPanel(game), EnemyPanel(game), BossPanel(game), Badge(game),
+                            PauseButton(game), kLeft.HitCounter(theme::kRed, game.objTxtHitPlayer, game.txtHitPlayer),
                             kRight.HitCounter(theme::kViolet, game.objTxtHitEnemy, game.txtHitEnemy)})
                          .Size(Canvas::kDesignSize.x, kStripHeight)
                          .Pin(Anchor::Top);

@@ -1,8 +1,8 @@
 // The match while it runs: the HUD, the clocks, slow motion, the pause and the revive.
 #include "battle/match/game_manager.h"
 
-#include "battle/fighters/hero/char_controller.h"
 #include "battle/fighters/enemy/enemy_controller.h"
+#include "battle/fighters/hero/char_controller.h"
 #include "battle/hud/countdown.h"
 #include "engine/animation/animator.h"
 #include "foundation/core/utils.h"

@@ -1,6 +1,6 @@
 // The story's star missions, scored against the match record.
-#include "battle/fighters/hero/char_controller.h"
 #include "battle/fighters/enemy/enemy_controller.h"
+#include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
 #include "foundation/data/tables.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
-#include "engine/scene/game_object.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/pvp/leagues.h"
@@ -40,7 +40,8 @@ TEST_F(ModeStores, TowerFloorsFollowTheirCurves) {
     int floor, hp, attack, coins;
     float speed;
   };
-  for (const Row& row : {Row{0, 0, 0, 0, 0}, {1, 1000, 100, 200, 5}, {2, 1500, 100, 230, 12}, {3, 2550, 121, 264, 12}}) {
+  for (const Row& row :
+       {Row{0, 0, 0, 0, 0}, {1, 1000, 100, 200, 5}, {2, 1500, 100, 230, 12}, {3, 2550, 121, 264, 12}}) {
     SCOPED_TRACE(row.floor);
     TowerAt(row.floor);
     EXPECT_EQ(tower.hpCurrent, row.hp);
