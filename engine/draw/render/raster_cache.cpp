@@ -67,9 +67,10 @@ void RasterCache::BeginFrame(Vec2 screenSize) {
 }
 
 RasterCache::Result RasterCache::Find(const Picture& picture, const Request& request) {
-  if (picture.Bounds().IsEmpty() || !(Area(request.pixels) > 0) || std::isinf(Area(request.pixels))) return {};
+  if (picture.IsEmpty() || !(Area(request.pixels) > 0) || std::isinf(Area(request.pixels))) return {};
   Entry& entry = entries_[picture.source_.get()];
   if (!entry.source) entry.source = picture.source_;
+  if (picture.IsMissing()) return {};
 
   const Vec2 size = SizeFor(*entry.source, request.pixels);
   Raster* closest = Closest(entry, size, request.silhouette);

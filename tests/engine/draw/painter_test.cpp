@@ -1,0 +1,151 @@
+#include "engine/core/error.h"
+#include "engine/draw/text.h"
+#include "engine/services/resources.h"
+#include "tests/engine/draw/drawing_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+TEST_F(Drawing, ShapesCoverTheirTrueAreaWithNoGapOrOverlap) {
+  // Half-transparent paint shows both a seam and a pixel that is filled twice.
+  constexpr Color kPaint = kPureRed.WithAlpha(0.5f);
+  const std::vector<StrokePoint> line{{{20, 30}, 10, kPaint}, {{44, 48}, 10, kPaint}, {{68, 66}, 10, kPaint}};
+  const std::vector<Vec2> clockwise{{10, 10}, {30, 70}, {90, 10}};
+  const std::pair<std::function<void(Painter&)>, float> cases[] = {
+      {[&](Painter& p) { p.FillCircle({50, 50}, 30, kPaint); }, kPi * 900},
+      {[&](Painter& p) { p.FillPolygon(clockwise, kPaint); }, 2400},
+      {[&](Painter& p) { p.FillLimb({30, 30}, {60, 70}, 10, 10, kPaint); }, 1000 + kPi * 100},
+      {[&](Painter& p) { p.Stroke(line); }, 600 + kPi * 25},
+      {[&](Painter& p) { p.StrokeArc({50, 50}, 30, 6, kPaint); }, 2 * kPi * 30 * 6},
+  };
+  for (const auto& [painting, area] : cases) EXPECT_NEAR(RedArea(Paint(painting)) * 2, area, area * 0.02f);
+
+  const float rim = Paint([](Painter& p) { p.FillCircle({50, 50.5f}, 30.5f, kPureRed); }).At({80, 50}).r;
+  EXPECT_NEAR(rim, 0.5f, 0.2f);
+}
+
+TEST_F(Drawing, ScopeUndoesClipTintAndBlend) {
+  const Screenshot shot = Paint([](Painter& painter) {
+    painter.FillRect({{0, 0}, {100, 100}}, kPureRed);
+    {
+      const Painter::Scope scope(painter);
+      painter.Clip({{10, 10}, {20, 20}});
+      painter.SetBlend(Blend::Additive);
+      painter.Tint(Color::Hex(0xFFFF00));
+      painter.FillRect({{0, 0}, {100, 100}}, kWhite);
+    }
+    painter.FillRect({{50, 50}, {60, 60}}, kPureBlue);
+  });
+  EXPECT_EQ(shot.At({10, 19}).ToHex(), "#FFFF00");
+  EXPECT_EQ(shot.At({10, 20}), kPureRed);
+  EXPECT_EQ(shot.At({55, 55}), kPureBlue);
+}
+
+TEST_F(Drawing, PicturesStandUprightAndSilhouettesKeepOnlyTheirShape) {
+  Screenshot shot = Paint([](Painter& painter) { painter.DrawPicture(Flag(), {{10, 30}, {90, 70}}); });
+  EXPECT_EQ(shot.At({20, 35}), kPureRed);
+  EXPECT_EQ(shot.At({80, 65}), kPureBlue);
+  EXPECT_EQ(shot.At({80, 35}), kBlack);
+
+  shot = Paint([](Painter& painter) {
+    painter.Silhouette(kPureGreen);
+    painter.DrawPicture(Flag(), {{10, 30}, {90, 70}});
+  });
+  EXPECT_EQ(shot.At({80, 65}), kPureGreen);
+  EXPECT_EQ(shot.At({80, 35}), kBlack);
+}
+
+TEST_F(Drawing, CrispPicturesFitThePixelsAndTurnedOnesHaveNoDarkFringe) {
+  Screenshot shot = Paint([](Painter& painter) {
+    painter.SetCrisp(true);
+    painter.DrawPicture(Flag(), {{10.3f, 10.3f}, {52.3f, 52.3f}});
+  });
+  EXPECT_EQ(shot.At({30, 40}), kPureRed);
+  EXPECT_EQ(shot.At({31, 40}), kPureBlue);
+
+  camera.background = kPureRed;
+  shot = Paint([](Painter& painter) {
+    painter.Transform(Affine::Of({50, 50}, 20));
+    painter.DrawPicture(Picture::SoftDot(), {{-40, -40}, {40, 40}}, kWhite, 0.2f);
+  });
+  EXPECT_NEAR(RedArea(shot), kSide * kSide, 10);
+}
+
+TEST_F(Drawing, NineSliceKeepsItsCornersAtTheirSize) {
+  const Screenshot shot = Paint([](Painter& painter) {
+    painter.DrawNineSlice(
+        Picture::FromSvg(R"(<svg viewBox="0 0 30 30"><rect width="6" height="6" fill="#FF0000"/></svg>)"),
+        {{0, 0}, {100, 60}}, 10);
+  });
+  EXPECT_EQ(shot.At({2, 57}), kPureRed);
+  EXPECT_NEAR(RedArea(shot), 36, 3);
+}
+
+TEST_F(Drawing, TextHasItsOutlineRoundItAndItsDropBelow) {
+  const TextLayout text("<color=#FF0000>I</color>", {.size = 60, .outline = 5, .drop = 10, .outlineColor = kPureBlue});
+  const Screenshot shot = Paint([&](Painter& p) { p.DrawText(text, Vec2(50) + text.Size() * Vec2(-0.5f, 0.5f)); });
+  // A capital of this size reaches 22 to either side of the middle.
+  EXPECT_EQ(shot.At({50, 70}), kPureRed);
+  EXPECT_EQ(shot.At({50, 74}), kPureBlue);
+  EXPECT_EQ(shot.At({50, 79}), kBlack);
+  EXPECT_EQ(shot.At({50, 16}), kPureBlue);
+}
+
+TEST_F(Drawing, PictureFilesTakeTheirPaletteOrSayWhatIsWrong) {
+  const TempFolder folder;
+  folder.Write("art/tile.svg",
+               R"svg(<svg width="4" height="2"><rect width="4" height="2" fill="var(--main)"/></svg>)svg");
+  folder.Write("art/broken.svg", "not a picture");
+  Resources::Overlay(folder.Path());
+
+  const Screenshot shot = Paint([](Painter& painter) {
+    painter.DrawPicture(Picture("tile", {{"main", kPureRed}}), {{0, 0}, {40, 20}});
+    painter.DrawPicture(Picture("tile", {{"main", kPureGreen}}), {{0, 50}, {40, 70}});
+    painter.DrawPicture(Picture("absent"), {{0, 0}, {100, 100}});
+  });
+  EXPECT_EQ(shot.At({20, 10}), kPureRed);
+  EXPECT_EQ(shot.At({20, 60}), kPureGreen);
+  EXPECT_TRUE(Picture("absent").IsMissing());
+  EXPECT_THROW(Picture("tile").Size(), InputError);
+  EXPECT_THROW(Picture("broken").Size(), InputError);
+}
+
+TEST_F(Drawing, SavedScreenshotDecodesAgainButDamagedOrHugeFilesDoNot) {
+  const TempFolder folder;
+  Resources::Overlay(folder.Path());
+  Paint([](Painter& painter) { painter.FillRect({{0, 0}, {100, 50}}, kPureGreen); }).Save(folder.Path() / "shot.png");
+  const std::string png = Resources::Read("shot.png");
+
+  const Picture picture = Picture::Decode(png).value();
+  const Screenshot shot = Paint([&](Painter& painter) { painter.DrawPicture(picture, {{0, 0}, {20, 20}}); });
+  EXPECT_EQ(shot.At({10, 5}), kPureGreen);
+  EXPECT_EQ(shot.At({10, 15}), kBlack);
+
+  for (const std::string& bytes : {std::string(), png.substr(0, 60), std::string("<svg width='9' height='9'/>")}) {
+    EXPECT_FALSE(Picture::Decode(bytes));
+  }
+  engine.SetScreenSize({5000, 2});
+  Screenshot::Take().Save(folder.Path() / "huge.png");
+  EXPECT_FALSE(Picture::Decode(Resources::Read("huge.png")));
+  EXPECT_THROW(shot.Save(folder.Path() / "absent/shot.png"), InputError);
+}
+
+TEST_F(Drawing, GrowingPictureReusesRastersAndMemoryStaysBounded) {
+  Sprite& sprite = At({50, 50}).Add<Sprite>(Flag());
+  for (int frame = 0; frame < 100; ++frame) {
+    sprite.size = Vec2(40 + float(frame) * 0.4f);
+    SubmitFrame();
+  }
+  EXPECT_LE(SubmitFrame().rastersMade, 4);
+
+  sprite.size = Vec2(125);
+  for (int i = 0; i < 800; ++i) {
+    sprite.picture = Picture::FromSvg("<svg viewBox='0 0 1 1' id='" + std::to_string(i) + "'/>");
+    SubmitFrame();
+  }
+  EXPECT_LT(SubmitFrame().rasterBytes, 35U << 20);
+}
+
+}  // namespace
+}  // namespace engine
