@@ -155,6 +155,7 @@ void Skeleton::Draw(Painter& painter) const {
   frame.outlineOnly = true;
   for (const Color paint : {fill, flash_}) {
     if (paint.a <= 0) continue;
+    const Painter::Scope coat(painter);
     painter.Silhouette(paint);
     skin_.Draw(painter, frame);
   }

@@ -19,6 +19,7 @@ constexpr float kCalmRipple = 4;
 constexpr float kGaleRipple = 7;
 /// A lift of this many degrees counts as a gale too.
 constexpr float kStormyLift = 45;
+constexpr float kGroundSquash = 0.12f;
 
 constexpr auto kClothTriangles = [] {
   std::array<int, kClothCells * kClothCells * 6> indices{};
@@ -63,10 +64,10 @@ void DrawAttachment(Painter& painter, const ClothAttachment& cloth, const SkinFr
     // Two waves run outward: a slow one always, a quick one as strong as the wind.
     const float ripple = kCalmRipple * std::sin(frame.clock * 4 - along * 4.5f) +
                          kGaleRipple * gale * std::sin(frame.clock * 21 - along * 7);
-    vertices[std::size_t(i)] = {Rotated(point, lift * std::sqrt(Clamp01(along)) + ripple * along), kWhite, uv};
+    Vec2 blown = root * Rotated(point, lift * std::sqrt(Clamp01(along)) + ripple * along);
+    if (blown.y < 0) blown.y *= kGroundSquash;
+    vertices[std::size_t(i)] = {blown, kWhite, uv};
   }
-  const Painter::Scope scope(painter);
-  painter.Transform(root);
   painter.DrawMesh(cloth.picture, bounds.Size(), vertices, kClothTriangles);
 }
 

@@ -28,7 +28,7 @@ struct PictureAttachment {
 };
 
 /// A picture that hangs behind the figure from its origin. It ripples, and bends with the wind of the figure's motion
-/// and with the angle of `liftBone`.
+/// and with the angle of `liftBone`. It gathers on the ground, which is y 0 of the rig.
 struct ClothAttachment {
   int bone = 0;
   int liftBone = 0;

@@ -1,7 +1,7 @@
 """The clips: which pose is reached when, and by which ease.
 
-Hit boxes open as a strike's state begins, so its wind-up lasts two or three frames and its weight comes afterwards,
-from the overshoot and the hold.
+Hit boxes open as a strike's state begins, so its wind-up lasts two or three frames and its weight comes
+afterwards, from the overshoot and the hold.
 """
 import math
 from dataclasses import dataclass, replace
@@ -21,7 +21,8 @@ class Clip:
 
 def cycle(sway, seconds, start=0, steps=10):
     """The keys of one round of `sway`, a function of the phase in radians."""
-    return [(start + seconds * step / steps, "linear", sway(math.tau * step / steps)) for step in range(steps + 1)]
+    shares = [step / steps for step in range(steps + 1)]
+    return [(start + seconds * share, "linear", sway(math.tau * share)) for share in shares]
 
 
 def breathing(pose, depth=1):
@@ -64,7 +65,8 @@ def charge(before, pose):
 def release(before, pose, passing=None):
     """The throw goes too far, and the recoil pushes it back."""
     swing = [(0.05, "in", passing)] if passing else []
-    return straining(pose, [(0, "linear", before), *swing, (0.11, "snap", beyond(pose)), (0.3, "smooth", pose)])
+    return straining(pose, [(0, "linear", before), *swing, (0.11, "snap", beyond(pose)),
+                            (0.3, "smooth", pose)])
 
 
 def beyond(pose):
@@ -116,7 +118,8 @@ def grounded_clips():
         "blast_far": strike(p.THROW_FAR_READY, p.THROW_FAR),
         "blast_near": strike(p.THROW_NEAR_READY, p.THROW_NEAR),
         "block": Clip(cycle(breathing(p.BLOCK, 0.35), 0.9, steps=6)),
-        "block_hit": Clip([(0, "linear", p.BLOCK), (0.05, "snap", p.BLOCK_SHOVED), (0.22, "smooth", p.BLOCK)]),
+        "block_hit": Clip([(0, "linear", p.BLOCK), (0.05, "snap", p.BLOCK_SHOVED),
+                           (0.22, "smooth", p.BLOCK)]),
         "gong_ki": straining(p.FOCUS, [(0, "linear", p.INHALE), (0.14, "out", p.INHALE.nudged(hip=(0, 2))),
                                        (0.32, "overshoot", p.FOCUS)]),
         "charge_beam": charge(p.LOW_GUARD, p.BEAM_DRAWN),
@@ -137,7 +140,8 @@ def grounded_clips():
         "stand_up": Clip([(0, "linear", p.LYING), (0.14, "smooth", p.SITTING), (0.3, "smooth", p.KNEELING),
                           (0.52, "overshoot", p.GUARD)]),
         "victory": held([(0, "linear", p.GUARD), (0.16, "out", p.CROUCH), (0.4, "snap", p.LEAP),
-                         (0.62, "in", p.SALUTE.nudged(hip=(0, -14), lean=10))], breathing(p.SALUTE, 0.6), 1.6),
+                         (0.62, "in", p.SALUTE.nudged(hip=(0, -14), lean=10))],
+                        breathing(p.SALUTE, 0.6), 1.6),
     }
 
 

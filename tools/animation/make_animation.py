@@ -46,7 +46,8 @@ def lines(rows):
 
 def write_rig(name, body, all_clips):
     clip_texts = ",\n".join(
-        f'  "{clip_name}": {{"loopStart": {tidy(clip.loop_start, 3)}, "keys": [\n{lines(key_rows(clip, body))}]}}'
+        f'  "{clip_name}": {{"loopStart": {tidy(clip.loop_start, 3)}, "keys": [\n'
+        f'{lines(key_rows(clip, body))}]}}'
         for clip_name, clip in all_clips.items()
     )
     (OUTPUT / f"{name}.json").write_text(

@@ -3,14 +3,14 @@ from rig import Pose
 
 # Standing and hovering
 GUARD = Pose((-2, 80), (-20, -42), (40, 2), (-48, 13, -14), (36, 10, 0), lean=8, nod=5)
-LOW_GUARD = Pose((-4, 76), (20, -24), (48, -12), (-46, 12, -10), (40, 10, 0), lean=12, nod=6, open="far")
-HOVER = Pose((0, 96), (-31, -43), (45, -8), (-27, 19, -66), (13, 39, -64), lean=3, nod=3, open="far")
-COILED_HOVER = Pose((-2, 96), (-24, -36), (36, 6), (-42, 31, -84), (18, 46, -52), lean=11, nod=5)
-PROUD_HOVER = Pose((0, 97), (-22, -50), (27, 12), (-14, 16, -70), (8, 28, -68), lean=-3, nod=-2)
+LOW_GUARD = Pose((-4, 76), (-12, -44), (48, -12), (-46, 12, -10), (40, 10, 0), lean=12, nod=6, open="far")
+HOVER = Pose((0, 103), (-31, -43), (45, -8), (-27, 26, -66), (13, 46, -64), lean=3, nod=3, open="far")
+COILED_HOVER = Pose((-2, 100), (-24, -36), (36, 6), (-42, 35, -84), (18, 50, -52), lean=11, nod=5)
+PROUD_HOVER = Pose((0, 106), (-22, -50), (36, 8), (-16, 26, -70), (8, 38, -68), lean=-3, nod=-2)
 
 # Flying
-FLY_FORWARD = Pose((-12, 86), (-50, -14), (30, -10), (-84, 52, -140), (-36, 52, -115), lean=48, nod=8)
-FLY_BACK = Pose((-6, 92), (12, -34), (42, 8), (14, 20, -50), (48, 44, -25), lean=-16, nod=8, open="far")
+FLY_FORWARD = Pose((-12, 86), (-50, -14), (30, -10), (-78, 36, -125), (-38, 44, -105), lean=48, nod=8)
+FLY_BACK = Pose((-6, 98), (12, -34), (42, 8), (14, 26, -50), (48, 50, -25), lean=-16, nod=8, open="far")
 FLY_UP = Pose((0, 96), (-22, -54), (22, -52), (-12, 14, -82), (6, 42, -76), lean=-4, nod=-24)
 FLY_DOWN = Pose((0, 90), (-46, 20), (50, 16), (-10, 10, -56), (24, 46, -40), lean=12, nod=24, lift=22,
                 open="near far")
@@ -43,30 +43,32 @@ AMBUSH_READY = Pose((-14, 112), (-20, -6), (34, -4), (-14, 66, -70), (14, 80, -1
 AMBUSH = Pose((8, 112), (-44, 10), (30, -16), (6, 84, -90), (97, 104, 62), lean=-26, nod=10, lift=26)
 
 # Defence and Ki
-BLOCK = Pose((-8, 72), (38, 4), (27, 22), (-56, 13, -18), (32, 10, 0), lean=14, nod=16, twist=0.3)
+BLOCK = Pose((-8, 72), (50, -10), (38, 22), (-56, 13, -18), (32, 10, 0), lean=14, nod=16, twist=0.3)
 BLOCK_SHOVED = BLOCK.nudged(hip=(-9, -3), lean=-12, nod=8, near_hand=(-6, 3), far_hand=(-6, 2), lift=-12)
 INHALE = Pose((0, 86), (-50, 4), (50, 6), (-38, 10, 0), (38, 10, 0), lean=-8, nod=-14, open="near far")
-FOCUS = Pose((0, 68), (-2, -25), (5, -23), (-48, 10, 0), (44, 10, 0), lean=5, nod=14, lift=48,
+FOCUS = Pose((0, 72), (-8, -20), (10, -18), (-56, 12, -10), (44, 10, 0), lean=5, nod=14, lift=48,
              elbows_over="far")
 
 # Blasts and power skills
 THROW_FAR_READY = GUARD.but(far_hand=(8, 14), near_hand=(-8, -36), lean=0, twist=0.3, open="far")
-THROW_FAR = Pose((4, 76), (-36, -24), (60, -1), (-54, 14, -24), (42, 10, 0), lean=12, nod=5, lift=14, open="far")
+THROW_FAR = Pose((4, 76), (-26, -34), (60, -1), (-54, 14, -24), (42, 10, 0), lean=12, nod=5, lift=14,
+                 open="far")
 THROW_NEAR_READY = CROSS_READY.but(near_hand=(-30, 6), open="near")
-THROW_NEAR = CROSS.but(hip=(6, 74), lean=17, near_hand=(60, 0), far_hand=(-38, -26), open="near")
-BEAM_DRAWN = Pose((-12, 72), (-10, 8), (56, 6), (-52, 10, 0), (44, 10, 0), lean=-8, nod=6, twist=-0.1, lift=30,
-                  open="far")
-BEAM = Pose((6, 70), (-46, -8), (61, -2), (-66, 15, -34), (46, 10, 0), lean=20, nod=6, lift=44, open="near far")
+THROW_NEAR = CROSS.but(hip=(6, 74), lean=17, near_hand=(60, 0), far_hand=(-20, -38), open="near")
+BEAM_DRAWN = Pose((-12, 72), (-42, -4), (56, 6), (-52, 10, 0), (44, 10, 0), lean=-8, nod=6, twist=-0.1,
+                  lift=30, open="far")
+BEAM = Pose((6, 70), (-46, -8), (61, -2), (-66, 15, -34), (46, 10, 0), lean=20, nod=6, lift=44,
+            open="near far")
 CROUCH = Pose((-2, 64), (-14, -44), (16, -44), (-44, 10, 0), (38, 10, 0), lean=20, nod=18, open="near far")
 ORB_RAISED = Pose((-2, 86), (-44, -30), (22, 57), (-36, 12, -12), (32, 10, 0), lean=-8, nod=-24, lift=34,
                   open="near far")
 ORB_HURLED = Pose((12, 68), (-50, 10), (52, -28), (-60, 17, -52), (50, 10, 0), lean=36, nod=6, lift=26,
                   open="near far")
-RAY_RAISED = Pose((-4, 88), (-12, -32), (30, 14), (-26, 10, 0), (24, 10, 0), lean=-5, nod=10, lift=22,
+RAY_RAISED = Pose((-4, 88), (-16, -40), (42, 18), (-26, 10, 0), (24, 10, 0), lean=-5, nod=10, lift=22,
                   open="far")
 RAY = Pose((0, 85), (-14, -30), (61, 2), (-34, 11, -6), (32, 10, 0), lean=3, nod=6, twist=-0.15, lift=36,
            open="far")
-BLADE_RAISED = Pose((-12, 72), (-14, 42), (50, -10), (-50, 10, 0), (44, 10, 0), lean=-10, nod=8, lift=24,
+BLADE_RAISED = Pose((-12, 72), (-38, 38), (50, -10), (-50, 10, 0), (44, 10, 0), lean=-10, nod=8, lift=24,
                     open="far")
 BLADE_CUT = CROSS.but(near_hand=(58, 12), far_hand=(-34, -20), open="far")
 BLADE_THROUGH = Pose((16, 60), (34, -47), (-52, 12), (-64, 16, -50), (58, 10, 0), lean=36, nod=4, twist=0.8,
@@ -90,8 +92,8 @@ TUMBLING = Pose((-2, 84), (50, 14), (44, 32), (12, 10, -50), (40, 28, -20), lean
 SLAMMED = Pose((6, 16), (24, 44), (46, 20), (48, -44, -30), (64, -28, -10), lean=4, nod=20, roll=86, lift=-60,
                open="near far")
 LYING = Pose((10, 14), (4, -54), (-8, -50), (12, -67, -30), (6, -46, -70), lean=0, nod=-4, roll=82, lift=-50,
-             open="near far")
-LIMP = LYING.but(near_hand=(-4, 56), far_hand=(-14, -54), far_foot=(12, -66, -40), nod=-20)
+             open="near far", elbows_over="near far")
+LIMP = LYING.but(near_hand=(-2, -58), far_hand=(-18, -56), far_foot=(12, -66, -40), nod=-24)
 SITTING = Pose((0, 18), (-24, -50), (36, -16), (52, 10, 0), (40, 10, 0), lean=-18, nod=10, open="near")
 KNEELING = Pose((-6, 48), (14, -52), (26, -30), (-52, 16, -70), (30, 10, 0), lean=36, nod=14)
 
@@ -100,8 +102,8 @@ SALUTE = Pose((0, 89), (-10, -36), (34, 47), (-28, 10, 0), (28, 10, 0), lean=-6,
 LEAP = SALUTE.but(hip=(0, 116), near_foot=(-26, 44, -76), far_foot=(14, 66, -60), near_hand=(-36, -40))
 
 # The ape's own, in its own proportions
-APE_STAND = Pose((0, 57), (-22, -84), (24, -83), (-25, 10, 0), (27, 10, 0), lean=2)
-APE_HOVER = Pose((0, 66), (-34, -74), (38, -68), (-24, 16, -30), (20, 26, -26), lean=3)
+APE_STAND = Pose((0, 57), (-22, -84), (24, -83), (-25, 10, 0), (27, 10, 0), lean=2, elbows_over="far")
+APE_HOVER = Pose((0, 66), (-34, -74), (38, -68), (-24, 16, -30), (20, 26, -26), lean=3, elbows_over="far")
 APE_ROAR = Pose((0, 58), (-46, 40), (48, 42), (-28, 10, 0), (30, 10, 0), lean=-8, nod=-18, elbows_over="near")
 APE_DRUM_NEAR = APE_ROAR.but(near_hand=(22, -26), far_hand=(44, -4), elbows_over="", lean=-4)
 APE_DRUM_FAR = APE_ROAR.but(near_hand=(-44, -6), far_hand=(-10, -30), elbows_over="near far", lean=-6)

@@ -1,7 +1,7 @@
 """The two bodies, and how a pose that says where hands and feet are becomes the angles of bones.
 
-Units are the rig's. The origin is on the ground between the feet, the figure faces +x, y points up and angles are
-degrees, counter-clockwise. "Near" is the side toward the viewer, which is the rear side of a fighting stance.
+Units are the rig's. The origin is on the ground between the feet, the figure faces +x, y points up and
+angles are degrees, counter-clockwise. "Near" is the side toward the viewer: the rear of a fighting stance.
 """
 import math
 from dataclasses import dataclass, replace
@@ -107,7 +107,7 @@ def solve(pose, body):
         "spine": (-pose.lean, 0, 0),
         "head": (pose.lean - pose.nod, 0, 0),
         "halo": (pose.lean * 0.7, 0, 0),
-        "cape": (pose.lean * 0.5, 0, 0),
+        "cape": (pose.lean * 0.8, 0, 0),
         "cape_lift": (-pose.lift, 0, 0),
     }
     for side, shoulder, outward in zip(SIDES, body.shoulders, (-1, 1)):

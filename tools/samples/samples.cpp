@@ -3,6 +3,13 @@
 namespace brawlora::samples {
 
 void BuildDrawing();
+void BuildFighterClips();
+void BuildFighterAirClips();
+void BuildApeClips();
+void BuildHeroes();
+void BuildEnemies();
+void BuildPortraits();
+void BuildSparring();
 void BuildKit();
 void BuildPage();
 void BuildPopup();
@@ -10,7 +17,14 @@ void BuildShowcase();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
-      {"drawing", BuildDrawing}, {"kit", BuildKit},           {"page", BuildPage},
+      {"drawing", BuildDrawing},
+      {"fighter_clips", BuildFighterClips},
+      {"fighter_air_clips", BuildFighterAirClips},
+      {"ape_clips", BuildApeClips},
+      {"heroes", BuildHeroes},
+      {"enemies", BuildEnemies},
+      {"portraits", BuildPortraits},
+      {"sparring", BuildSparring}, {"kit", BuildKit},           {"page", BuildPage},
       {"popup", BuildPopup},     {"showcase", BuildShowcase},
   };
   return kSamples;
