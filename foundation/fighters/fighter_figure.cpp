@@ -13,8 +13,8 @@ constexpr float kFighterRigHeight = 190;
 constexpr float kApeRigHeight = 165;
 
 /// Of a preview's side: the figure's height, which leaves room for horns and halos, and the gap under its feet.
-constexpr float kPreviewFigureShare = 0.8f;
-constexpr float kPreviewFloorShare = 0.03f;
+constexpr float kPreviewFigureShare = 0.74f;
+constexpr float kPreviewFloorShare = 0.02f;
 
 constexpr Color kShadowColor = Color::Hex(0x0D0A22, 0.15f);
 /// The shadow is a few nested ellipses, which soften its edge. The half-width of each, in rig units.

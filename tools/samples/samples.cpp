@@ -24,8 +24,11 @@ std::span<const Sample> All() {
       {"heroes", BuildHeroes},
       {"enemies", BuildEnemies},
       {"portraits", BuildPortraits},
-      {"sparring", BuildSparring}, {"kit", BuildKit},           {"page", BuildPage},
-      {"popup", BuildPopup},     {"showcase", BuildShowcase},
+      {"sparring", BuildSparring},
+      {"kit", BuildKit},
+      {"page", BuildPage},
+      {"popup", BuildPopup},
+      {"showcase", BuildShowcase},
   };
   return kSamples;
 }

@@ -125,8 +125,10 @@ TEST_F(FighterStatesTest, AKnockDownAndADeathBothEndOnTheFeet) {
 
 TEST_F(FighterStatesTest, StrikesReachTheirHitBoxesEarly) {
   constexpr float kKnuckles = 0.2f;
-  for (const auto& [clip, bone] : {std::pair("punch_jab", "far_hand"), {"punch_cross", "near_hand"},
-                                   {"kick_round", "near_foot"}, {"kick_side", "far_foot"},
+  for (const auto& [clip, bone] : {std::pair("punch_jab", "far_hand"),
+                                   {"punch_cross", "near_hand"},
+                                   {"kick_round", "near_foot"},
+                                   {"kick_side", "far_foot"},
                                    {"teleport_strike", "far_foot"}}) {
     figure.Play(clip, false, 0);
     figure.Advance(0.07f);
