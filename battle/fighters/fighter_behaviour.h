@@ -132,7 +132,7 @@ class FighterBehaviour : public Component, public IHealth {
   static constexpr float kMeleeEffectSeconds = 0.2f;
   /// What stopping a punch or a kick costs.
   static constexpr float kKiToBlockMelee = 5;
-  static constexpr float kKnockDownSeconds = 0.7f;
+  static constexpr float kHitPushSeconds = 0.1f, kKnockDownSeconds = 0.7f;
 
   static GameManager& Game();
   /// PvP and the daily challenge, where the enemy presses harder and its combos are counted.
@@ -169,11 +169,18 @@ class FighterBehaviour : public Component, public IHealth {
   void KnockBack(float distance, float seconds);
   /// Starts the flight of a knock-down. In the air the body drops with this gravity.
   void Topple(float gravityScale);
+  void Drop(float gravityScale) const;
   void StopFalling() const;
+  /// The recoil of a hit, the flash of lost HP and the ripple of the shield.
   void Flinch() const;
+  void ShowHurt() const;
+  void ShowBlocked() const;
   /// Disappears, and turns up again at a point, each with a flash.
   void Vanish() const;
   void Reappear(Vec2 position);
+  void SetSeen(bool seen) const;
+  /// Gives the ape the skin that goes with this fighter's special.
+  void DressApe(FighterBehaviour& ape) const;
   /// Hands its place, HP and Ki over to the other form of this fighter, and leaves the scene.
   void SwapFor(FighterBehaviour& other);
 
@@ -184,7 +191,8 @@ class FighterBehaviour : public Component, public IHealth {
   void Animate() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
-  void SetOnGround(bool onGround);
+  void ReleaseCamera() const;
+  void CancelCasting();
 
   float facing_ = 1;
   bool strikeSpent_ = false;

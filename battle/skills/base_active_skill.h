@@ -64,7 +64,7 @@ class BasePowerSkill : public BaseActiveSkill {
   virtual void OnSkill(bool isValue) = 0;
   /// It entered its releasing state.
   virtual void OnAction() = 0;
-  /// The owner was hit: override it to remove what the skill has put up besides the owner's `objSkill`s.
+  /// The owner was hit, in a use or not. Routines go on. Override it to remove what the skill has put up besides the owner's `objSkill`s.
   void Interrupt() override;
 
  protected:

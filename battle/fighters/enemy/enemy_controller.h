@@ -92,12 +92,12 @@ class EnemyController : public BaseEnemy {
 
   void SetUpStory();
   void SetUpVersus();
-  void SetUpFromHero(HeroID hero, float level, float healthFactor, float damageFactor);
+  void SetUpFromHero(HeroID id, float level, float factor);
+  void ChooseBlast(bool hasSword);
   void SetUpOtherMode();
   void SetUpApePlanet();
 
   void States();
-  void WaitForDecision(float& timer, float seconds);
   void BlockStates();
   void HitFallingState();
   void ResetAI();
@@ -119,10 +119,12 @@ class EnemyController : public BaseEnemy {
   void FinishMove();
   void StopMoving();
   void BackOff();
-  bool PayForSkill(bool& lock, float cost, AIState whenDown);
+  void UseSkill(BaseActiveSkill& skill, bool& lock, float cost, AIState whenDown);
   Routine IETeleport();
 
+  void React(bool isHeavy);
   bool TryParry(Vec2 point);
+  void DropEverything();
   void CountHeroHits(int hits) const;
   void LoseHp(float damage);
   void OnCheckComboOfGod() const;
@@ -131,6 +133,8 @@ class EnemyController : public BaseEnemy {
   void ShowHp() const;
 
   Routine TaskUsingSpecialSkill();
+  void BecomeApe();
+  void ResumeFight();
   void RunSpecialTime();
   void OnEndSkillSpecial();
   void HandOverTo(EnemyController& other);
@@ -138,7 +142,7 @@ class EnemyController : public BaseEnemy {
   bool isSetUp_ = false;
   /// A decision is due.
   bool inititiateAI = false;
-  float nrmTimer = 0, closeTimer = 0, blockTimer = 0, nrmTimerTele = 0, timerDelayStandUp = 0;
+  float nrmTimer = 0, closeTimer = 0, blockTimer = 0, nrmTimerTele = 0;
   /// The move under way, `None` when there is none, and where it leads.
   MoveType moveType = MoveType::None;
   Vec2 vtDir{};

@@ -73,6 +73,9 @@ class CharController : public BasePlayer {
   void Start() override;
 
  private:
+  /// What stopping a skill costs, and so the least Ki with which a block can be raised.
+  static constexpr float kKiToBlockSkill = 10;
+
   HeroID SpecialOwner() const override { return characterData.id; }
   void OnMeleeContact(Vec2 point) override;
   void OnSpecialMeleeContact(Vec2 point) override;
@@ -101,6 +104,7 @@ class CharController : public BasePlayer {
 
   bool IsApeSpecial() const { return characterData.skillId == SkillSpecialID::Gorvan; }
   Routine IEShowGorvan(bool isForGorvan);
+  void SetTransforming(bool transforming);
   void StartSpecialTime();
   void BecomeApe();
   void HandOverTo(CharController& other);

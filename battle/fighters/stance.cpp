@@ -1,0 +1,47 @@
+#include "battle/fighters/stance.h"
+
+#include "battle/fighters/fighter_behaviour.h"
+#include "engine/physics/collider.h"
+#include "engine/time/time.h"
+#include "foundation/fighters/fighter_figure.h"
+
+namespace brawlora {
+namespace {
+
+/// The rate at which the figure closes in on its place, per second.
+constexpr float kStiffness = 26;
+/// The room that two figures want between them, in body widths.
+constexpr float kRoom = 1.75f;
+/// Fighters this far apart in height need no room.
+constexpr float kClearHeight = 2.2f;
+
+}  // namespace
+
+Stance::Stance(FighterBehaviour& fighter, float chestHeight) : fighter_(fighter), chestHeight_(chestHeight) {}
+
+void Stance::OnEnable() {
+  offset_ = {};
+  Owner().position = {0, chestHeight_};
+}
+
+Vec2 Stance::WantedOffset() const {
+  const FighterBehaviour& opponent = fighter_->Opponent();
+  const Vec2 gap = opponent.Position() - fighter_->Position();
+  const float room = kRoom * (fighter_->boxColl2D->size.x + opponent.boxColl2D->size.x) / 2;
+  const float crowding = std::max(room - std::abs(gap.x), 0.0f) * Clamp01(kClearHeight - std::abs(gap.y));
+  const float hover = fighter_->isOnGround ? std::max(fighter_->Position().y - FighterBehaviour::kFloorY, 0.0f) : 0;
+  constexpr float kHighestHover = 0.2f;
+  return {-fighter_->Facing() * crowding / 2, -std::min(hover, kHighestHover)};
+}
+
+void Stance::LateUpdate() {
+  const float share = 1 - std::exp(-kStiffness * Time::Delta());
+  offset_ = Mix(offset_, WantedOffset(), share);
+  Owner().position = offset_ + Vec2(0, chestHeight_);
+  Owner().rotation = Mix(Owner().rotation, fighter_->aim->rotation, share);
+  if (fighter_->isDie) return;
+  fighter_->figure->flipX = fighter_->Facing() < 0;
+  front->scale.x = std::abs(front->scale.x) * fighter_->Facing();
+}
+
+}  // namespace brawlora

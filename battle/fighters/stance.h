@@ -1,0 +1,34 @@
+// Where a fighter is drawn, as against where the rules have it. The rules move fighters by jumps and let them stand
+// inside each other; the stance turns a jump into a lunge, keeps the two figures at arm's length, plants the feet and
+// eases the tilt. It changes nothing that a rule reads.
+#pragma once
+
+#include "engine/scene/game_object.h"
+#include "foundation/prelude.h"
+
+namespace brawlora {
+
+class FighterBehaviour;
+
+/// On the child of the fighter's object that holds all that is drawn. Its origin is the chest.
+class Stance : public Component {
+ public:
+  Stance(FighterBehaviour& fighter, float chestHeight);
+
+  /// The child that is mirrored when the figure is, for what belongs in front of it.
+  Ref<GameObject> front;
+
+  /// The fighter has just jumped this far along x.
+  void CatchUp(float jump) { offset_.x -= jump; }
+
+ private:
+  void OnEnable() override;
+  void LateUpdate() override;
+  Vec2 WantedOffset() const;
+
+  Ref<FighterBehaviour> fighter_;
+  float chestHeight_;
+  Vec2 offset_{};
+};
+
+}  // namespace brawlora
