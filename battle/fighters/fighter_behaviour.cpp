@@ -196,7 +196,8 @@ void FighterBehaviour::OnCollisionExit(const Collision& collision) {
 // Being hit.
 
 void FighterBehaviour::ShowHitEffect(int id, Vec2 point, float seconds) {
-  Pool::Recycle(Pool::Spawn(Game().lstEffHit.at(id), point), seconds);
+  const auto& effects = Game().lstEffHit;
+  if (id >= 0 && id < std::ssize(effects)) Pool::Recycle(Pool::Spawn(effects[id], point), seconds);
 }
 
 void FighterBehaviour::ShowImpact(const Hit& hit) {

@@ -147,6 +147,9 @@ void AddEffects(FighterBehaviour& fighter, Color ki) {
 void AddSkills(FighterBehaviour& fighter) {
   GameObject& object = fighter.Owner();
   fighter.activeMeleeAtk = object.Add<ActiveSkill_MeleeAtk>();
+  fighter.activeSkillSpam = object.Add<BaseActiveSkill>();
+  fighter.activeSkillPower1 = object.Add<BasePowerSkill>();
+  fighter.activeSkillPower2 = object.Add<BasePowerSkill>();
 
   const auto* row = std::ranges::find(kKindPoses, fighter.character, &KindPoses::kind);
   const KindPoses& poses = row == kKindPoses.end() ? kUsualPoses : *row;

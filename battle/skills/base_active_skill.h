@@ -34,7 +34,7 @@ class BaseActiveSkill : public Component {
 
   void InitCharacter(CharController& hero, TypeActiveSkill type);
   void InitEnemy(EnemyController& enemy, TypeActiveSkill type);
-  virtual void ActiveSkill() = 0;
+  virtual void ActiveSkill() {}
   /// Ends the present use at once, with the routines of this component. The cooldown goes on.
   virtual void Interrupt();
 
@@ -43,7 +43,7 @@ class BaseActiveSkill : public Component {
   /// Called at the end of each set-up.
   virtual void SetupSkill() {}
   /// One tick of the phases. It is not called while the match is paused.
-  virtual void Step() = 0;
+  virtual void Step() {}
   /// Starts the cooldown if the owner is the hero. It then runs out by itself.
   void StartCooldown();
 
@@ -61,10 +61,11 @@ class BasePowerSkill : public BaseActiveSkill {
   bool isCharging = false, isSkilling = false;
 
   /// The owner's animator entered (true) or left its charging state. Power skill 2 only hears of the entry.
-  virtual void OnSkill(bool isValue) = 0;
+  virtual void OnSkill(bool /*isValue*/) {}
   /// It entered its releasing state.
-  virtual void OnAction() = 0;
-  /// The owner was hit, in a use or not. Routines go on. Override it to remove what the skill has put up besides the owner's `objSkill`s.
+  virtual void OnAction() {}
+  /// The owner was hit, in a use or not. Routines go on. Override it to remove what the skill has put up besides the
+  /// owner's `objSkill`s.
   void Interrupt() override;
 
  protected:

@@ -60,8 +60,9 @@ ChangeStateAnimator::ChangeStateAnimator(FighterBehaviour& owner, std::string pa
 void ChangeStateAnimator::OnStateEnter(Animator& animator) {
   animator.SetFloat(boolName, float(idSkillCount));
   owner_->After(kSparkDelay, [fist = owner_->collPunchs[idSkillCount]] {
-    const ObjectTemplate& spark = GameManager::Instance()->lstEffSkill.at(kPunchSpark);
-    Pool::Recycle(Pool::Spawn(spark, fist->WorldPosition()), kSparkSeconds);
+    const auto& effects = GameManager::Instance()->lstEffSkill;
+    if (kPunchSpark >= std::ssize(effects)) return;
+    Pool::Recycle(Pool::Spawn(effects[kPunchSpark], fist->WorldPosition()), kSparkSeconds);
   });
   idSkillCount = 1 - idSkillCount;
 }

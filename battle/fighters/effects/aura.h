@@ -1,6 +1,7 @@
 // The flames round a fighter who charges Ki or is under a boost, and the eight colours of Ki.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/draw/drawable.h"
 #include "foundation/data/enums.h"
 

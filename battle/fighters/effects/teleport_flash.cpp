@@ -2,6 +2,7 @@
 
 #include "battle/fighters/fighter_behaviour.h"
 #include "engine/core/random.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"

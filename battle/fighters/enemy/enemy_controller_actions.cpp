@@ -42,7 +42,8 @@ void EnemyController::Movement() {
   Vec2& position = Owner().position;
   position = MoveTowards(position, vtDir, MoveSpeed * Time::Delta());
   position.x = std::clamp(position.x, -kArenaHalfWidth, kArenaHalfWidth);
-  if (Distance(position, vtDir) < kArrived || distanceToPlayerX > kFarthest || std::abs(position.x) >= kArenaHalfWidth) {
+  if (Distance(position, vtDir) < kArrived || distanceToPlayerX > kFarthest ||
+      std::abs(position.x) >= kArenaHalfWidth) {
     FinishMove();
   }
 }
@@ -100,6 +101,12 @@ void EnemyController::UseSkill(BaseActiveSkill& skill, bool& lock, float cost, A
     lock = true;
     SpendKi(cost);
     skill.ActiveSkill();
+    FollowSkills();
+    // A skill that has not started will not end either.
+    if (!isSkill1 && !isChargeSkill) {
+      lock = false;
+      FinishAction();
+    }
   }
 }
 

@@ -119,10 +119,6 @@ Routine CharController::IETeleport(float seconds) {
   isTeleport = isTeleportStrike_ = false;
 }
 
-void CharController::OnSkillDestruction() {
-  constexpr float kDropHeight = 30;
-  Game().enemyController->isFeeze = false;
-  Pool::Spawn(Game().objVornex, Position() + Vec2(0, kDropHeight));
-}
+void CharController::OnSkillDestruction() { Game().enemyController->isFeeze = false; }
 
 }  // namespace brawlora

@@ -107,7 +107,7 @@ void CharController::BecomeApe() {
 
 void CharController::HandOverTo(CharController& other) {
   using Self = CharController;
-  for (bool Self::*flag : std::initializer_list<bool Self::*>{
+  for (bool Self::* flag : std::initializer_list<bool Self::*>{
            &Self::isBloodThirst, &Self::isBerseker, &Self::isLastChance, &Self::isComboOfGod, &Self::isDestruction,
            &Self::isUsedMelee, &Self::isUsedSkill1, &Self::isUsedSkillPower1, &Self::isUsedSkillPower2,
            &Self::isUsedSkillTele}) {
