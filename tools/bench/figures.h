@@ -28,6 +28,8 @@ const std::vector<Measurement>& Measurements();
 
 Figures MeasureStart();
 Figures MeasureSceneChange();
+Figures MeasureFights();
+Figures MeasureFightFrames();
 Figures MeasureMemory();
 Figures MeasureSize();
 

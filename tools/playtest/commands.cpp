@@ -10,6 +10,7 @@ const Command* FindCommand(std::string_view name) {
       InputCommands(),
       ScreenCommands(),
       StoreCommands(),
+      BattleCommands(),
   };
   for (const Commands& commands : subjects) {
     const auto found = std::ranges::find(commands, name, &Command::name);

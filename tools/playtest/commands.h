@@ -54,6 +54,7 @@ Commands TimeCommands();
 Commands InputCommands();
 Commands ScreenCommands();
 Commands StoreCommands();
+Commands BattleCommands();
 
 /// By its full name, or by the part after the screen's: "melee".
 std::optional<Inspection::ControlInfo> FindControl(std::string_view name);

@@ -1,0 +1,99 @@
+#include "foundation/platform/cc_interface.h"
+#include "foundation/platform/links.h"
+#include "foundation/player/variable_system.h"
+#include "modes/tower/data_tower_mode.h"
+#include "tests/battle/match_fixture.h"
+
+namespace brawlora {
+namespace {
+
+class TowerFloors : public MatchTest {
+ protected:
+  /// Starts the match as soon as the intro is over, whatever is on offer.
+  void AwaitFloor() {
+    ASSERT_TRUE(Game().WaitUntil([] { return !Match().isEndMatch; }, 15));
+    Play("wait 4.1");
+    Match().StartClock();
+    Match().isTesting = true;
+  }
+
+  void WinFloor() {
+    Finish(Enemy());
+    AwaitFloor();
+  }
+};
+
+TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
+  Play("battle tower");
+  AwaitFloor();
+  int interstitials = 0;
+  Links().showInterstitial = [&] { ++interstitials; };
+  CC_Interface::current->indexShowAdsPowerMode = 2;
+  const int coins = VariableSystem::Coins;
+  Hero().Hp = 123;
+
+  for (int floor = 1; floor <= 3; ++floor) WinFloor();
+  EXPECT_EQ(Match().coinAllPC, 200 + 230 + 264);
+  EXPECT_EQ(VariableSystem::Coins, coins + Match().coinAllPC);
+  EXPECT_EQ(VariableSystem::Soul1, 1);
+  EXPECT_EQ(Match().lstGiftSoulsInTower.size(), 1u);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(Enemy().Hp, DataTowerMode::Instance()->hpCurrent);
+  Play(R"(expect keyFloorCurrent == 4
+          expect keyFloorSaved == 4
+          expect CoinPCGifted_3 == true
+          expect hero.hp == 123
+          expect hero.x == -4)");
+}
+
+TEST_F(TowerFloors, CarriedItemsAndTheResumeGiftComeOnceInARun) {
+  Play("battle tower level=10");
+  DataTowerMode& tower = *DataTowerMode::Instance();
+  tower.AddItem(ItemPCMode::AtkUpLv1);
+  const int coins = VariableSystem::Coins + tower.coinGiftsAll + tower.coinInFloors;
+  const float damage = Hero().Damage;
+  AwaitFloor();
+  WinFloor();
+  EXPECT_EQ(VariableSystem::Coins, coins);
+  EXPECT_FLOAT_EQ(Hero().Damage, damage * 1.1f);
+}
+
+TEST_F(TowerFloors, ItemsRaiseTheHeroWithinItsLimits) {
+  Play("battle tower");
+  CharController& hero = Hero();
+  hero.Hp = 500;
+  hero.MaxHp = hero.MaxKi = 1000;
+  hero.Ki = 0;
+  hero.Damage = hero.damageSaved = 100;
+  hero.MoveSpeed = 12;
+  using enum ItemPCMode;
+  for (const ItemPCMode item : {RegenHPLv1, MaxHpUpLv2, AtkUpLv3, MaxKiUpLv1, MaxSpeedUpLv3, MaxSpeedUpLv3, Berseker}) {
+    Match().AddItem(item);
+  }
+  EXPECT_FLOAT_EQ(hero.Hp, 1000);
+  EXPECT_FLOAT_EQ(hero.MaxHp, 1200);
+  EXPECT_FLOAT_EQ(hero.damageSaved, 130);
+  EXPECT_FLOAT_EQ(hero.Ki, 100);
+  EXPECT_EQ(hero.MoveSpeed, 19);
+  EXPECT_TRUE(hero.isBerseker && !hero.isLastChance);
+  Match().AddItem(RegenHPLv3);
+  EXPECT_EQ(hero.Hp, hero.MaxHp);
+}
+
+TEST_F(TowerFloors, AFloorWonAsTheApeIsFollowedByTheHero) {
+  Game();
+  const auto& heroes = Tables::Heroes().listCharacterData;
+  const HeroID id = std::ranges::find(heroes, SkillSpecialID::Gorvan, &CharacterData::skillId)->id;
+  Play(fmt::format("battle tower hero={} breakthrough=10", id));
+  AwaitFloor();
+  const CharController* hero = &Hero();
+  Play("tap special\nwait 2.5");
+  ASSERT_EQ(Hero().character, Characters::Gorvan);
+  WinFloor();
+  EXPECT_EQ(&Hero(), hero);
+  EXPECT_FALSE(Match().charGorvan->IsLive());
+  Play("tap teleport\nwait 0.5\nexpect hero.x > 4");
+}
+
+}  // namespace
+}  // namespace brawlora
