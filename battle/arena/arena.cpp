@@ -78,7 +78,7 @@ void DrawSpecks(Painter& painter, const ArenaSpecks& specks, const Shot& shot) {
   // They wrap round a field larger than any shot, so that a zoom does not move them.
   constexpr Vec2 kField{30, 16};
   constexpr int kViewsInField = 2;
-  constexpr float kHalo = 3.5f;
+  constexpr float kHalo = 2.4f;
   RandomGenerator fixed(specks.count);
   for (int i = 0; i < specks.count * kViewsInField; ++i) {
     const Vec2 start{fixed.Value() * kField.x, fixed.Value() * kField.y};
@@ -90,7 +90,7 @@ void DrawSpecks(Painter& painter, const ArenaSpecks& specks, const Shot& shot) {
     const Vec2 free = start + specks.velocity * pace * shot.time + Vec2(specks.sway * swing, 0) - corner;
     const Vec2 place = corner + Vec2(Wrapped(free.x, kField.x), Wrapped(free.y, kField.y));
     if (!shot.seen.Contains(place)) continue;
-    if (specks.glow) painter.Glow(place, Vec2(radius * kHalo), color.WithAlpha(0.6f + 0.3f * swing));
+    if (specks.glow) painter.Glow(place, Vec2(radius * kHalo), color.WithAlpha(0.5f + 0.3f * swing));
     painter.FillCircle(place, specks.glow ? radius / 2 : radius, color.WithAlpha(0.8f));
   }
 }

@@ -1,6 +1,7 @@
 // The fight buttons: two arcs about the melee button, within reach of the right thumb.
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/controls/input_button.h"
+#include "battle/controls/see_through.h"
 #include "battle/match/game_manager.h"
 #include "foundation/ui/kit.h"
 
@@ -19,6 +20,7 @@ struct Place {
 
 constexpr Color kSteel = Color::Hex(0x8C86D8);
 constexpr Color kTeal = Color::Hex(0x2BD9BE);
+constexpr Color kFlame = Color::Hex(0xFF9A1F);
 /// The melee button's middle, from the bottom right corner.
 constexpr Vec2 kHub{96, 94};
 
@@ -30,7 +32,7 @@ constexpr Place kBlock   {"block",    "block_1",    KeyCode::H, kSteel,         
 constexpr Place kCharge  {"charge",   "charge",     KeyCode::N, kTeal,           80, 178, 222};
 constexpr Place kBeam    {"power1",   "power1_0",   KeyCode::L, theme::kKi,      86, 149, 222};
 constexpr Place kSpecial {"special",  "special_0",  KeyCode::M, theme::kViolet,  82, 119, 222};
-constexpr Place kUltimate{"power2",   "power2_0",   KeyCode::I, theme::kGold,    96,  88, 226};
+constexpr Place kUltimate{"power2",   "power2_0",   KeyCode::I, kFlame,          96,  88, 226};
 // clang-format on
 
 View Disc(const Place& place, float darkness) {
@@ -62,7 +64,7 @@ View ButtonSkillCanvas::Build(GameManager& game) {
                        const Views& overlays = {}) -> InputButton& {
     const Vec2 offset = Direction(place.degrees) * place.distance;
     const View face = kit::Medallion(place.icon, place.color, place.size).Bind(sign);
-    face.Children(overlays).OnClick({place.name, [] {}}).Shortcut(place.key);
+    face.Children(overlays).With<SeeThrough>(place.size / 2).OnClick({place.name, [] {}}).Shortcut(place.key);
     face.Pin(Anchor::BottomRight, kHub + Vec2(-offset.x, offset.y) - place.size / 2).AttachTo(view.Object());
 
     InputButton& input = face.Object().Add<InputButton>();

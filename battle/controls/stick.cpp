@@ -1,5 +1,6 @@
 #include "battle/controls/stick.h"
 
+#include "battle/controls/see_through.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/joystick.h"
 #include "foundation/ui/theme.h"
@@ -25,7 +26,7 @@ void PaintHeading(Painter& painter, Vec2 axes) {
 }  // namespace
 
 View Stick() {
-  const View area = Stack().Size(kTouchArea).Pin(Anchor::BottomLeft, {8, 0});
+  const View area = Stack().Size(kTouchArea).Pin(Anchor::BottomLeft, {8, 0}).With<SeeThrough>(kKnobTravel);
   Joystick& stick = area.Object().Add<Joystick>(kKnobTravel);
   return area.Children({
       ui::Image(Picture("hud/stick_base")).Size(192),
