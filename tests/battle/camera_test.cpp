@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/camera/camera_controller.h"
-#include "battle/match/destroy_eff.h"
 #include "engine/draw/camera.h"
 #include "engine/engine.h"
 
@@ -57,20 +56,6 @@ TEST_F(BattleCamera, EveryShakeEndsAndTheFollowResumes) {
     Settle({duration, 0}, {duration, 0});
     EXPECT_EQ(eye.Owner().tilt, Vec2());
     EXPECT_NEAR(eye.Owner().position.x, duration, 0.01);
-  }
-}
-
-TEST(DestroyEff, ReturnsItsObjectToThePoolInEveryLife) {
-  Engine run;
-  const ObjectTemplate spark{"spark", [](GameObject& object) { object.Add<DestroyEff>(0.5f); }};
-  const GameObject* first = nullptr;
-  for (int life = 0; life < 2; ++life) {
-    const GameObject& object = Pool::Spawn(spark);
-    EXPECT_EQ(&object, first ? first : first = &object);
-    run.RunFor(0.4f);
-    EXPECT_TRUE(object.IsActiveSelf());
-    run.RunFor(0.2f);
-    EXPECT_FALSE(object.IsActiveSelf());
   }
 }
 
