@@ -23,6 +23,11 @@ TEST(BotFights, OneSeedGivesOneFightTickForTick) {
   EXPECT_FALSE(record(8) == first);
 }
 
+/// What changes when a fighter moves, charges or attacks.
+std::array<float, 4> Traces(const FighterBehaviour& fighter, const FighterBehaviour& opponent) {
+  return {fighter.Position().x, fighter.Position().y, fighter.Ki, opponent.Hp};
+}
+
 constexpr int kBatches = 20, kFightsInABatch = 10;
 
 class BotFightsSlow : public MatchTest, public testing::WithParamInterface<int> {
@@ -44,27 +49,28 @@ class BotFightsSlow : public MatchTest, public testing::WithParamInterface<int> 
 };
 
 TEST_P(BotFightsSlow, EveryFightEndsAndNoFighterStalls) {
-  constexpr int kLongestFight = 900, kLongestStillness = 20;
+  constexpr int kMostRounds = 80;
   options.engine.seed = GetParam() + 1;
   Game();
   const Object listener;
-  Log::Written().Connect(listener, [](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
+  Log::Written().Connect(listener,
+                         [](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
 
   for (int number = 0; number < kFightsInABatch; ++number) {
     const std::string battle = Battle(number);
     SCOPED_TRACE(battle);
     Play("battle " + battle);
-    // A fighter that neither moves nor gains or spends Ki for long is stuck.
-    std::map<std::string, std::pair<std::string, int>> lastSignOfLife;
-    for (int second = 0; !Match().isEndMatch; ++second) {
-      ASSERT_LT(second, kLongestFight);
-      const Json match = Play("fight 1");
-      for (const char* side : {"hero", "enemy"}) {
-        const std::string sign = match[side]["x"].Dump() + match[side]["y"].Dump() + match[side]["ki"].Dump();
-        auto& [last, since] = lastSignOfLife[side];
-        if (std::exchange(last, sign) != sign) since = second;
-        ASSERT_LT(second - since, kLongestStillness) << side << " in " << match.Dump();
-      }
+    for (int round = 0; !Match().isEndMatch; ++round) {
+      ASSERT_LT(round, kMostRounds);
+      const auto hero = Traces(Hero(), Enemy());
+      Play("fight 12");
+      ASSERT_TRUE(Match().isEndMatch || Traces(Hero(), Enemy()) != hero) << "the hero is stuck";
+
+      // Left alone, the enemy must soon do something of its own accord.
+      Play("wait 1");
+      const auto enemy = Traces(Enemy(), Hero());
+      ASSERT_TRUE(Game().WaitUntil([&] { return Match().isEndMatch || Traces(Enemy(), Hero()) != enemy; }, 20))
+          << "the enemy is stuck in " << NameOf(Enemy().aiState);
     }
     Play("wait 8");
   }

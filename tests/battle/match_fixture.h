@@ -20,7 +20,9 @@ class MatchTest : public PlayTest {
   static GameManager& Match() { return *GameManager::Instance(); }
   static CharController& Hero() { return *Match().charController; }
   static EnemyController& Enemy() { return *Match().enemyController; }
-  static void Finish(FighterBehaviour& fighter) { fighter.TakeDamage({.damage = fighter.Hp + 1, .timeDesEffHit = 0.1f}); }
+  static void Finish(FighterBehaviour& fighter) {
+    fighter.TakeDamage({.damage = fighter.Hp + 1, .timeDesEffHit = 0.1f});
+  }
 };
 
 }  // namespace brawlora

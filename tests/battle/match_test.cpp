@@ -28,14 +28,18 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
     bool pause, clock;
     Vec2 screen;
   };
-  for (const Row& row : {Row{"story", true, true, {1024, 768}}, {"versus", true, false, {2520, 1080}},
-                         {"training", true, false, {1280, 720}}, {"pvp", false, false, {1024, 768}},
-                         {"challenge", false, false, {1280, 800}}, {"ape", true, false, {1280, 720}}}) {
+  for (const Row& row : {Row{"story", true, true, {1024, 768}},
+                         {"versus", true, false, {2520, 1080}},
+                         {"training", true, false, {1280, 720}},
+                         {"pvp", false, false, {1024, 768}},
+                         {"challenge", false, false, {1280, 800}},
+                         {"ape", true, false, {1280, 720}}}) {
     SCOPED_TRACE(row.mode);
     Game();
     Engine::Current().SetScreenSize(row.screen);
     Begin(std::string(row.mode) + " breakthrough=1");
-    Play(fmt::format("wait 1\nclean\nexpect buttons {} pause\nexpect buttons has special", row.pause ? "has" : "lacks"));
+    Play(
+        fmt::format("wait 1\nclean\nexpect buttons {} pause\nexpect buttons has special", row.pause ? "has" : "lacks"));
     EXPECT_EQ(Match().txtTimer->IsLive(), row.clock);
   }
 }

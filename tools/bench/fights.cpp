@@ -26,7 +26,8 @@ double ResidentMebibytes() {
 
 /// A hero strong enough for its opponent, so that fights run their usual course.
 void LoadFight(Playtest& game, int number) {
-  game.Do(fmt::format("battle versus hero={} enemy={} arena={}", number % 20 * 5, number % 20 * 5 + 3, number % kArenaCount));
+  game.Do(fmt::format("battle versus hero={} enemy={} arena={}", number % 20 * 5, number % 20 * 5 + 3,
+                      number % kArenaCount));
 }
 
 }  // namespace

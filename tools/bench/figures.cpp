@@ -6,11 +6,9 @@ namespace brawlora {
 
 const std::vector<Measurement>& Measurements() {
   static const std::vector<Measurement> table{
-      {"start", MeasureStart},
-      {"scenes", MeasureSceneChange},
-      {"fights", MeasureFights},
-      {"frames", MeasureFightFrames},
-      {"memory", MeasureMemory},  // After all that plays the game, whose peak it reports.
+      {"start", MeasureStart},        {"scenes", MeasureSceneChange}, {"fights", MeasureFights},
+      {"frames", MeasureFightFrames}, {"memory", MeasureMemory},  // After all that plays the game, whose peak it
+                                                                  // reports.
       {"size", MeasureSize},
   };
   return table;

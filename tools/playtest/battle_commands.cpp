@@ -20,8 +20,13 @@ const GameManager& CurrentMatch() {
 }
 
 Json Describe(const FighterBehaviour& fighter, float maxKi) {
-  return Json::Object({{"hp", fighter.Hp}, {"maxHp", fighter.MaxHp}, {"ki", fighter.Ki}, {"maxKi", maxKi},
-                       {"damage", fighter.DamageBase()}, {"x", fighter.Position().x}, {"y", fighter.Position().y}});
+  return Json::Object({{"hp", fighter.Hp},
+                       {"maxHp", fighter.MaxHp},
+                       {"ki", fighter.Ki},
+                       {"maxKi", maxKi},
+                       {"damage", fighter.DamageBase()},
+                       {"x", fighter.Position().x},
+                       {"y", fighter.Position().y}});
 }
 
 void Match(Playtest&, Arguments&, Json& answer) {
@@ -58,13 +63,18 @@ void Fight(Playtest& game, Arguments& arguments, Json& answer) {
 
 void Battle(Playtest& game, Arguments& arguments, Json&) {
   static const std::map<std::string, GameMode> modes{
-      {"story", GameMode::Story},         {"versus", GameMode::Versus},        {"training", GameMode::Trainning},
-      {"pvp", GameMode::Pvp},             {"challenge", GameMode::Challenge}, {"tower", GameMode::PowerChallenge},
+      {"story", GameMode::Story},  {"versus", GameMode::Versus},       {"training", GameMode::Trainning},
+      {"pvp", GameMode::Pvp},      {"challenge", GameMode::Challenge}, {"tower", GameMode::PowerChallenge},
       {"ape", GameMode::ApePlanet}};
   static const std::map<std::string, std::optional<int> BattleSetup::*> fields{
-      {"hero", &BattleSetup::hero},     {"heroLevel", &BattleSetup::heroLevel}, {"breakthrough", &BattleSetup::breakthrough},
-      {"level", &BattleSetup::level},   {"enemy", &BattleSetup::enemy},         {"arena", &BattleSetup::arena},
-      {"review", &BattleSetup::review}, {"tutorial", &BattleSetup::tutorial}};
+      {"hero", &BattleSetup::hero},
+      {"heroLevel", &BattleSetup::heroLevel},
+      {"breakthrough", &BattleSetup::breakthrough},
+      {"level", &BattleSetup::level},
+      {"enemy", &BattleSetup::enemy},
+      {"arena", &BattleSetup::arena},
+      {"review", &BattleSetup::review},
+      {"tutorial", &BattleSetup::tutorial}};
 
   const std::string name = arguments.Word();
   const std::optional<GameMode> mode = modes.contains(name) ? modes.at(name) : ParseEnum<GameMode>(name);

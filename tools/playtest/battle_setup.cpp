@@ -80,7 +80,8 @@ void ChooseOpponent(const BattleSetup& setup) {
     default:
       VariableSystem::idEnemyVerus = OpposingHero(setup);
       VariableSystem::factorIncVerus = 1;
-      VariableSystem::diffMode = static_cast<DifficultMode>(Within("difficulty", setup.level, 0, kEnumCount<DifficultMode>));
+      VariableSystem::diffMode =
+          static_cast<DifficultMode>(Within("difficulty", setup.level, 0, kEnumCount<DifficultMode>));
   }
 }
 

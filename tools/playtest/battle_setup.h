@@ -11,7 +11,8 @@ struct BattleSetup {
   GameMode mode = GameMode::Story;
   /// The hero is unlocked, and given this level and these breakthroughs. Without a value the stored ones stay.
   std::optional<int> hero{}, heroLevel{}, breakthrough{};
-  /// The story's level, the tower's floor, the PvP bot's level, or the difficulty (from 0) of versus and the ape planet.
+  /// The story's level, the tower's floor, the PvP bot's level, or the difficulty (from 0) of versus and the ape
+  /// planet.
   std::optional<int> level{};
   /// A hero's id in versus, training and PvP, an index into today's list in the daily challenge, else an enemy's id.
   std::optional<int> enemy{};

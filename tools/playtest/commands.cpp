@@ -6,11 +6,7 @@ namespace brawlora {
 
 const Command* FindCommand(std::string_view name) {
   static const std::vector<Commands> subjects{
-      TimeCommands(),
-      InputCommands(),
-      ScreenCommands(),
-      StoreCommands(),
-      BattleCommands(),
+      TimeCommands(), InputCommands(), ScreenCommands(), StoreCommands(), BattleCommands(),
   };
   for (const Commands& commands : subjects) {
     const auto found = std::ranges::find(commands, name, &Command::name);

@@ -1,8 +1,8 @@
 #include "tools/playtest/fight_bot.h"
 
 #include "battle/controls/button_skill_canvas.h"
-#include "battle/fighters/hero/char_controller.h"
 #include "battle/fighters/enemy/enemy_controller.h"
+#include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -82,7 +82,8 @@ std::optional<FightBot::Plan> FightBot::Defence(const GameManager& game) {
   constexpr float kKiToBlock = 10;
   const ButtonSkillCanvas& panel = *game.btnSkillCanvas;
   const EnemyController& enemy = *game.enemyController;
-  if (enemy.isChargeSkill && !InReach(game) && CanTeleport(game) && Chance(0.25f)) return Plan{panel.imgTeleport, kReaction};
+  if (enemy.isChargeSkill && !InReach(game) && CanTeleport(game) && Chance(0.25f))
+    return Plan{panel.imgTeleport, kReaction};
   const bool threatened = enemy.isPowerSkill || enemy.isSkill1 || (enemy.isAttack && InReach(game));
   if (threatened && game.charController->Ki >= kKiToBlock && Chance(0.35f)) return Plan{panel.imgBlock, 0.6f, true};
   return std::nullopt;
