@@ -18,7 +18,7 @@ constexpr float kNearDistance = 5;
 constexpr float kBottomInCloseUp = -50;
 
 /// What must be seen of a fighter, about its feet, and the share of the picture's upper half that the HUD leaves free.
-constexpr Rect kFighterBox{{-1.1f, -0.4f}, {1.1f, 2.8f}};
+constexpr Rect kFighterBox{{-1.5f, -0.4f}, {1.5f, 2.8f}};
 constexpr float kFreeOfHud = 0.72f;
 constexpr float kPullBackRate = 5;
 
