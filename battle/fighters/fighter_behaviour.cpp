@@ -228,7 +228,7 @@ Hit FighterBehaviour::SpecialMeleeHit(Vec2 point) const {
 void FighterBehaviour::ShowBlocked() const { effShield->Get<Shield>()->Ripple(); }
 
 void FighterBehaviour::ShowHurt() const {
-  constexpr Color kFlash = Color::Hex(0xFFF4E0, 0.85f);
+  constexpr Color kFlash = Color::Hex(0xFFFFFF, 0.8f);
   figure->Flash(kFlash);
 }
 

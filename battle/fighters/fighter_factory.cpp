@@ -20,7 +20,7 @@ namespace {
 constexpr float kChestHeight = 1.5f;
 constexpr Vec2 kBodySize{0.9f, 2.6f};
 constexpr float kApeSize = FighterFigure::kApeHeight / FighterFigure::kHeight;
-constexpr float kApeBodyWidth = 2.1f;
+constexpr float kApeBodyWidth = 2.4f;
 
 constexpr std::array<Vec2, 2> kFists{{{1.3f, 1.8f}, {1.3f, 1.6f}}};
 constexpr std::array<Vec2, 2> kFeet{{{1.4f, 1.7f}, {1.4f, 1.2f}}};
@@ -112,7 +112,8 @@ void AddFigure(FighterBehaviour& fighter, const RosterEntry& entry, float size) 
   GameObject& body = drawn.AddChild("Figure");
   body.position.y = -kChestHeight * size;
   FighterFigure& figure = body.Add<FighterFigure>(entry.look);
-  figure.layer = FighterLayer::kFigure + (fighter.IsHero() ? 2 : 0);
+  // The hero is in front of the enemy, and both are in front of an ape. Each leaves a layer free for its ghosts.
+  figure.layer = FighterLayer::kFigure + (fighter.IsHero() ? 2 : 0) + (entry.look.isApe ? 0 : 4);
   figure.shadowY = FighterBehaviour::kFloorY;
   fighter.figure = figure;
   fighter.ghostTrail = body.Add<GhostTrail>(figure);
@@ -155,11 +156,12 @@ void AddSkills(FighterBehaviour& fighter) {
   const KindPoses& poses = row == kKindPoses.end() ? kUsualPoses : *row;
   fighter.anim->SetFloat("power1Pose", float(poses.power1));
   fighter.anim->SetFloat("power2Pose", float(poses.power2));
-  GameObject& aim = *fighter.aim;
-  fighter.posSkill1 = AddPoint(aim, "posSkill1", kBlastAnchor);
-  fighter.posSkillPower1 = AddPoint(aim, "posSkillPower1", kPoseAnchors.at(std::size_t(poses.power1)));
-  fighter.posSkillPower2 = AddPoint(aim, "posSkillPower2", kPoseAnchors.at(std::size_t(poses.power2)));
-  fighter.posCharHelper = AddPoint(aim, "posCharHelper", kAllyAnchor);
+  GameObject& anchors = fighter.aim->AddChild("Anchors");
+  fighter.stance->anchors = anchors;
+  fighter.posSkill1 = AddPoint(anchors, "posSkill1", kBlastAnchor);
+  fighter.posSkillPower1 = AddPoint(anchors, "posSkillPower1", kPoseAnchors.at(std::size_t(poses.power1)));
+  fighter.posSkillPower2 = AddPoint(anchors, "posSkillPower2", kPoseAnchors.at(std::size_t(poses.power2)));
+  fighter.posCharHelper = AddPoint(anchors, "posCharHelper", kAllyAnchor);
 }
 
 template <class Controller>

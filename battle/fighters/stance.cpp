@@ -11,7 +11,7 @@ namespace {
 /// The rate at which the figure closes in on its place, per second.
 constexpr float kStiffness = 26;
 /// The room that two figures want between them, in body widths.
-constexpr float kRoom = 1.75f;
+constexpr float kRoom = 1.95f;
 /// Fighters this far apart in height need no room.
 constexpr float kClearHeight = 2.2f;
 
@@ -39,6 +39,7 @@ void Stance::LateUpdate() {
   offset_ = Mix(offset_, WantedOffset(), share);
   Owner().position = offset_ + Vec2(0, chestHeight_);
   Owner().rotation = Mix(Owner().rotation, fighter_->aim->rotation, share);
+  anchors->SetWorldPosition(Owner().WorldPosition());
   if (fighter_->isDie) return;
   fighter_->figure->flipX = fighter_->Facing() < 0;
   front->scale.x = std::abs(front->scale.x) * fighter_->Facing();

@@ -1,6 +1,6 @@
 // Where a fighter is drawn, as against where the rules have it. The rules move fighters by jumps and let them stand
 // inside each other; the stance turns a jump into a lunge, keeps the two figures at arm's length, plants the feet and
-// eases the tilt. It changes nothing that a rule reads.
+// eases the tilt. Bodies and hit boxes stay where the rules put them.
 #pragma once
 
 #include "engine/scene/game_object.h"
@@ -17,6 +17,8 @@ class Stance : public Component {
 
   /// The child that is mirrored when the figure is, for what belongs in front of it.
   Ref<GameObject> front;
+  /// The parent of the anchors, which is kept with the figure so that shots leave from its hands.
+  Ref<GameObject> anchors;
 
   /// The fighter has just jumped this far along x.
   void CatchUp(float jump) { offset_.x -= jump; }

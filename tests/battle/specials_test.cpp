@@ -1,0 +1,129 @@
+#include "battle/camera/camera_controller.h"
+#include "battle/controls/button_skill_canvas.h"
+#include "foundation/fighters/fighter_figure.h"
+#include "tests/battle/duel_fixture.h"
+
+namespace brawlora {
+namespace {
+
+/// A hero whose special is a boost, and one who turns into the ape.
+constexpr HeroID kBooster = 1, kShifter = 16;
+
+class Specials : public Duel {
+ protected:
+  /// At the fourth breakthrough: half as much damage again, for 13 seconds, twice in a match.
+  void Meet(HeroID hero, const std::string& mode = "story", HeroID bot = kBooster) {
+    Face(12, fmt::format("{} hero={} breakthrough=4 enemy={}", mode, hero, bot));
+  }
+  static bool IsApe(const FighterBehaviour& fighter) { return fighter.character == Characters::Gorvan; }
+};
+
+TEST_F(Specials, ABoostRaisesTheDamageForItsTimeAndItsUsesAreLimited) {
+  Meet(kBooster);
+  for (int use = 1; use <= 2; ++use) {
+    Play("tap special\nwait 1");
+    Hurt(Hero(), 100);
+    EXPECT_TRUE(Enemy().isFeeze);
+    Play("expect hero.hp == 1000\nuntil melee 1\nexpect hero.damage == 150");
+    EXPECT_TRUE(Hero().skeletonAura->IsActiveSelf());
+    EXPECT_FALSE(Enemy().isFeeze);
+
+    // Even with its cooldown over, it waits for the last one to end.
+    Match().btnSkillCanvas->isCdSpecial = false;
+    Play("wait 0.3\ntap special\nexpect hero.damage == 150");
+    EXPECT_NEAR(SecondsUntil([] { return Hero().Damage == kHeroDamage; }), 13 + 2 - 0.3, 0.15);
+    EXPECT_FALSE(Hero().skeletonAura->IsActiveSelf());
+  }
+  Play("tap special\nexpect hero.damage == 100");
+}
+
+TEST_F(Specials, TheApeTakesOverTheHerosHpAndKiAndHandsThemBackEvenInAPause) {
+  Meet(kShifter);
+  CharController& hero = Hero();
+  hero.Hp = 600;
+  Play("tap special");
+  SecondsUntil([] { return IsApe(Hero()); });
+  Hurt(Hero(), 100);
+  Play("wait 1\nexpect hero.hp == 500\nexpect hero.maxHp == 1000\nexpect hero.ki == 50\nexpect hero.damage == 150");
+  EXPECT_EQ(&Enemy().Opponent(), &Hero());
+  EXPECT_EQ(Match().cameraController->target1.Get(), &Hero().Owner());
+  Place(0, 4);
+  Play("tap melee\nwait 0.2\nexpect enemy.hp == 925");
+
+  SecondsUntil([] { return !Hero().isUsingBreakThrough; });
+  Match().OnClickPause();
+  Play("wait 2.1");
+  ASSERT_EQ(&Hero(), &hero);
+  Match().Resume();
+  Play("wait 0.5\nexpect hero.hp == 500\nexpect hero.ki == 52\nexpect hero.damage == 100\nexpect hero.x == 2");
+  Play("tap melee\nwait 0.2\nexpect enemy.hp == 875");
+}
+
+TEST_F(Specials, AFallenApeStaysUntilItIsRevived) {
+  Meet(kShifter);
+  Play("tap special\nwait 2");
+  SecondsUntil([] { return !Hero().isUsingBreakThrough; });
+  Play("wait 1.5");
+  Finish(Hero());
+  Play("wait 1");
+  EXPECT_TRUE(IsApe(Hero()) && Hero().isDie);
+  Match().OnSaveMe();
+  Play("wait 0.1\nexpect hero.hp == 300");
+  EXPECT_FALSE(IsApe(Hero()) || Hero().isDie);
+}
+
+TEST_F(Specials, NoApeArrivesOnceTheMatchHasEnded) {
+  Meet(kShifter, "pvp", kShifter);
+  Play("tap special\nkey U down\nkey U up\nwait 1");
+  Finish(Enemy());
+  Play("wait 3");
+  EXPECT_FALSE(IsApe(Hero()) || IsApe(Enemy()));
+  EXPECT_EQ(Match().canvasBgMoonlight->opacity, 0);
+}
+
+TEST_F(Specials, InReviewOnlyTheTintedHeroesComeBackFromTheApeTinted) {
+  for (const HeroID id : {3, 14}) {
+    Face(12, fmt::format("story review=1 hero={} breakthrough=4", id));
+    Hero().characterData.skillId = SkillSpecialID::Gorvan;
+    Hero().OnUsingSkillBreak();
+    SecondsUntil([] { return IsApe(Hero()); });
+    Hero().characterData.skillId = SkillSpecialID::Gorvan;
+    Hero().EndSpecial();
+    EXPECT_EQ(Hero().figure->color == kWhite, id == 3);
+  }
+}
+
+TEST_F(Specials, TheBotUsesItsSpecialOnlyInPvpAndItChangesNoNumber) {
+  Meet(kBooster, "versus");
+  EXPECT_FALSE(Game().WaitUntil([] { return Enemy().isTransformSpecial; }, 13));
+
+  Meet(kBooster, "pvp");
+  EXPECT_NEAR(SecondsUntil([] { return Enemy().isTransformSpecial; }), 8.5, 2.6);
+  Play("key D down\nwait 1\nkey D up\nexpect hero.x == 0");
+  SecondsUntil([] { return Enemy().skeletonAura->IsActiveSelf(); });
+  EXPECT_EQ(Enemy().damesSkill, kEnemyDamage);
+  EXPECT_NEAR(SecondsUntil([] { return !Enemy().skeletonAura->IsActiveSelf(); }), Enemy().dataBreakThrough.timeDuring,
+              0.05);
+}
+
+TEST_F(Specials, BothSidesCanBeApesAtOnceAndNoHitIsLost) {
+  Meet(kShifter, "pvp", kShifter);
+  const EnemyController* bot = &Enemy();
+  Play("tap special\nkey U down\nkey U up");
+  SecondsUntil([] { return IsApe(Hero()); });
+  EXPECT_TRUE(Enemy().isFeeze);
+  SecondsUntil([] { return IsApe(Enemy()); });
+  Hurt(Enemy(), 100);
+  Play("until melee 1\nwait 0.5\nexpect enemy.hp == 900");
+  EXPECT_FALSE(Enemy().isFeeze);
+
+  Enemy().Owner().position.x = 7;
+  SecondsUntil([] { return !IsApe(Enemy()); });
+  EXPECT_EQ(&Enemy(), bot);
+  SecondsUntil([] { return !IsApe(Hero()); });
+  Play("expect enemy.hp == 900\nexpect enemy.x == 7\nuntil melee 1");
+  EXPECT_EQ(&Hero().Opponent(), bot);
+}
+
+}  // namespace
+}  // namespace brawlora
