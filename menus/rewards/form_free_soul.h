@@ -1,0 +1,22 @@
+// The soul manager's tab of free souls: a tile for each tier, under the count that the player holds.
+#pragma once
+
+#include "foundation/ui/form_base.h"
+
+namespace brawlora {
+
+class ItemSoulFreeShop;
+
+class FormFreeSoul : public FormBase {
+ public:
+  void Open() override;
+  void SetCountItems();
+
+ private:
+  void Build() override;
+
+  std::vector<Ref<Label>> txtCountItems;
+  std::vector<Ref<ItemSoulFreeShop>> arrItems;
+};
+
+}  // namespace brawlora
