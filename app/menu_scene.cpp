@@ -1,17 +1,85 @@
+// The menu scene. Each screen lies over those created before it, so the functions below run in the order of drawing:
+// pages first, then what opens over them, and the loading screen last.
 #include "app/scenes.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
 #include "foundation/platform/cc_interface.h"
+#include "foundation/ui/fix_resolution_canvas.h"
+#include "foundation/ui/form_base.h"
+#include "menus/menu_manager.h"
 
 namespace brawlora {
+namespace {
 
-void BuildMenuScene() {
+/// What has no picture. Most of it outlives the scene, and the copies of a later visit destroy themselves.
+void CreateServices() {
   GameObject& services = GameObject::Create("Services");
   services.Add<CC_KeepObjects>();
   services.Add<CC_Interface>();
+}
 
+void CreateMainMenu([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // The main menu and the settings.
+}
+
+void CreateStoryScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // The choice of a mode, the chapters and the level popup.
+}
+
+void CreateModeScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // Versus, the tower, the ape planet and the daily challenge.
+}
+
+void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // The lobby, and what opens over it.
+}
+
+void CreatePickScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // The hero and arena picks, which every mode opens.
+}
+
+void CreateHeroScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // Heroes and souls.
+}
+
+void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // The coin shop, the packs and the flash sale.
+}
+
+void CreateRewardScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // The calendar, the videos, the pass and the wheel.
+}
+
+void CreateOffers([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
+}
+
+void CreateVersusIntro([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // It covers whichever screen started the fight.
+}
+
+void CreatePopups([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // Grants and refusals.
+}
+
+void CreateOverlays([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+  // Tutorials, notices and covers.
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  CreateServices();
   GameObject::Create("Camera").Add<Camera>();
-  Canvas::Create();
+  GameObject& canvas = Canvas::Create().Owner();
+  canvas.Add<FixResolutionCanvas>();
+
+  MenuManager& menu = GameObject::Create("MenuManager").Add<MenuManager>();
+  for (const auto create :
+       {CreateMainMenu, CreateStoryScreens, CreateModeScreens, CreatePvpScreens, CreatePickScreens, CreateHeroScreens,
+        CreateShopScreens, CreateRewardScreens, CreateOffers, CreateVersusIntro, CreatePopups, CreateOverlays}) {
+    create(menu, canvas);
+  }
 }
 
 }  // namespace brawlora
