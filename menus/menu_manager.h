@@ -48,6 +48,7 @@ class FormVS;
 class FormVerus;
 class FormWatchAds;
 class PopupChangeInforUser;
+class PopupCreateName;
 class PopupDaillyChallenge;
 class PopupGetCoin;
 class PopupGetCoinPvp;
@@ -56,6 +57,8 @@ class PopupGiftHero;
 class PopupGiftPack;
 class PopupNoCoin;
 class PopupNotifyFlashSale;
+class PopupSelectAvatar;
+class PopupSelectNational;
 class PopupTitleNotify;
 class UIPack;
 class UISubcription;
@@ -95,6 +98,9 @@ class MenuManager : public Core::Singleton<MenuManager> {
   Ref<FormPackVipPvp> formPackVip;
   Ref<FormShopPvp> formShopPvp;
   Ref<PopupChangeInforUser> formPopupChangeInforUser;
+  Ref<PopupCreateName> popupCreateName;
+  Ref<PopupSelectAvatar> popupSelectAvatar;
+  Ref<PopupSelectNational> popupSelectNational;
   Ref<FormGiftCode> formGiftCode;
 
   // Shops and offers. Those that end in Human or Review are the review presentation's.
