@@ -15,7 +15,8 @@ PLATFORM_LIBRARY = re.compile(r"SDL|box2d/|sqlite3|curl/")
 def may_use_platform_libraries(path):
     if path.parts[0] == "engine":
         return path.suffix == ".cpp"
-    return path.is_relative_to("tools/local_server")
+    # The engine's own tests drive the platform directly, as its sources do.
+    return path.is_relative_to("tools/local_server") or path.is_relative_to("tests/engine")
 
 
 def fault_of(path, quote, included):

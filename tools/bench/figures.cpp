@@ -5,11 +5,10 @@
 namespace brawlora {
 
 const std::vector<Measurement>& Measurements() {
+  // Memory comes after all that plays the game, since it reports the peak.
   static const std::vector<Measurement> table{
       {"start", MeasureStart},        {"scenes", MeasureSceneChange}, {"fights", MeasureFights},
-      {"frames", MeasureFightFrames}, {"memory", MeasureMemory},  // After all that plays the game, whose peak it
-                                                                  // reports.
-      {"size", MeasureSize},
+      {"frames", MeasureFightFrames}, {"memory", MeasureMemory},      {"size", MeasureSize},
   };
   return table;
 }
