@@ -5,12 +5,13 @@
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "menus/system/form_loading.h"
 
 namespace brawlora {
 namespace {
 
 /// Each lies over those before it: `game.formPause = CreateForm<FormPause>(canvas);`.
-void CreateScreens([[maybe_unused]] GameManager& game, [[maybe_unused]] GameObject& canvas) {
+void CreateScreens(GameManager& game, GameObject& canvas) {
   // During the fight.
 
   // Results.
@@ -18,6 +19,7 @@ void CreateScreens([[maybe_unused]] GameManager& game, [[maybe_unused]] GameObje
   // Offers and rewards.
 
   // Notices and overlays, the loading screen last.
+  game.formLoading = CreateForm<FormLoading>(canvas);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
 #include "menus/menu_manager.h"
+#include "menus/system/form_loading.h"
 
 namespace brawlora {
 namespace {
@@ -62,8 +63,9 @@ void CreatePopups([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObjec
   // Grants and refusals.
 }
 
-void CreateOverlays([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateOverlays(MenuManager& menu, GameObject& canvas) {
   // Tutorials, notices and covers.
+  menu.formLoading = CreateForm<FormLoading>(canvas);
 }
 
 }  // namespace

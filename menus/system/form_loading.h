@@ -15,11 +15,11 @@ class FormLoading : public FormBase {
   /// The same load without the cover.
   void LoadAsyncNew(std::string name, float timeDelay);
 
+  Ref<kit::BarWidget> imgLoadingBar;
+
  private:
   void Build() override;
   Routine IELoadAsync(std::string name, float delay);
-
-  Ref<kit::BarWidget> imgLoadingBar;
 };
 
 }  // namespace brawlora
