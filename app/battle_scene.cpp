@@ -5,7 +5,9 @@
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
+#include "menus/system/form_pause.h"
 
 namespace brawlora {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 /// Each lies over those before it: `game.formPause = CreateForm<FormPause>(canvas);`.
 void CreateScreens(GameManager& game, GameObject& canvas) {
   // During the fight.
+  game.formPause = CreateForm<FormPause>(canvas);
+  game.formcontrol = CreateForm<FormControl>(canvas);
 
   // Results.
 

@@ -8,6 +8,7 @@
 #include "foundation/ui/form_base.h"
 #include "menus/menu_manager.h"
 #include "menus/system/form_loading.h"
+#include "menus/system/form_setting.h"
 
 namespace brawlora {
 namespace {
@@ -19,8 +20,9 @@ void CreateServices() {
   services.Add<CC_Interface>();
 }
 
-void CreateMainMenu([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
   // The main menu and the settings.
+  menu.formSetting = CreateForm<FormSetting>(canvas);
 }
 
 void CreateStoryScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {

@@ -8,6 +8,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/system/form_pause.h"
 
 namespace brawlora {
 namespace {
@@ -143,6 +144,7 @@ void GameManager::OnShowCharHelp() {}
 void GameManager::OnClickPause() {
   if (isEndMatch) return;
   SetPaused(true);
+  if (formPause) formPause->Open();
 }
 
 void GameManager::Resume() { SetPaused(false); }

@@ -54,7 +54,7 @@ TEST_F(Specials, TheApeTakesOverTheHerosHpAndKiAndHandsThemBackEvenInAPause) {
   Match().OnClickPause();
   Play("wait 2.1");
   ASSERT_EQ(&Hero(), &hero);
-  Match().Resume();
+  Play("tap FormPause/Close");
   Play("wait 0.5\nexpect hero.hp == 500\nexpect hero.ki == 52\nexpect hero.damage == 100\nexpect hero.x == 2");
   Play("tap melee\nwait 0.2\nexpect enemy.hp == 875");
 }
