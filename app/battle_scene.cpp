@@ -5,9 +5,12 @@
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "menus/popups/popup_get_coin.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
+#include "modes/results/form_lose.h"
+#include "modes/results/form_win.h"
 
 namespace brawlora {
 namespace {
@@ -17,10 +20,14 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   // During the fight.
   game.formPause = CreateForm<FormPause>(canvas);
   game.formcontrol = CreateForm<FormControl>(canvas);
+  game.formSaveMe = CreateForm<FormSaveMe>(canvas);
 
   // Results.
+  game.formWin = CreateForm<FormWin>(canvas);
+  game.formLose = CreateForm<FormLose>(canvas);
 
   // Offers and rewards.
+  game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
 
   // Notices and overlays, the loading screen last.
   game.formLoading = CreateForm<FormLoading>(canvas);

@@ -9,6 +9,7 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 #include "menus/system/form_pause.h"
+#include "modes/results/form_lose.h"
 
 namespace brawlora {
 namespace {
@@ -158,12 +159,18 @@ void GameManager::SetPaused(bool paused) {
 
 void GameManager::OpenSaveMe() {
   isSaveMe = true;
-  After(kSaveMeDelay, [this] { OnLose(); });
+  After(kSaveMeDelay, [this] { formSaveMe->Open(); });
 }
 
-void GameManager::OnOpenAreyouReady() {}
+void GameManager::OnOpenAreyouReady() {
+  formSaveMe->StopCount();
+  formSaveMe->objPnAreyouready->SetActive(true);
+  formSaveMe->Close();
+}
 
 void GameManager::OnSaveMe() {
+  formSaveMe->StopCount();
+  formSaveMe->Close();
   isStartMatch = true;
   isEndMatch = false;
   charController->Revive(charController->MaxHp * RevivedHealth(VariableSystem::gameMode));

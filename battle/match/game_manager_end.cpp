@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "foundation/core/utils.h"
 #include "foundation/player/variable_system.h"
+#include "modes/results/form_lose.h"
+#include "modes/results/form_win.h"
 
 namespace brawlora {
 namespace {
@@ -81,8 +83,29 @@ Routine GameManager::CheckConnection() {
   while (awaitsConnection_) co_await NextTick();
 }
 
-void GameManager::OpenWinScreen() {}
+void GameManager::OpenWinScreen() {
+  switch (VariableSystem::gameMode) {
+    case GameMode::Story:
+    case GameMode::Versus:
+    case GameMode::Trainning:
+      formWin->Open();
+      break;
+    default:
+      // The other modes' results come with those modes.
+      break;
+  }
+}
 
-void GameManager::OpenLoseScreen() {}
+void GameManager::OpenLoseScreen() {
+  switch (VariableSystem::gameMode) {
+    case GameMode::Story:
+    case GameMode::Versus:
+    case GameMode::Trainning:
+      if (!formLose->isOpened) formLose->Open();
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace brawlora

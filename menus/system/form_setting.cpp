@@ -39,7 +39,7 @@ void FormSetting::OnChangeLanguage() {
   const int index = dropdownSelect->Value();
   Log::Info("Language chosen: {}", index);
   if (index >= 0 && index < static_cast<int>(kLanguages.size())) {
-    LocalizationManager::instance->ChooseLanguage(kLanguages[static_cast<std::size_t>(index)].name);
+    LocalizationManager::getBehaviour().ChooseLanguage(kLanguages[static_cast<std::size_t>(index)].name);
   }
   Prefs().SetInt(KeyData::keyLanguage, index);
 }
