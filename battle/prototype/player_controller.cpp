@@ -1,6 +1,7 @@
 // The keyboard fighter's first frame, its per-frame clocks and its contact with the ground.
 #include "battle/prototype/player_controller.h"
 
+#include "battle/fighters/effects/teleport_flash.h"
 #include "battle/fighters/health.h"
 #include "battle/match/game_manager.h"
 #include "battle/prototype/handle_animation.h"
@@ -10,6 +11,11 @@
 #include "foundation/core/utils.h"
 
 namespace brawlora::prototype {
+namespace {
+
+constexpr Color kTransformFlashColor = Color::Hex(0xFFD45A);
+
+}  // namespace
 
 void PlayerController::Start() {
   skeletonAnimator = skeletonColor = Owner().GetInChildren<Skeleton>();
@@ -125,6 +131,7 @@ void PlayerController::RunTimers() {
       transformTimer = 0;
       state.IsTransform(false);
       if (skeletonAnimator) skeletonAnimator->SetSkin(kTransformedSkin);
+      ShowTransformFlash(Owner().WorldPosition() + kChest, kTransformFlashColor);
     }
   }
 }

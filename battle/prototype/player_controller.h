@@ -40,6 +40,8 @@ class PlayerController : public Core::Singleton<PlayerController> {
   static constexpr float kTeleportGap = 1.2f;
   /// The skin that the transformation puts on.
   static constexpr char kTransformedSkin[] = "2";
+  /// From the feet to the chest, where its flashes are centred.
+  static constexpr Vec2 kChest{0, 1.5f};
 
   Ref<HandleAnimation> handleAnimation;
   Ref<PlayerMovement> playerMovement;

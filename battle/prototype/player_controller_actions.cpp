@@ -12,8 +12,6 @@ namespace {
 /// A teleport: gone, then back in sight before it ends.
 constexpr float kVanishSeconds = 0.15f, kArrivalSeconds = 0.2f;
 constexpr Color kTeleportFlashColor = Color::Hex(0x7FD8FF);
-/// From the feet to the chest, where the flashes are centred.
-constexpr Vec2 kChest{0, 1.5f};
 /// How far and how fast a light hit and a knock-down push the fighter.
 constexpr float kHitPush = 0.25f, kHitPushSeconds = 0.1f;
 constexpr float kFallPush = 2, kFallPushSeconds = 0.4f;
