@@ -48,13 +48,14 @@ Routine PlayerController::Teleport() {
   co_await Seconds(kVanishSeconds);
   if (target) {
     const Vec2 there = target->WorldPosition();
-    Owner().SetWorldPosition({there.x + (stateManager->IsScalecheck() ? -kTeleportGap : kTeleportGap), there.y});
+    const bool mirrored = stateManager && stateManager->IsScalecheck();
+    Owner().SetWorldPosition({there.x + (mirrored ? -kTeleportGap : kTeleportGap), there.y});
   }
   // The figure comes back in sight in either presentation; left transparent, it would stay unseen for good.
   if (skeletonColor) skeletonColor->color = kWhite;
   ShowTeleportFlash(Owner().WorldPosition() + kChest, kTeleportFlashColor);
   co_await Seconds(kArrivalSeconds);
-  stateManager->IsTeleport(false);
+  if (stateManager) stateManager->IsTeleport(false);
   if (handleAnimation) handleAnimation->SetParamIsTeleport(false);
 }
 

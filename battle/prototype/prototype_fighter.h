@@ -1,6 +1,7 @@
 // Puts the keyboard fighter on the stage of a bench scene: its object with the controller, movement, animator facade,
 // hit boxes and hit points, the figure that it wears (with the skin "2" that its transformation puts on), its hand
-// glows and its skill-1 flash, and the registered `StateManager` that holds its flags. No scene of the game calls this.
+// glows and its skill-1 flash, and the registered `StateManager` that holds its flags. There is one to a scene, as the
+// controller and the flags are singletons. No scene of the game calls this.
 #pragma once
 
 #include "engine/scene/game_object.h"
