@@ -120,9 +120,10 @@ TEST_F(PrototypeFighter, EachTimedStateEndsByItself) {
   };
   for (const Case& row : cases) {
     row.start(*this);
+    // Each phase still holds a few ticks before its length and is over a few ticks after it. A start by key, and
+    // a second phase, have run for a tick or more by the time they are looked at.
     float begun = 0;
     for (const Phase& phase : row.phases) {
-      // The keys take two ticks of the phase already.
       run.RunFor(phase.seconds - begun - 3 * kTick);
       EXPECT_TRUE((state.*phase.flag)()) << row.name;
       run.RunFor(4 * kTick);
@@ -182,7 +183,6 @@ TEST_F(PrototypeFighter, WalksFliesAndLandsByItsKeys) {
   for (const Case& row : {Case{{KeyCode::D}, {1, 0}, 1}, Case{{KeyCode::A}, {-1, 0}, 0},
                           Case{{KeyCode::D, KeyCode::A}, {1, 0}, 1}, Case{{KeyCode::S}, {0, 0}, 1}}) {
     const Vec2 from = body.position;
-    Input::ReportKey(*row.keys.begin(), true);
     for (const KeyCode key : row.keys) Input::ReportKey(key, true);
     run.RunFor(0.5f);
     EXPECT_NEAR(Distance(body.position, from + row.direction * (0.5f * fighter.playerMovement->speed)), 0, 0.11f);
