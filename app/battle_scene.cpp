@@ -9,6 +9,7 @@
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
+#include "menus/system/form_text_notify.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 
@@ -18,6 +19,7 @@ namespace {
 /// Each lies over those before it: `game.formPause = CreateForm<FormPause>(canvas);`.
 void CreateScreens(GameManager& game, GameObject& canvas) {
   // During the fight.
+  game.formTextNotify = CreateForm<FormTextNotify>(canvas);
   game.formPause = CreateForm<FormPause>(canvas);
   game.formcontrol = CreateForm<FormControl>(canvas);
   game.formSaveMe = CreateForm<FormSaveMe>(canvas);

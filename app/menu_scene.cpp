@@ -6,9 +6,14 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/popups/popup_get_coin.h"
+#include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
+#include "menus/system/form_update.h"
+#include "menus/system/popup_title_notify.h"
 
 namespace brawlora {
 namespace {
@@ -18,10 +23,12 @@ void CreateServices() {
   GameObject& services = GameObject::Create("Services");
   services.Add<CC_KeepObjects>();
   services.Add<CC_Interface>();
+  GameObject::Create("TimerOnlineReward").Add<TimerOnlineReward>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
   // The main menu and the settings.
+  menu.formMenu = CreateForm<FormMenu>(canvas);
   menu.formSetting = CreateForm<FormSetting>(canvas);
 }
 
@@ -61,12 +68,18 @@ void CreateVersusIntro([[maybe_unused]] MenuManager& menu, [[maybe_unused]] Game
   // It covers whichever screen started the fight.
 }
 
-void CreatePopups([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreatePopups(MenuManager& menu, GameObject& canvas) {
   // Grants and refusals.
+  menu.formPopupGetCoin = CreateForm<PopupGetCoin>(canvas);
+  menu.formPopupGetSoul = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
+  menu.formPopupGetMoreGift = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::GiftCode);
+  menu.popupGetCoinPvp = CreateForm<PopupGetCoinPvp>(canvas);
+  menu.popupTitleNotify = CreateForm<PopupTitleNotify>(canvas);
 }
 
 void CreateOverlays(MenuManager& menu, GameObject& canvas) {
   // Tutorials, notices and covers.
+  menu.formUpdate = CreateForm<FormUpdate>(canvas);
   menu.formLoading = CreateForm<FormLoading>(canvas);
 }
 

@@ -1,15 +1,153 @@
 #include "menus/menu_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/services/device.h"
+#include "engine/services/store.h"
 #include "engine/time/time.h"
+#include "foundation/audio/sound_controller.h"
+#include "foundation/core/random_tools.h"
+#include "foundation/core/utils.h"
+#include "foundation/platform/cc_interface.h"
+#include "foundation/platform/presentation.h"
 #include "foundation/player/data_cache.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
+#include "menus/rewards/timer_online_reward.h"
+#include "menus/system/form_loading.h"
+#include "menus/system/form_update.h"
+#include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/tower/data_tower_mode.h"
 
 namespace brawlora {
+namespace {
+
+constexpr float kStartWait = 1.1f;
+constexpr float kCoverLifted = 1;
+constexpr float kFirstFightDelay = 1;
+constexpr float kOutlinesAfter = 1;
+constexpr float kStartEnd = 0.3f;
+/// A new day's reset clears the bought flags of these many flash-sale offers, daily deals and review deals.
+constexpr int kFlashSaleOffers = 3, kDailyDeals = 3, kReviewDeals = 8;
+/// Watch-ads milestones run in cycles of this many videos, and each full cycle counts a week.
+constexpr int kAdsCycle = 100;
+constexpr int kFirstApeFree = 3, kFirstApeVideos = 6;
+constexpr int kSoulKinds = 10;
+/// The bought flags of the daily deals, each followed by the deal's index.
+constexpr char kDealBought[] = "PurchaseOkPack_", kReviewDealBought[] = "PurchaseOkPackHuman_";
+/// When the ape planet's video turn may next be watched; empty when it may be now.
+constexpr char kApeVideoTurn[] = "keytimeVideoAdsTurnApe";
+
+bool StoredDayIs(std::string_view key, int today) { return Prefs().HasKey(key) && Prefs().GetInt(key) == today; }
+
+}  // namespace
 
 void MenuManager::Start() {
+  if (Time::Scale() != 1) Time::SetScale(1);
+  formMenu->Init();
   VariableSystem::Init();
   DataCache::GetDataChar();
   DataCache::GetLevelData();
+  CheckResetNewDay();
+  if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(true);
+  if (TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) timer->Init();
+  DataTowerMode::Instance()->_Init(true);
+  DataApePlanetMode::Instance()->Init();
+  formMenu->Open();
+  Run(IEStartCheckOpenNext());
+}
+
+void MenuManager::CheckResetNewDay() {
+  const int today = VariableSystem::DayOfYear();
+  if (StoredDayIs(KeyData::keyResetDay, today)) return;
+  Store& prefs = Prefs();
+  prefs.SetInt(KeyData::keyResetDay, today);
+
+  prefs.SetInt(KeyData::keyOnlineRewardIndex, 0);
+  prefs.SetFloat(KeyData::keyTimerOnlineReward, 0);
+  prefs.SetInt(KeyData::keyOnlineRewardDone, 0);
+  VariableSystem::CoinPvpGiftInDay = 0;
+  VariableSystem::CoinNormalGiftInPvp = 0;
+  prefs.SetInt(KeyData::keyDayGiftOnline,
+               prefs.HasKey(KeyData::keyDayGiftOnline) ? prefs.GetInt(KeyData::keyDayGiftOnline, 1) + 1 : 1);
+  prefs.SetInt(KeyData::keyAutoOpenDaily, 0);
+  prefs.SetInt(KeyData::keyIsPlayedChallenge, 0);
+  VariableSystem::CountWatchAds = 0;
+  VariableSystem::IsPlayedChallenge = 0;
+
+  DailyChallengeData& challenge = *DailyChallengeData::Instance();
+  DailyChallengeData::IsFree = true;
+  DailyChallengeData::IdBot = challenge.RandomBot();
+  if (formMenu->objBtnDailyChallenge) formMenu->objBtnDailyChallenge->SetActive(false);
+
+  if (VariableSystem::CountWatchAdsAll >= kAdsCycle) {
+    VariableSystem::CountWeekAds = VariableSystem::CountWeekAds + 1;
+    VariableSystem::CountWatchAdsAll = 0;
+  }
+  VariableSystem::isRdDailyDeal = false;
+  for (int i = 0; i < kDailyDeals; ++i) prefs.SetInt(KeyData::Indexed(kDealBought, i), 0);
+  for (int i = 0; i < kFlashSaleOffers; ++i) {
+    prefs.SetBool(KeyData::Indexed(KeyData::keyBoughtedItemFlashSale, i), false);
+  }
+  if (IsForReview()) {
+    for (int i = 0; i < kReviewDeals; ++i) prefs.SetInt(KeyData::Indexed(kReviewDealBought, i), 0);
+  }
+  for (int soul = 0; soul < kSoulKinds; ++soul) *VariableSystem::SoulsBoughtInDay(static_cast<SoulsID>(soul)) = 0;
+  VariableSystem::IndexJoinPowerMode = 0;
+  VariableSystem::IsCanPlayPowerMode = true;
+
+  DataApePlanetMode::CountFree = kFirstApeFree;
+  DataApePlanetMode::CountVideo = kFirstApeVideos;
+  prefs.SetString(kApeVideoTurn, "");
+  DataApePlanetMode::Instance()->ResetHpOnDay();
+}
+
+Routine MenuManager::IEStartCheckOpenNext() {
+  co_await Seconds(kStartWait);
+  if (StartFirstFight()) co_return;
+  if (objLoadingStartGame) Utils::DelayActiveObj(*this, *objLoadingStartGame, false, kCoverLifted);
+  formMenu->SetEnableOutline(true, kOutlinesAfter, true);
+  const bool routed = ReturnFromFight();
+  formMenu->OnCheckShowDailyChangllenge();
+  VariableSystem::GetStrongestHeroBP();
+  if (!routed) CheckUpdateVersion();
+  co_await Seconds(kStartEnd);
+}
+
+bool MenuManager::StartFirstFight() {
+  if (IsForReview()) return false;
+  if (Prefs().GetInt(KeyData::keyTutorialInGame) != 0 || VariableSystem::LevelMax != 1) return false;
+  VariableSystem::IsTutorialIngame = true;
+  Prefs().SetInt(KeyData::keyTutorialInGame, 1);
+  if (!DataCache::arrLevelData.empty()) VariableSystem::levelStoryCurrent = DataCache::arrLevelData.front();
+  formLoading->_Init("GamePlay", kFirstFightDelay);
+  return true;
+}
+
+bool MenuManager::ReturnFromFight() {
+  // The screens that these return to come with their modes; each flag is cleared all the same, so that it is one-shot.
+  bool routed = false;
+  if (std::exchange(VariableSystem::isOpenShopHeroFromGame, false)) routed = true;
+  if (std::exchange(VariableSystem::isOpenVerusMode, false)) routed = true;
+  if (std::exchange(VariableSystem::isOpenPvpModeFormGame, false)) VariableSystem::gameMode = GameMode::Pvp;
+  if (std::exchange(VariableSystem::isOpenPowerChallengeMode, false)) {
+    VariableSystem::gameMode = GameMode::PowerChallenge;
+    routed = true;
+  }
+  if (std::exchange(VariableSystem::isOpenApeMode, false)) {
+    VariableSystem::gameMode = GameMode::ApePlanet;
+    routed = true;
+  }
+  if (routed) formMenu->SetEnableOutline(false);
+  return routed;
+}
+
+void MenuManager::CheckUpdateVersion() {
+  if (!CC_Interface::current || VariableSystem::IsCheckShowUpdate) return;
+  if (CC_Interface::current->version <= Utils::GetFloat(Device().applicationVersion)) return;
+  VariableSystem::IsCheckShowUpdate = true;
+  formUpdate->Open();
 }
 
 }  // namespace brawlora

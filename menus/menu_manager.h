@@ -143,23 +143,13 @@ class MenuManager : public Core::Singleton<MenuManager> {
   /// Draws the line round the menu's figures.
   Ref<OutlineEffect> outline;
 
-  /// Opens the coin shop from a wallet's plus sign.
-  void _OpenShop();
-  /// Pays a subscriber's gift, once a day. It runs whenever the store reports that it is ready.
-  void OnCheckGetGiftSubNewDay();
-
  private:
   void Start() override;
   void CheckResetNewDay();
   Routine IEStartCheckOpenNext();
   bool StartFirstFight();
   bool ReturnFromFight();
-  void CheckDailyGift();
-  Routine IEDelayGetGiftDaily();
-  Routine CheckGiftSubNewDay();
   void CheckUpdateVersion();
-  void CheckShowInvitePvp();
-  Routine IEShowInvite(int id, float time);
 };
 
 }  // namespace brawlora

@@ -20,6 +20,7 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/kit/decoration.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/system/form_text_notify.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/tower/data_tower_mode.h"
 
@@ -217,8 +218,10 @@ void GameManager::FillBars(bool heroToo, float enemyHealth) {
   imgKiChar->FillTo(kStartingKi, kBarsFill).Ease(Ease::Linear);
 }
 
-Routine GameManager::ShowBanner(Banner /*banner*/, float seconds, float pauseAfter) {
+Routine GameManager::ShowBanner(Banner banner, float seconds, float pauseAfter) {
+  if (formTextNotify) formTextNotify->_Init(banner);
   co_await Seconds(seconds);
+  if (formTextNotify) formTextNotify->OnClose();
   co_await Seconds(pauseAfter);
 }
 

@@ -11,13 +11,25 @@ namespace brawlora {
 
 class FormMenu : public FormBase {
  public:
+  /// The two figures of each side of the stage, of which one shows at a time; `rd1` and `rd2` say which.
+  std::array<Ref<GameObject>, 2> objChar1Menu, objChar2Menu;
+  int rd1 = 0, rd2 = 0;
+
   /// The badge of the calendar's button.
   Ref<GameObject> objNotifyDaily;
-  /// The play-time reward's countdown.
+  /// The play-time reward: its countdown, box, badge, glow, and the mark of a doubled reward.
   Ref<Label> txtTimer;
-  Ref<GameObject> objBtnDailyChallenge;
-  /// The button of the battle pass.
-  Ref<GameObject> objDragonMember;
+  Ref<Image> imgBoxOnlineReward;
+  Ref<GameObject> objNotifyOnline, objLightOnline, objBoxOnline, objX2RewardOnline;
+  Ref<kit::BarWidget> imgOnlineProgress;
+  Ref<GameObject> objBtnFlashSale, objFlashSaleReview;
+  Ref<GameObject> objBtnDailyChallenge, objBtnRaidBoss1, objBtnRaidBoss2;
+  /// Shown only in the normal presentation.
+  Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel;
+  Ref<Image> imgLogo, imgPack, imgBg;
+  Ref<Label> txtCoin, txtCoinPvp, txtLevelPlay;
+  /// Seconds on the menu before the first step elsewhere.
+  float timeLoadLog = 0;
 
   void Init();
   void Open() override;
@@ -29,13 +41,34 @@ class FormMenu : public FormBase {
   void ShowIconX2Online(bool isActive);
   void OnCheckShowFlashSale();
   void OnCheckShowDailyChangllenge();
-  void RandomMoregames();
-  /// Moves the side columns clear of a notch.
-  void OnResizeIpX();
+  void EndLogTime();
+
+  void _OnClickGetGiftOnline();
+  void _OnClickPlay();
+  void _OnClickHero();
+  void _OnClickShop();
+  void _OnClickPack();
+  void _OnClickFreeCoin();
+  void _OnClickLuckyWheel();
   void _OnClickDailyGift();
+  void _OnClickWatchAds();
+  void _OnClickSetting();
+  void _OnClickBattlePass();
+  void _OnClickFlashSaleReview();
+  void _OnClickOpenSoulManager();
+  void _OnClickOpenFlashSale();
+  void _OnClickOpenDailyChallenge();
+  void _OnClickOpenDailyRaidBoss(int id);
 
  private:
   void Build() override;
+  void Update() override;
+  Routine IEEnableOutline(bool isActive, float timeDelay, bool isRandom);
+  Routine IECheckShowDailyChallenge();
+  /// Leaves for another screen: the click, the end of the menu's timing, and the figures hidden. No screen yet is the
+  /// way of a button whose screen comes with a later part of the game.
+  void GoTo(FormBase* screen, bool hideFigures = true);
+  void RefreshWallets();
 };
 
 }  // namespace brawlora

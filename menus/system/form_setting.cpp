@@ -10,6 +10,8 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
 
 namespace brawlora {
 namespace {
@@ -61,6 +63,7 @@ void FormSetting::_OnClickGiftCode() { PlaySoundClick(); }
 
 void FormSetting::Close() {
   PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(true);
   FormBase::Close();
 }
 

@@ -1,0 +1,183 @@
+#include "menus/main/form_menu.h"
+
+#include "engine/services/store.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/audio/sound_controller.h"
+#include "foundation/core/utils.h"
+#include "foundation/platform/presentation.h"
+#include "foundation/player/key_data.h"
+#include "foundation/player/variable_system.h"
+#include "foundation/ui/kit/displays.h"
+#include "menus/menu_manager.h"
+#include "menus/popups/popup_get_coin.h"
+#include "menus/rewards/reward_tables.h"
+#include "menus/rewards/timer_online_reward.h"
+#include "menus/system/form_setting.h"
+#include "modes/daily_challenge/daily_challenge_data.h"
+
+namespace brawlora {
+namespace {
+
+constexpr float kDailyChallengeCheck = 4;
+constexpr int kFlashSaleOffers = 3;
+/// Each box of a day gives this much more than the one before it.
+constexpr int kPlayTimeStep = 1000;
+constexpr int kNoRaidBoss = -1;
+
+MenuManager& Menu() { return *MenuManager::Instance(); }
+
+}  // namespace
+
+void FormMenu::Init() { Open(); }
+
+void FormMenu::Open() {
+  EnsureBuilt();
+  objBtnRaidBoss1->SetActive(false);
+  objBtnRaidBoss2->SetActive(false);
+  VariableSystem::IdPlayRaidBoss = kNoRaidBoss;
+  FormBase::Open();
+  Run(IECheckShowDailyChallenge());
+
+  const TimerOnlineReward* timer = TimerOnlineReward::instance.Get();
+  const int claimed = timer ? timer->indexOnlineReward : Prefs().GetInt(KeyData::keyOnlineRewardIndex);
+  if (claimed >= RewardTables::kPlayTimeSteps) {
+    objBoxOnline->SetActive(false);
+  } else {
+    OnDoneOnlineReward(timer ? timer->isDoneRunTime : Prefs().GetInt(KeyData::keyOnlineRewardDone) == 1);
+  }
+  if (VariableSystem::IsVipBattlePass) objX2RewardOnline->SetActive(true);
+
+  const bool review = IsForReview();
+  objFlashSaleReview->SetActive(review);
+  for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel}) {
+    normalOnly->SetActive(!review);
+  }
+  imgBg->SetPicture(Picture(review ? "backgrounds/menu_review" : "backgrounds/menu"));
+  OnCheckShowFlashSale();
+  RefreshWallets();
+}
+
+void FormMenu::Update() {
+  if (!VariableSystem::IsLogLoadTime) timeLoadLog += Time::Delta();
+  if (const TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) imgOnlineProgress->fill = timer->Progress();
+  RefreshWallets();
+}
+
+void FormMenu::RefreshWallets() {
+  GetCoin(txtCoin.Get());
+  txtCoinPvp->SetText(Utils::formatStringWithDot(VariableSystem::CoinPvp.Get()));
+  txtLevelPlay->SetText(fmt::format("{} {}", Localize(Key::Level), VariableSystem::LevelMax.Get()));
+}
+
+void FormMenu::SetEnableOutline(bool isActive, float timeDelay, bool isRandom) {
+  Run(IEEnableOutline(isActive, timeDelay, isRandom));
+}
+
+Routine FormMenu::IEEnableOutline(bool isActive, float timeDelay, bool isRandom) {
+  co_await Seconds(timeDelay);
+  if (IsForReview()) co_return;
+  if (isRandom) {
+    for (const auto& slot : {objChar1Menu, objChar2Menu}) {
+      for (const Ref<GameObject>& figure : slot) figure->SetActive(false);
+    }
+    rd1 = Random().Range(0, 2);
+    rd2 = Random().Range(0, 2);
+    objChar1Menu[static_cast<std::size_t>(rd1)]->SetActive(true);
+    objChar2Menu[static_cast<std::size_t>(rd2)]->SetActive(true);
+    co_return;
+  }
+  objChar1Menu[static_cast<std::size_t>(rd1)]->SetActive(isActive);
+  objChar2Menu[static_cast<std::size_t>(rd2)]->SetActive(isActive);
+}
+
+Routine FormMenu::IECheckShowDailyChallenge() {
+  co_await Seconds(kDailyChallengeCheck);
+  OnCheckShowDailyChangllenge();
+}
+
+void FormMenu::OnDoneOnlineReward(bool isDone) {
+  EnsureBuilt();
+  imgBoxOnlineReward->SetPicture(kit::Art(isDone ? "chest_open" : "chest").picture);
+  objLightOnline->SetActive(isDone);
+  objNotifyOnline->SetActive(isDone);
+  txtTimer->Owner().SetActive(!isDone);
+}
+
+void FormMenu::ShowIconX2Online(bool isActive) { objX2RewardOnline->SetActive(isActive); }
+
+void FormMenu::OnCheckShowFlashSale() {
+  objBtnFlashSale->SetActive(false);
+  bool allBought = true;
+  for (int i = 0; i < kFlashSaleOffers; ++i) {
+    allBought = allBought && Prefs().GetBool(KeyData::Indexed(KeyData::keyBoughtedItemFlashSale, i));
+  }
+  objBtnFlashSale->SetActive(!allBought && !IsForReview());
+}
+
+void FormMenu::OnCheckShowDailyChangllenge() {
+  if (IsForReview()) {
+    if (DailyChallengeData::IsFree) DailyChallengeData::IsFree = false;
+    objBtnRaidBoss1->SetActive(true);
+    objBtnRaidBoss2->SetActive(true);
+    return;
+  }
+  objBtnDailyChallenge->SetActive(VariableSystem::IsPlayedChallenge == 1);
+}
+
+void FormMenu::EndLogTime() { VariableSystem::IsLogLoadTime = true; }
+
+void FormMenu::_OnClickGetGiftOnline() {
+  if (Prefs().GetInt(KeyData::keyOnlineRewardDone) != 1) return;
+  Prefs().SetInt(KeyData::keyOnlineRewardDone, 0);
+  TimerOnlineReward* timer = TimerOnlineReward::instance.Get();
+  const int claimed = timer ? timer->indexOnlineReward : Prefs().GetInt(KeyData::keyOnlineRewardIndex);
+  const auto& amounts = RewardTables::Get().lstCoinAddOnline;
+  const int day = std::clamp(Prefs().GetInt(KeyData::keyDayGiftOnline, 1), 1, static_cast<int>(amounts.size()));
+  int coins = amounts[static_cast<std::size_t>(day - 1)] + claimed * kPlayTimeStep;
+  if (VariableSystem::IsVipBattlePass) coins *= 2;
+  VariableSystem::AddCoins(coins);
+  VariableSystem::LogResource("source", "onlinereward", coins);
+  if (timer) timer->isDoneRunTime = false;
+  Prefs().SetInt(KeyData::keyOnlineRewardIndex, claimed + 1);
+  Menu().formPopupGetCoin->_Init(coins, 0);
+  OnDoneOnlineReward(false);
+  if (claimed + 1 >= RewardTables::kPlayTimeSteps) {
+    objBoxOnline->SetActive(false);
+  } else if (timer) {
+    timer->Init();
+  }
+  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(1);
+}
+
+void FormMenu::GoTo(FormBase* screen, bool hideFigures) {
+  PlaySoundClick();
+  EndLogTime();
+  // A button whose screen comes with a later part of the game only clicks for now.
+  if (!screen) return;
+  if (hideFigures) SetEnableOutline(false);
+  screen->Open();
+}
+
+void FormMenu::_OnClickPlay() { GoTo(nullptr); }
+void FormMenu::_OnClickHero() { GoTo(nullptr); }
+void FormMenu::_OnClickShop() { GoTo(nullptr); }
+void FormMenu::_OnClickPack() { GoTo(nullptr); }
+void FormMenu::_OnClickFreeCoin() { GoTo(nullptr); }
+void FormMenu::_OnClickLuckyWheel() { GoTo(nullptr); }
+void FormMenu::_OnClickDailyGift() { GoTo(nullptr); }
+void FormMenu::_OnClickWatchAds() { GoTo(nullptr); }
+void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
+void FormMenu::_OnClickBattlePass() { GoTo(nullptr); }
+void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
+void FormMenu::_OnClickOpenSoulManager() { GoTo(nullptr); }
+void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
+void FormMenu::_OnClickOpenDailyChallenge() { GoTo(nullptr, false); }
+
+void FormMenu::_OnClickOpenDailyRaidBoss(int id) {
+  VariableSystem::IdPlayRaidBoss = id;
+  GoTo(nullptr, false);
+}
+
+}  // namespace brawlora

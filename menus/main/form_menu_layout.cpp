@@ -1,0 +1,170 @@
+#include "engine/draw/outline.h"
+#include "foundation/fighters/fighter_figure.h"
+#include "foundation/ui/kit.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
+
+namespace brawlora {
+namespace {
+
+constexpr float kShortcut = 66;
+constexpr float kShortcutStep = 104;
+constexpr Vec2 kCard{330, 86};
+constexpr Vec2 kPlay{390, 124};
+constexpr float kFigure = 380;
+constexpr float kWallet = 190;
+/// The heroes on each side of the stage, of which one shows at a time.
+constexpr std::array kLeftHeroes{0, 6}, kRightHeroes{7, 12};
+
+View Shortcut(const kit::Art& icon, const kit::Words& caption, Handler handler) {
+  return kit::ShortcutButton(icon, caption, std::move(handler), kShortcut);
+}
+
+/// A wide button with an icon, a title over a hint, and an arrow.
+View Card(const kit::Art& icon, const kit::Words& title, const kit::Words& hint, Handler handler) {
+  return kit::CustomButton(
+      Tone::Secondary,
+      {
+          kit::Icon(icon, 60),
+          Column(0, {kit::Text(title, theme::kHeading.Left()), kit::Text(hint, theme::kNote.Sized(15).Left())})
+              .AlignItems(Align::Start)
+              .Grow(),
+          kit::Icon("next", 30),
+      },
+      std::move(handler), kCard);
+}
+
+/// One side of the stage: a figure for each hero, all hidden until the menu draws which one shows.
+View StageSide(const std::array<int, 2>& heroes, std::array<Ref<GameObject>, 2>& slots, bool facingLeft) {
+  Views figures;
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    Ref<FighterFigure> figure;
+    const View preview = FighterPreview(kFigure, Roster::Get().Hero(heroes[i]).look).Bind(figure).Bind(slots[i]);
+    figure->flipX = facingLeft;
+    figure->Owner().Add<Outlined>();
+    figures.push_back(preview.Hidden());
+  }
+  return Stack(figures).Size(kFigure);
+}
+
+}  // namespace
+
+void FormMenu::Build() {
+  MenuManager& menu = *MenuManager::Instance();
+
+  const View stage = Stack({
+                               ui::Image(Picture("backgrounds/podium")).Size(720, 200).Offset({0, -150}),
+                               StageSide(kLeftHeroes, objChar1Menu, false).Offset({-150, 10}),
+                               StageSide(kRightHeroes, objChar2Menu, true).Offset({150, 10}),
+                           })
+                         .Size(720, 500)
+                         .With<OutlineEffect>()
+                         .Pin(Anchor::Bottom, {-90, 20});
+  menu.outline = stage.Object().Get<OutlineEffect>();
+
+  const auto shortcut = [](int row) { return Vec2(theme::kMargin, theme::kMargin + row * kShortcutStep); };
+  const View left = Stack({
+                              Shortcut("calendar", Key::Dailygift, HANDLER(_OnClickDailyGift))
+                                  .Children({kit::Badge("!").Bind(objNotifyDaily)})
+                                  .Pin(Anchor::TopLeft, shortcut(0)),
+                              Shortcut("wheel", Key::LuckyWheel, HANDLER(_OnClickLuckyWheel))
+                                  .Bind(objLuckyWheel)
+                                  .Pin(Anchor::TopLeft, shortcut(1)),
+                              Shortcut("free_coin", Key::FreeCoin, HANDLER(_OnClickFreeCoin))
+                                  .Bind(objFreeCoin)
+                                  .Pin(Anchor::TopLeft, shortcut(2)),
+                              Shortcut("video", Key::WatchAds, HANDLER(_OnClickWatchAds))
+                                  .Bind(objWatchAds)
+                                  .Pin(Anchor::TopLeft, shortcut(3)),
+                              Shortcut("offer", Caption{"menu.offers"}, HANDLER(_OnClickPack))
+                                  .Bind(imgPack)
+                                  .Pin(Anchor::TopLeft, shortcut(4)),
+                              Shortcut("flash", Caption{"menu.flashSale"}, HANDLER(_OnClickOpenFlashSale))
+                                  .Children({kit::Badge("%", theme::kRed)})
+                                  .Bind(objBtnFlashSale)
+                                  .Pin(Anchor::TopLeft, shortcut(5)),
+                              Shortcut("flash", Caption{"menu.flashSale"}, HANDLER(_OnClickFlashSaleReview))
+                                  .Bind(objFlashSaleReview)
+                                  .Hidden()
+                                  .Pin(Anchor::TopLeft, shortcut(5)),
+                          })
+                        .Fill();
+
+  const View topBar = Row(theme::kGap,
+                          {
+                              kit::Wallet("coin", HANDLER(_OnClickShop), kWallet).Bind(txtCoin),
+                              kit::Wallet("pvp_coin", {}, kWallet).Bind(txtCoinPvp),
+                              kit::IconButton(Tone::Dark, "vip", HANDLER(_OnClickBattlePass), 56).Bind(objDragonMember),
+                              kit::IconButton(Tone::Dark, "gear", HANDLER(_OnClickSetting), 56),
+                          })
+                          .Pin(Anchor::TopRight, {theme::kMargin, theme::kMargin});
+
+  const View playTime =
+      kit::CustomButton(
+          Tone::Dark,
+          {
+              Stack({kit::Glow(150, theme::kGold).Bind(objLightOnline).Hidden(),
+                     kit::Icon("chest", 74).Bind(imgBoxOnlineReward), kit::Badge("!").Bind(objNotifyOnline).Hidden()})
+                  .Size(84),
+              Column(theme::kGapSmall,
+                     {
+                         kit::Text(Key::OnlineReward, theme::kHeading.Sized(20).Left()),
+                         Row(theme::kGapSmall,
+                             {kit::Icon("clock", 24), kit::Text("0:00:00", theme::kValue.Golden()).Bind(txtTimer)}),
+                         kit::Bar(theme::kGold, {190, 14}, 0).Bind(imgOnlineProgress),
+                     })
+                  .AlignItems(Align::Start),
+              kit::Pill("x2", theme::kViolet).Bind(objX2RewardOnline).Hidden(),
+          },
+          HANDLER(_OnClickGetGiftOnline), {kCard.x, 110})
+          .Bind(objBoxOnline);
+
+  const View right =
+      Column(theme::kGap,
+             {
+                 playTime,
+                 Card("hero", Key::Hero, Caption{"menu.heroHint"}, HANDLER(_OnClickHero)),
+                 Card("shop", Key::Shop, Caption{"menu.shopHint"}, HANDLER(_OnClickShop)),
+                 Card("soul_5", Caption{"menu.souls"}, Caption{"menu.soulsHint"}, HANDLER(_OnClickOpenSoulManager)),
+             })
+          .Pin(Anchor::TopRight, {theme::kMargin, theme::kMargin + 74});
+
+  const View play = kit::CustomButton(Tone::Primary,
+                                      {
+                                          kit::Icon("play", 64),
+                                          Column(0, {kit::Text(Key::Play, theme::kDisplay.Sized(64)),
+                                                     kit::Text("", theme::kValue.Sized(18)).Bind(txtLevelPlay)}),
+                                      },
+                                      HANDLER(_OnClickPlay), kPlay)
+                        .With<kit::Pulse>(0.03f, 1.6f)
+                        .Pin(Anchor::BottomRight, {theme::kMargin, theme::kMargin});
+
+  const View challenges =
+      Row(theme::kGap,
+          {
+              Shortcut("trophy", Key::DailyChallenge, HANDLER(_OnClickOpenDailyChallenge))
+                  .Bind(objBtnDailyChallenge)
+                  .Hidden(),
+              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 0))
+                  .Bind(objBtnRaidBoss1)
+                  .Hidden(),
+              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 1))
+                  .Bind(objBtnRaidBoss2)
+                  .Hidden(),
+          })
+          .Pin(Anchor::BottomRight, {theme::kMargin + kPlay.x + theme::kGapLarge, theme::kMargin + 30});
+
+  MountPage(Stack({
+                      kit::Backdrop("backgrounds/menu").Bind(imgBg),
+                      stage,
+                      ui::Image(Picture("logo")).Size(520, 144).Bind(imgLogo).Pin(Anchor::Top, {-200, 64}),
+                      left,
+                      topBar,
+                      right,
+                      challenges,
+                      play,
+                  })
+                .Fill());
+}
+
+}  // namespace brawlora

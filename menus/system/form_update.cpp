@@ -1,0 +1,29 @@
+#include "menus/system/form_update.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/label.h"
+#include "foundation/platform/cc_interface.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
+
+namespace brawlora {
+
+void FormUpdate::Open() {
+  FormBase::Open();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(false);
+  txtVer->SetText(fmt::format("V{}", CC_Interface::current ? CC_Interface::current->version : 0.0f));
+}
+
+void FormUpdate::_OnClickUpdateNow() {
+  if (CC_Interface::current) CC_Interface::current->OpenUpdate();
+  Close();
+}
+
+void FormUpdate::Close() {
+  // The calendar and the hero gift, which come with the rewards, keep the figures hidden while they show.
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(true);
+  FormBase::Close();
+}
+
+}  // namespace brawlora
