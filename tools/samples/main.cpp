@@ -1,10 +1,7 @@
 // samples NAME OUT.png [--size WxH] [--seconds S], or samples NAME --window [--seconds S]
-#include <fmt/core.h>
-
-#include <CLI/CLI.hpp>
 #include <chrono>
 
-#include "engine/core/error.h"
+#include "app/command_line.h"
 #include "engine/draw/screenshot.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
@@ -56,19 +53,14 @@ int main(int argc, char** argv) {
   for (const Sample& sample : All()) names.emplace_back(sample.name);
 
   Options options;
-  CLI::App app("Draws a sample scene.");
+  CLI::App app("Draws a sample scene.", "samples");
   app.add_option("name", options.name, "The sample")->required()->check(CLI::IsMember(names));
   app.add_option("output", options.output, "The PNG file to write");
   app.add_option("--size", options.size, "WxH");
   app.add_option("--seconds", options.seconds, "How long it runs: 1 for a picture, until closed in a window");
   app.add_flag("--window", options.window, "Show it running, and print the frame rate");
-  CLI11_PARSE(app, argc, argv);
-
-  try {
+  return brawlora::RunProgram(app, argc, argv, [&] {
     Show(options);
-  } catch (const engine::InputError& error) {
-    fmt::print(stderr, "samples: {}\n", error.what());
-    return 1;
-  }
-  return 0;
+    return EXIT_SUCCESS;
+  });
 }
