@@ -50,11 +50,7 @@ int Show(const Options& options) {
   return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-}  // namespace
-}  // namespace brawlora::samples
-
-int main(int argc, char** argv) {
-  using namespace brawlora::samples;
+int Main(int argc, char** argv) {
   std::vector<std::string> names;
   for (const Sample& sample : All()) names.emplace_back(sample.name);
 
@@ -67,5 +63,10 @@ int main(int argc, char** argv) {
   app.add_flag("--window", options.window, "Show it running, and print the frame rate");
   app.add_flag("--clean", options.clean,
                "Fail on text cut off or outside its box, a missing glyph or picture, and the like");
-  return brawlora::RunProgram(app, argc, argv, [&] { return Show(options); });
+  return RunProgram(app, argc, argv, [&] { return Show(options); });
 }
+
+}  // namespace
+}  // namespace brawlora::samples
+
+int main(int argc, char** argv) { return brawlora::samples::Main(argc, argv); }
