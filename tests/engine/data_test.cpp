@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/error.h"
+#include "engine/draw/picture.h"
 #include "engine/engine.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
@@ -64,6 +66,13 @@ TEST(ResourcesTest, PathsStayInsideTheFolder) {
   EXPECT_EQ(Resources::List("sub"), std::vector<std::string>{"sub/file"});
   EXPECT_FALSE(Resources::TryRead("../secret") || Resources::TryRead(secret.string()));
   EXPECT_TRUE(ErrorOf([] { Resources::Read("sub/other"); }).starts_with("sub/other: "));
+}
+
+TEST(ResourcesTest, TheBuildTakesTheFlagsFromTheirPackage) {
+  const Engine engine;
+  for (const char* nation : {"vn", "jp", "br", "es", "gb"}) {
+    EXPECT_EQ(Picture(fmt::format("flags/{}", nation)).Size(), Vec2(96, 72)) << nation;
+  }
 }
 
 TEST(SettingsTest, ABadFileIsNamedAndItsContentIsNot) {

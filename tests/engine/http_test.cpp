@@ -6,8 +6,13 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/draw/picture.h"
+#include "engine/draw/screenshot.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/services/files.h"
+#include "tests/support/probe.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -27,6 +32,7 @@ class HttpTest : public testing::Test {
     server.Get("/echo", echo).Post("/echo", echo);
     server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
     server.Get("/huge", [](const Request&, Response& response) { response.body.assign(5 << 20, 'x'); });
+    server.Get("/picture", [this](const Request&, Response& response) { response.body = picture; });
     server.Get("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(300ms); });
     server.set_keep_alive_max_count(1);
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -56,6 +62,7 @@ class HttpTest : public testing::Test {
   std::thread serving;
   std::atomic<int> echoes = 0;
   std::string base;
+  std::string picture;
   Engine run;
   Object owner;
 };
@@ -89,9 +96,25 @@ TEST_F(HttpTest, AKeyDoesNotFollowARedirect) {
   EXPECT_EQ(Exchange({base + "/moved"}).body, "GET||||");
 }
 
+TEST_F(HttpTest, APictureArrivesDecodedOrEmpty) {
+  const TempFolder folder;
+  run.SetScreenSize({8, 4});
+  Screenshot::Take().Save(folder.Path() / "shot.png");
+  picture = ReadFile(folder.Path() / "shot.png").value();
+
+  std::map<std::string, Vec2> sizes;
+  for (const std::string path : {"/picture", "/echo", "/nothing"}) {
+    Http::FetchPicture(owner, base + path, [&, path](const Picture& fetched) { sizes[path] = fetched.Size(); });
+  }
+  Drain();
+  EXPECT_EQ(sizes, (std::map<std::string, Vec2>{{"/picture", {8, 4}}, {"/echo", {}}, {"/nothing", {}}}));
+}
+
 TEST_F(HttpTest, ASceneChangeDropsTheAnswerButNotTheRequest) {
   Scene::Register("Empty", [] {});
-  Http::Send(GameObject::Create(), {base + "/echo", "report"}, [](const HttpResponse&) { ADD_FAILURE(); });
+  GameObject& sender = GameObject::Create();
+  sender.Add<Probe>().After(0, [] { ADD_FAILURE() << "a routine outlived its scene"; });
+  Http::Send(sender, {base + "/echo", "report"}, [](const HttpResponse&) { ADD_FAILURE(); });
   Scene::Load("Empty");
   Http::Send(owner, {base + "/echo"}, [&](const HttpResponse&) { Http::Send(owner, {base + "/echo"}); });
   Drain();

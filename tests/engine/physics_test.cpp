@@ -60,6 +60,22 @@ TEST_F(PhysicsTest, AHookMayDestroyOrDisableAndTheOtherSideStillHears) {
   EXPECT_EQ(wall.entries, 2);
 }
 
+TEST_F(PhysicsTest, ABodyThatGameCodePlacesTouchesWhereItIsPut) {
+  Probe& runner = Place<CircleCollider>({6, 0}, 0.5f);
+  auto& body = runner.Owner().Add<RigidBody>();
+  body.gravityScale = 0;
+  body.velocity.x = 6;
+  engine.Tick();
+  runner.Owner().position = {1.2f, 0};
+  engine.Tick();
+  EXPECT_EQ(runner.entries, 1);
+  EXPECT_NEAR(runner.Owner().position.x, 1.3f, 1e-5) << "it moves on from where it was put";
+  runner.Owner().SetWorldPosition({-9, 0});
+  engine.Tick();
+  EXPECT_EQ(runner.exits, 1);
+  EXPECT_EQ(wall.exits, 1);
+}
+
 TEST_F(PhysicsTest, AFallingBodyComesToRestOnTheGroundAndPassesOtherThings) {
   wall.Owner().Add<Ground>();
   Place<BoxCollider>({0, 5}, Vec2(2, 0.5f));

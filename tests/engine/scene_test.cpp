@@ -114,7 +114,14 @@ TEST_F(SceneTest, APooledObjectStartsEachLifeClean) {
   EXPECT_EQ(first.position, Vec2(3, 4));
 }
 
-TEST_F(SceneTest, GoingToTheBackgroundLetsGoOfEverything) {
+TEST_F(SceneTest, GoingToTheBackgroundLetsGoOfEverythingAndTellsWhatIsLive) {
+  struct Listener : Component {
+    std::string heard;
+    void OnApplicationPause(bool paused) override { heard += paused ? "away " : "back "; }
+  };
+  auto& live = GameObject::Create().Add<Listener>();
+  auto& asleep = GameObject::Create().Add<Listener>();
+  asleep.SetActive(false);
   Input::ReportKey(KeyCode::H, true);
   Input::ReportTouch({.finger = 3});
   engine.Tick();
@@ -124,6 +131,11 @@ TEST_F(SceneTest, GoingToTheBackgroundLetsGoOfEverything) {
   EXPECT_TRUE(Input::WasReleased(KeyCode::H) && !Input::IsHeld(KeyCode::H));
   ASSERT_EQ(Input::Touches().size(), 1U);
   EXPECT_EQ(Input::Touches()[0].phase, Touch::Phase::Cancelled);
+
+  engine.SetInBackground(true);
+  engine.SetInBackground(false);
+  EXPECT_EQ(live.heard, "away back ");
+  EXPECT_EQ(asleep.heard, "");
 }
 
 TEST(EngineTest, EveryDisplayRateGivesTheSameTicks) {

@@ -134,5 +134,19 @@ TEST(RandomTest, AWholeNumberNeverReachesItsSecondBound) {
   EXPECT_EQ(random.Range(5, 5), 5);
 }
 
+TEST(RandomTest, OneSeedGivesOneGameAndDecorationDrawsApart) {
+  const auto draws = [](std::uint64_t seed, bool decorate) {
+    const Engine run({.seed = seed});
+    std::vector<int> numbers;
+    for (int i = 0; i < 8; ++i) {
+      if (decorate) VisualRandom().Next();
+      numbers.push_back(Random().Range(0, 1000));
+    }
+    return numbers;
+  };
+  EXPECT_EQ(draws(3, false), draws(3, true));
+  EXPECT_NE(draws(3, false), draws(4, false));
+}
+
 }  // namespace
 }  // namespace engine

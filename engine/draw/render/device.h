@@ -4,6 +4,7 @@
 // for paint and light alike: added light is a colour whose alpha is zero.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,7 +26,7 @@ inline Pixel Premultiplied(Color color) {
   // Written so that NaN gives 0.
   const auto unit = [](float value) { return value > 0 ? (value < 1 ? value : 1.0f) : 0.0f; };
   const float alpha = unit(color.a) * 255;
-  const auto byte = [&](float value) { return static_cast<unsigned>(unit(value) * alpha + 0.5f); };
+  const auto byte = [&](float value) { return static_cast<unsigned>(std::lround(unit(value) * alpha)); };
   return PackPixel(byte(color.r), byte(color.g), byte(color.b), byte(1));
 }
 

@@ -127,6 +127,31 @@ TEST_F(Controls, ADragTakesTheClickThenCoastsAndSpringsBackEvenWhenPaused) {
   EXPECT_EQ(list.Offset(), 1700);
 }
 
+TEST_F(Controls, AScreenComesAndGoesWhileTheGameIsPaused) {
+  auto& screen = Pad("screen").AttachTo(canvas);
+  screen.position = {20, 0};
+  auto& animator = screen.Add<ShowHideAnimator>(ShowHideAnimator::Style::FromLeft);
+  screen.SetActive(false);
+  Time::SetScale(0);
+  animator.Show();
+  engine.Tick();
+  EXPECT_TRUE(screen.IsActiveInScene());
+  EXPECT_LT(screen.position.x, 0);
+  EXPECT_LT(screen.opacity, 1);
+  engine.RunFor(0.5f);
+  EXPECT_LT(Distance(screen.position, {20, 0}), 1e-3);
+  EXPECT_EQ(screen.opacity, 1);
+
+  animator.Hide();
+  engine.RunFor(0.1f);
+  animator.Show();
+  animator.Hide();
+  engine.RunFor(0.5f);
+  EXPECT_FALSE(screen.IsActiveSelf());
+  EXPECT_LT(Distance(screen.position, {20, 0}), 1e-3) << "it is at rest for its next entrance";
+  EXPECT_EQ(screen.opacity, 1);
+}
+
 TEST_F(Controls, InspectionFindsAPointThatReallyHitsOrSaysWhyNot) {
   List();
   Pad("far").Offset({900, 0}).AttachTo(canvas);

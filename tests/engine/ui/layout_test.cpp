@@ -63,6 +63,25 @@ TEST_F(Layout, FillsAndClipsShowOnlyTheirPart) {
   EXPECT_FALSE(isRed({150, 50}));
 }
 
+TEST_F(Layout, EachFillShowsItsShareFromItsOwnSide) {
+  using enum Image::FillKind;
+  // A quarter of a square 200 units wide: what must show, and a point beside it that must not.
+  const std::tuple<Image::FillKind, Vec2, Vec2> fills[] = {
+      {FromLeft, {-80, 0}, {-20, 0}}, {FromRight, {80, 0}, {20, 0}},    {FromBottom, {0, -80}, {0, -20}},
+      {FromTop, {0, 80}, {0, 20}},    {Clockwise, {50, 50}, {50, -50}}, {CounterClockwise, {-50, 50}, {-50, -50}},
+  };
+  Ref<Image> bar;
+  ui::Image().Size(200).Tint(Color::Hex(0xFF0000)).Bind(bar).AttachTo(canvas);
+  bar->fill = 0.25f;
+  for (const auto& [kind, shown, hidden] : fills) {
+    bar->fillKind = kind;
+    const Screenshot shot = Screenshot::Take();
+    const auto isRed = [&](Vec2 point) { return shot.At(canvas.Get<Canvas>()->ToPixels() * point).r > 0.9f; };
+    EXPECT_TRUE(isRed(shown)) << static_cast<int>(kind);
+    EXPECT_FALSE(isRed(hidden)) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(Layout, InspectionNamesEachKindOfProblem) {
   Inspection::ForbidText("not found");
   Stack({Pad("a"), Pad("b").Offset({60, 0}), Pad("edge").Pin(Anchor::Left, {-30, 0}), ui::Text("NOT FOUND", {}),
