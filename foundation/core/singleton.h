@@ -1,8 +1,10 @@
 // Bases that give a manager one reachable instance. They differ in who creates it, whether it outlives its scene and
-// which of two rivals stays. A class that overrides `Awake` or `OnDestroy` calls its base's first. Like the rest of
-// the scene they belong to the main thread, and so take no lock.
+// which of two rivals stays. A class that overrides `Awake` or `OnDestroy` calls its base's first. The hooks run on
+// the main thread. The two `Core` accessors hold a lock of their type while they look, a reentrant one, since a
+// manager that `Instance` is creating may ask for itself as it wakes.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -20,7 +22,10 @@ template <class T>
 class Singleton : public Component {
  public:
   /// Null while there is none. It never searches and never creates.
-  static T* Instance() { return static_cast<T*>(instance_.Get()); }
+  static T* Instance() {
+    const std::lock_guard guard(lock_);
+    return static_cast<T*>(instance_.Get());
+  }
 
   /// Set it before the component wakes.
   bool IsDontDestroyOnLoad = false;
@@ -41,6 +46,7 @@ class Singleton : public Component {
 
  private:
   static inline Ref<Singleton> instance_;
+  static inline std::recursive_mutex lock_;
 };
 
 namespace Model {
@@ -51,9 +57,10 @@ class Singleton : public Component {
  public:
   /// Never null.
   static T* Instance() {
+    const std::lock_guard guard(lock_);
     if (!instance_) instance_ = Scene::Find<T>();
     if (!instance_) {
-      GameObject& object = GameObject::Draft("(singleton) " + TypeName(typeid(T)));
+      GameObject& object = GameObject::Draft("(singleton) " + FullTypeName(typeid(T)));
       instance_ = object.Add<T>();
       object.SetParent(nullptr);
       object.KeepAcrossScenes();
@@ -63,6 +70,7 @@ class Singleton : public Component {
 
  private:
   static inline Ref<Singleton> instance_;
+  static inline std::recursive_mutex lock_;
 };
 
 }  // namespace Model

@@ -14,6 +14,8 @@ constexpr int kHighestLevel = 1000;
 constexpr int kLargestGain = 1'000'000;
 
 InforActiveSkill ReadActiveSkill(const TableRow& row) {
+  OnlyFields(row, {"id", "name", "damage", "kiUsing", "timecChargeRate", "timeSkillRate", "timeCooldown",
+                   "indexPrefabsSkill", "indexPrefabsHit"});
   return {.id = row["id"].Int(),
           .name = row["name"].Text(),
           .damage = row["damage"].Float(0),
@@ -26,6 +28,7 @@ InforActiveSkill ReadActiveSkill(const TableRow& row) {
 }
 
 InforPassiveSkill ReadPassiveSkill(const TableRow& row) {
+  OnlyFields(row, {"id", "name", "valuePassive", "TimeRemaining", "TimeCooldown", "ValueCondition"});
   return {.Id = row["id"].Int(),
           .Name = row["name"].Text(),
           .valuePassive = row["valuePassive"].Float(0),
@@ -40,7 +43,10 @@ void ReadPrice(const TableRow& row, CharacterData& hero) {
   hero.coinUnlock = row["coinUnlock"].Int(0);
   hero.coinUpgrade = row["coinUpgrade"].Int(1);
   hero.iapPrice = IAP_Product::None;
-  if (hero.typeUnlock != TypeUnlock::Dollar && hero.typeUnlock != TypeUnlock::FlashSale) return;
+  if (hero.typeUnlock != TypeUnlock::Dollar && hero.typeUnlock != TypeUnlock::FlashSale) {
+    if (row.Has("iapPrice")) row["iapPrice"].Fail("is only for a hero that is sold for money");
+    return;
+  }
   hero.iapPrice = ReadEnum<IAP_Product>(row["iapPrice"]);
   if (hero.iapPrice < IAP_Product::brw_ranka_char || hero.iapPrice > IAP_Product::brw_rankbe_char) {
     row["iapPrice"].Fail("is not a product that unlocks a hero");
@@ -49,6 +55,9 @@ void ReadPrice(const TableRow& row, CharacterData& hero) {
 
 /// `identity` is the hero's row of the roster, `row` its numbers.
 CharacterData ReadHero(const TableRow& identity, const TableRow& row) {
+  OnlyFields(row,
+             {"id", "maxHp", "factorIncHealth", "damage", "factorIncDame", "ki", "factorIncKI", "maxKi", "moveSpeed",
+              "maxSpeed", "levelMax", "skillId", "coinUpgrade", "typeUnlock", "coinUnlock", "isUnlock", "iapPrice"});
   CharacterData hero;
   hero.id = row["id"].Int();
   hero.name = identity["name"].Text();
@@ -85,6 +94,7 @@ std::vector<CharacterData> ReadHeroes(const TableRow& identities, const TableRow
 struct LoadedHeroes : ListCharacterData {
   LoadedHeroes() {
     const TableRow skills = TableRow::Load("tables/skills.json");
+    OnlyFields(skills, {"active", "passive", "stateTimes"});
     for (const TableRow& row : NumberedRows(skills["active"], kEnumCount<TypeActiveSkill>)) {
       lstInforActiveSkill.push_back(ReadActiveSkill(row));
     }
@@ -93,10 +103,12 @@ struct LoadedHeroes : ListCharacterData {
     }
     std::vector<InforRateCharacter> stateTimes;
     for (const TableRow& row : NumberedRows(skills["stateTimes"], kStateTimeCount)) {
+      OnlyFields(row, {"id", "name", "timeRate"});
       stateTimes.push_back({row["id"].Int(), row["name"].Text(), row["timeRate"].Float(0)});
     }
 
     const TableRow numbers = TableRow::Load("tables/heroes.json");
+    OnlyFields(numbers, {"heroes", "humans"});
     listCharacterData = ReadHeroes(Roster()["heroes"], numbers["heroes"], stateTimes);
     lstCharDataHuman = ReadHeroes(Roster()["humans"], numbers["humans"], stateTimes);
     if (listCharacterData.size() < kEnumCount<Characters>) numbers["heroes"].Fail("needs a row for each fighter kind");
@@ -124,15 +136,20 @@ struct LoadedIngame : DataIngame {
     }
 
     const TableRow file = TableRow::Load("tables/breakthrough.json");
+    OnlyFields(file, {"steps", "souls"});
     for (const TableRow& row : NumberedRows(file["steps"], kBreakThroughCount, "levelBreak", 1)) {
+      OnlyFields(row, {"levelBreak", "percentIncrease", "timeDuring", "timeCooldown", "limitUse", "factorBP"});
       dataBreakThrough.push_back({row["levelBreak"].Int(), row["percentIncrease"].Int(0), row["timeDuring"].Int(1),
                                   row["timeCooldown"].Int(0), row["limitUse"].Int(1), row["factorBP"].Float(1)});
     }
     for (const TableRow& row : file["souls"].Rows()) {
+      OnlyFields(row, {"rankID", "soulsID", "value", "limitBreakThrough"});
+      const auto rank = ReadEnum<RankID>(row["rankID"]);
+      if (SoulPriceOf(rank)) row["rankID"].Fail("has a row already");
       const auto soul = ReadEnum<SoulsID>(row["soulsID"]);
       if (soul == SoulsID::NOTHING) row["soulsID"].Fail("is not a tier of souls");
-      dataPriceSoulRanks.push_back({ReadEnum<RankID>(row["rankID"]), soul, row["value"].Int(1),
-                                    row["limitBreakThrough"].Int(1, kBreakThroughCount)});
+      dataPriceSoulRanks.push_back(
+          {rank, soul, row["value"].Int(1), row["limitBreakThrough"].Int(1, kBreakThroughCount)});
     }
   }
 };

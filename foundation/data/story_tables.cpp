@@ -11,29 +11,32 @@ namespace {
 MisionData ReadMission(const TableRow& row, int heroCount) {
   using enum TypeMissionStar;
   MisionData mission{ReadEnum<TypeMissionStar>(row["type"])};
+  // The one field that a kind reads, when it reads any.
+  std::string_view detail;
+  const auto field = [&](std::string_view name) { return row[detail = name]; };
   switch (mission.typeMission) {
     case CharType:
-      mission.heroId = row["heroId"].Int(0, heroCount - 1);
+      mission.heroId = field("heroId").Int(0, heroCount - 1);
       break;
     case TagType:
-      mission.tag = ReadTag(row["tag"]);
+      mission.tag = ReadTag(field("tag"));
       break;
     case TimeType:
-      mission.timeToWin = row["timeToWin"].Float(1);
+      mission.timeToWin = field("timeToWin").Float(1);
       break;
     case SkillType1:
     case SkillType2:
-      mission.idSkill = ToIndex(ReadEnum<SkillType>(row["skill"]));
+      mission.idSkill = ToIndex(ReadEnum<SkillType>(field("skill")));
       break;
     case HPType1:
     case HPType2:
-      mission.percentHP = row["percentHP"].Float(0, 1);
+      mission.percentHP = field("percentHP").Float(0, 1);
       break;
     case HitComboType:
-      mission.hitCombo = row["hitCombo"].Int(1);
+      mission.hitCombo = field("hitCombo").Int(1);
       break;
     case DpsType:
-      mission.dps = row["dps"].Int(1);
+      mission.dps = field("dps").Int(1);
       break;
     case Win70PercentHP:
     case Make10Hit:
@@ -43,12 +46,14 @@ MisionData ReadMission(const TableRow& row, int heroCount) {
     case FirstAttackType:
       break;
   }
+  OnlyFields(row, {"type", detail});
   return mission;
 }
 
 struct LoadedStory {
   LoadedStory() {
     const TableRow file = TableRow::Load("tables/story.json");
+    OnlyFields(file, {"chapters", "levels"});
     ReadChapters(file["chapters"]);
     ReadLevels(file["levels"]);
     ReadEnemies();
@@ -58,6 +63,7 @@ struct LoadedStory {
   void ReadChapters(const TableRow& list) {
     int next = 1;
     for (const TableRow& row : list.Rows()) {
+      OnlyFields(row, {"name", "levelMin", "levelMax"});
       chapters.push_back({row["name"].Text(), row["levelMin"].Int(next, next), row["levelMax"].Int(next)});
       next = chapters.back().levelMax + 1;
     }
@@ -67,6 +73,7 @@ struct LoadedStory {
   void ReadLevels(const TableRow& list) {
     const int heroCount = static_cast<int>(Roster()["heroes"].Rows().size());
     for (const TableRow& row : NumberedRows(list, kStoryLevelCount, "id", 1)) {
+      OnlyFields(row, {"id", "enemy", "coinAdd", "damesSkill", "hpMax", "kiMax", "missions"});
       const int id = row["id"].Int();
       levels.lstLevelStory.push_back({.idLevel = id,
                                       .enemy = row["enemy"].Int(0, kNoEnemy - 1),
@@ -86,7 +93,10 @@ struct LoadedStory {
     for (const Key key : AllKeys()) keyNames.push_back(KeyName(key));
 
     const std::vector<TableRow> identities = NumberedRows(Roster()["enemies"], kNoEnemy);
-    for (const TableRow& row : NumberedRows(TableRow::Load("tables/enemies.json")["enemies"], kNoEnemy)) {
+    const TableRow file = TableRow::Load("tables/enemies.json");
+    OnlyFields(file, {"enemies"});
+    for (const TableRow& row : NumberedRows(file["enemies"], kNoEnemy)) {
+      OnlyFields(row, {"id", "keyInfor"});
       const EnemyID id = row["id"].Int();
       const std::string name = identities[id]["name"].Text();
       enemies.listEnemys.push_back({id, name});

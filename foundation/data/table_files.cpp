@@ -1,5 +1,7 @@
 #include "foundation/data/table_files.h"
 
+#include <algorithm>
+
 #include "engine/core/service.h"
 
 namespace brawlora::Tables {
@@ -22,6 +24,12 @@ std::vector<TableRow> NumberedRows(const TableRow& list, int count, std::string_
     ++id;
   }
   return rows;
+}
+
+void OnlyFields(const TableRow& row, std::initializer_list<std::string_view> known) {
+  for (const auto& [name, value] : row.Fields()) {
+    if (std::ranges::find(known, name) == known.end()) value.Fail("is no field of this table");
+  }
 }
 
 int ReadTag(const TableRow& field) { return field.IndexIn(Service<RosterFile>().tagNames); }

@@ -7,10 +7,10 @@
 namespace brawlora {
 namespace {
 
-constexpr PropertyKey kCharUnlock{"Char_Unlock_", "Char_Unlock_Human_"};
-constexpr PropertyKey kCharLevel{"Char_Level_", "Char_Level_Human_"};
-constexpr PropertyKey kCharIndex{"Char_IndexBreakthrough_", "Char_IndexBreakthrough_Human_"};
-constexpr std::string_view kLevelUnlock = "Level_Unlock_";
+constexpr PropertyKey kCharUnlock{DataCache::keyCharUnlock, DataCache::keyCharUnlockHuman};
+constexpr PropertyKey kCharLevel{DataCache::keyCharLevel, DataCache::keyCharLevelHuman};
+constexpr PropertyKey kCharIndex{DataCache::keyCharIndex, DataCache::keyCharIndexHuman};
+constexpr std::string_view kLevelUnlock = DataCache::keyLevelUnlock;
 
 std::string KeyOf(const PropertyKey& prefix, HeroID id) { return KeyData::Indexed(prefix.Current(), id); }
 

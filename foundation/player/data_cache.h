@@ -18,6 +18,16 @@ namespace brawlora {
 
 class DataCache {
  public:
+  /// Followed by a hero id: its unlock flag ("True" or "False"), level and breakthrough steps, in each presentation.
+  static constexpr char keyCharUnlock[] = "Char_Unlock_";
+  static constexpr char keyCharUnlockHuman[] = "Char_Unlock_Human_";
+  static constexpr char keyCharLevel[] = "Char_Level_";
+  static constexpr char keyCharLevelHuman[] = "Char_Level_Human_";
+  static constexpr char keyCharIndex[] = "Char_IndexBreakthrough_";
+  static constexpr char keyCharIndexHuman[] = "Char_IndexBreakthrough_Human_";
+  /// Followed by a level id: "true" once the level is open.
+  static constexpr char keyLevelUnlock[] = "Level_Unlock_";
+
   /// The rows from which the tables are built. Null stands for the shipped ones.
   static inline const ListCharacterData*& lstCharData = RunState<const ListCharacterData*>();
   static inline const ListLevelData*& lstLevelData = RunState<const ListLevelData*>();

@@ -188,6 +188,10 @@ inline constexpr char keyCountShowSubAdsApe[] = "keyCountShowSubAdsApe";
 inline constexpr char keyIsRegisterSub[] = "keyIsRegisterSub";
 inline constexpr char keySubcriptionTrialed[] = "keySubcriptionTrialed";  // In `PlainPrefs()`.
 
+/// Followed by the index of a daily offer: bought today, as 1. The review presentation keeps its own.
+inline constexpr char kPurchaseOkPack[] = "PurchaseOkPack_";
+inline constexpr char kPurchaseOkPackHuman[] = "PurchaseOkPackHuman_";
+
 /// Followed by a level number: how often that story level was played.
 inline constexpr char kCountMatchInLevel[] = "countMatchInLevel_";
 /// Set once the player is past the level at which the story used to end.

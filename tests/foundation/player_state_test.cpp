@@ -29,8 +29,12 @@ TEST(PlayerState, WhatOneRunStoresTheNextReadsAndRunStateStartsOver) {
   {
     Engine engine({.dataFolder = folder.Path()});
     StartMenu();
-    EXPECT_EQ(fmt::format("{} {} {} {}", State::Coins, State::LevelMax, State::IsSound, State::DayOfYearPack),
-              "50 1 true -1");
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {}", State::Coins, State::LevelMax, State::levelCurrent, State::IsSound,
+                          State::IsCanPlayPowerMode, State::DayOfYearPack),
+              "50 1 1 true true -1");
+    EXPECT_EQ(fmt::format("{} {} {} {} {}", State::IsRemoveAds, State::IsVipBattlePass, State::IsSubcriptionTrialed,
+                          State::StarCollect, State::IndexFloorSaved),
+              "false false false 0 0");
     State::AddCoins(25);
     State::IsMusic = false;
     State::PointPvp += 2.5;
@@ -100,11 +104,16 @@ TEST(PlayerState, CurrenciesSaturateAndOnlyCoinsHaveAFloor) {
   for (int twice = 0; twice < 2; ++twice) {
     State::AddCoins(INT_MAX - 1);
     State::AddSouls(SoulsID::Soul1, INT_MAX - 1);
+    State::SpendSouls(SoulsID::Soul3, INT_MAX - 1);
     State::CoinPvp += INT_MAX - 1;
   }
   EXPECT_EQ(State::Coins, INT_MAX);
+  EXPECT_EQ(Prefs().GetInt("Coins"), INT_MAX);
   EXPECT_EQ(State::Soul1, INT_MAX);
+  EXPECT_EQ(State::Soul3, INT_MIN);
   EXPECT_EQ(State::CoinPvp, INT_MAX);
+  State::SpendCoins(INT_MIN);
+  EXPECT_EQ(State::Coins, INT_MAX);
 }
 
 TEST(PlayerState, OnlyRealCoinFlowsAreReported) {
@@ -160,9 +169,13 @@ TEST(PlayerState, PacksAndDurations) {
   EXPECT_EQ(State::GetKeyCountDownTimePack(PACK::DoubleCoinPack), "");
   EXPECT_EQ(State::GetKeyCountDownTimePack(PACK::None), std::nullopt);
 
-  EXPECT_FALSE(State::IsSubcriptionTrialed);
-  State::IsSubcriptionTrialed = true;
-  EXPECT_EQ(PlainPrefs().GetInt("keySubcriptionTrialed"), 1);
+  for (const auto& [stored, trialed] : {std::pair(-1, false), {0, false}, {1, true}, {3, true}}) {
+    PlainPrefs().SetInt("keySubcriptionTrialed", stored);
+    EXPECT_EQ(State::IsSubcriptionTrialed, trialed) << stored;
+  }
+  State::IsSubcriptionTrialed = false;
+  EXPECT_EQ(PlainPrefs().GetInt("keySubcriptionTrialed", -1), 0);
+  EXPECT_FALSE(Prefs().HasKey("keySubcriptionTrialed"));
 
   EXPECT_EQ(State::GetDaysWithTotalTime(90061), 1);
   EXPECT_EQ(State::GetHoursWithTotalTime(90061), 1);

@@ -46,7 +46,7 @@ TEST(Singleton, TheSelfCreatingOnesAreMadeOnceAndLast) {
   const Ref first = FirstStays::Instance();
   const Ref rival = Place<FirstStays>();
   ChangeScene();
-  EXPECT_EQ(onDemand->Owner().name, "(singleton) OnDemand");
+  EXPECT_EQ(onDemand->Owner().name, "(singleton) brawlora::OnDemand");
   EXPECT_EQ(OnDemand::Instance(), onDemand.Get());
   EXPECT_EQ(FirstStays::Instance(), first.Get());
   EXPECT_FALSE(rival);
