@@ -34,8 +34,6 @@ constexpr int kFlashSaleOffers = 3, kDailyDeals = 3, kReviewDeals = 8;
 constexpr int kAdsCycle = 100;
 constexpr int kFirstApeFree = 3, kFirstApeVideos = 6;
 constexpr int kSoulKinds = 10;
-/// The bought flags of the daily deals, each followed by the deal's index.
-constexpr char kDealBought[] = "PurchaseOkPack_", kReviewDealBought[] = "PurchaseOkPackHuman_";
 /// When the ape planet's video turn may next be watched; empty when it may be now.
 constexpr char kApeVideoTurn[] = "keytimeVideoAdsTurnApe";
 
@@ -86,12 +84,12 @@ void MenuManager::CheckResetNewDay() {
     VariableSystem::CountWatchAdsAll = 0;
   }
   VariableSystem::isRdDailyDeal = false;
-  for (int i = 0; i < kDailyDeals; ++i) prefs.SetInt(KeyData::Indexed(kDealBought, i), 0);
+  for (int i = 0; i < kDailyDeals; ++i) prefs.SetInt(KeyData::Indexed(KeyData::kPurchaseOkPack, i), 0);
   for (int i = 0; i < kFlashSaleOffers; ++i) {
     prefs.SetBool(KeyData::Indexed(KeyData::keyBoughtedItemFlashSale, i), false);
   }
   if (IsForReview()) {
-    for (int i = 0; i < kReviewDeals; ++i) prefs.SetInt(KeyData::Indexed(kReviewDealBought, i), 0);
+    for (int i = 0; i < kReviewDeals; ++i) prefs.SetInt(KeyData::Indexed(KeyData::kPurchaseOkPackHuman, i), 0);
   }
   for (int soul = 0; soul < kSoulKinds; ++soul) *VariableSystem::SoulsBoughtInDay(static_cast<SoulsID>(soul)) = 0;
   VariableSystem::IndexJoinPowerMode = 0;
