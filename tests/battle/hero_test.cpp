@@ -1,3 +1,5 @@
+#include "battle/controls/button_skill_canvas.h"
+#include "battle/fighters/stance.h"
 #include "battle/skills/base_active_skill.h"
 #include "battle/skills/base_passive_skill.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
@@ -122,6 +124,47 @@ TEST_F(HeroTest, ATeleportStrikesFromBehindTheEnemy) {
   EXPECT_FLOAT_EQ(Hero().Position().x, 9.8f);
   EXPECT_TRUE(Hero().IsScalecheck());
   EXPECT_FALSE(Hero().isTeleport);
+}
+
+TEST_F(HeroTest, ATeleportCutShortByAKnockDownStillEndsAndTheNextOneRuns) {
+  Face(9);
+  Hero().Ki = 50;
+  Play("tap teleport");
+  Hurt(Hero(), 10, true);
+  SecondsUntil([] { return !Hero().IsDown(); });
+  EXPECT_FALSE(Hero().isTeleport);
+  EXPECT_EQ(Hero().stance->Owner().opacity, 1);
+  SecondsUntil([] { return !Match().btnSkillCanvas->isCdTele; });
+  const float enemyX = Enemy().Position().x;
+  Play("tap teleport\nexpect hero.ki == 0\nwait 0.3");
+  EXPECT_FLOAT_EQ(Hero().Position().x, enemyX + (Hero().Position().x > enemyX ? 0.8f : -0.8f));
+}
+
+TEST_F(HeroTest, TheDestructionItemMakesItsStrikeMoreLikely) {
+  Face(9);
+  const auto strikes = [] {
+    int count = 0;
+    for (int roll = 0; roll < 20000; ++roll) count += Hero().DrawsDestruction();
+    return count;
+  };
+  const int without = strikes();
+  Hero().isDestruction = true;
+  const int with = strikes();
+  EXPECT_GT(without, 0);
+  EXPECT_LT(without, 30);
+  EXPECT_GT(with, 300);
+  EXPECT_LT(with, 500);
+}
+
+TEST_F(HeroTest, ItStandsOnTheGroundAtEachHeightThatAFighterIsPlacedAt) {
+  Face(9);
+  for (const float y : {-4.26f, FighterBehaviour::kFloorY, -4.56f}) {
+    Place(0, 9, 3);
+    EXPECT_FALSE(Hero().isOnGround) << y;
+    Place(0, 9, y);
+    EXPECT_TRUE(Hero().isOnGround) << y;
+    EXPECT_EQ(Hero().anim->GetFloat("isOnGround"), 1) << y;
+  }
 }
 
 TEST_F(HeroTest, ChargingAddsItsStepEachTickUpToTheMaximum) {
