@@ -76,15 +76,24 @@ def beyond(pose):
 
 
 def strike(ready, hit, back=None):
-    """Wind-up, contact, hold, and back to the guard by way of `back`."""
+    """Wind-up, contact, hold, and back to the guard by way of `back`.
+
+    The blow lands a tick after the state begins, and the struck fighter takes its blend of 0.04 s to recoil, so the
+    contact comes at 0.055 s: a moment later the struck one would seem to flinch from nothing."""
     retreat = [(0.29, "smooth", back)] if back else []
-    return Clip([(0, "linear", ready), (0.02, "linear", ready), (0.075, "snap", beyond(hit)),
+    return Clip([(0, "linear", ready), (0.02, "out", coiled(ready)), (0.055, "snap", beyond(hit)),
                  (0.19, "smooth", hit), *retreat, (0.4, "smooth", p.GUARD)])
 
 
+def coiled(pose):
+    """A wind-up pose drawn in a little further, for the tick before the blow."""
+    return pose.nudged(hip=(-3, -1), lean=-3, twist=0.05)
+
+
 def heavy_strike(ready, hit):
-    return Clip([(0, "linear", ready), (0.075, "out", ready.nudged(hip=(-4, -2), lean=-4)),
-                 (0.15, "snap", beyond(hit)), (0.3, "smooth", hit), (0.46, "linear", hit.nudged(lean=-3))])
+    """The hero's finisher opens its hit box 0.1 s in, so that is when it arrives."""
+    return Clip([(0, "linear", ready), (0.06, "out", ready.nudged(hip=(-5, -3), lean=-5)),
+                 (0.11, "snap", beyond(hit)), (0.28, "smooth", hit), (0.46, "linear", hit.nudged(lean=-3))])
 
 
 def knock_down(rest):
