@@ -78,6 +78,38 @@ TEST_F(HeroTest, AFinisherInterruptedInItsWindUpNeverOpens) {
   EXPECT_FALSE(Hero().collMeleeSpecial->IsActiveSelf());
 }
 
+TEST_F(HeroTest, ALungePastTheOpponentHopsOverItAndComesDown) {
+  Face(0.5f);
+  const float standing = Hero().stance->Owner().position.y;
+  Play("tap melee\nwait 0.08");
+  EXPECT_GT(Hero().Position().x, Enemy().Position().x);
+  EXPECT_GT(Hero().stance->Owner().position.y, standing + 0.5f);
+  Play("wait 0.3");
+  EXPECT_FLOAT_EQ(Hero().stance->Owner().position.y, standing);
+}
+
+TEST_F(HeroTest, TheEnemysFinisherHitsTwiceAsHardAndKnocksDownUnlessItIsBlocked) {
+  for (const bool blocks : {false, true}) {
+    SCOPED_TRACE(blocks);
+    Face(1.5f);
+    Hero().Ki = 10;
+    if (blocks) Play("press block\nwait 0.05");
+    Enemy().ActiveCollider(FighterBehaviour::kSpecialMelee, true);
+    Play("wait 0.05");
+    Enemy().CloseAllCollider();
+    if (blocks) {
+      EXPECT_EQ(Hero().Ki, 0);
+      EXPECT_GE(Hero().Hp, kFullHp - 2 * kEnemyDamage);
+      EXPECT_LE(Hero().Hp, kFullHp - 0.7f * 2 * kEnemyDamage);
+      EXPECT_FALSE(Hero().isFalling);
+      Play("release block");
+    } else {
+      EXPECT_EQ(Hero().Hp, kFullHp - 2 * kEnemyDamage);
+      EXPECT_TRUE(Hero().isFalling);
+    }
+  }
+}
+
 TEST_F(HeroTest, ABlockPaysInKiAndDropsWhenThatRunsOut) {
   Face(2.5f);
   Hero().Ki = 24;
