@@ -96,6 +96,13 @@ def heavy_strike(ready, hit):
                  (0.11, "snap", beyond(hit)), (0.28, "smooth", hit), (0.46, "linear", hit.nudged(lean=-3))])
 
 
+def quick(clip, wind_up=0.06):
+    """The same finisher for one whose hit box opens at once: the wind-up is cut, and the rest keeps its pace."""
+    first, *others = clip.keys
+    later = [(time - wind_up, ease, pose) for time, ease, pose in others if time > wind_up]
+    return replace(clip, keys=[first, *later])
+
+
 def knock_down(rest):
     """Thrown off the feet, onto the back, one bounce, still."""
     bounce = p.SLAMMED.nudged(hip=(2, 12), roll=-8, near_foot=(-18, 0), far_foot=(-20, 0))
@@ -110,6 +117,14 @@ def held(lead_in, sway, seconds):
     return Clip([*lead_in, (start, "overshoot", first), *others], loop_start=start)
 
 
+def flip():
+    return Clip([(0, "linear", p.FLIP_READY), (0.05, "out", p.FLIP_READY.nudged(hip=(0, -5))),
+                 (0.12, "out", p.FLIP_KICK),
+                 (0.2, "linear", p.FLIP_KICK.nudged(hip=(-6, 12), near_foot=(-6, 12), roll=66)),
+                 (0.32, "linear", p.FLIP_TUCK.but(roll=255)),
+                 (0.43, "out", p.LANDING.but(roll=360))])
+
+
 def grounded_clips():
     """Clips that stand on the ground. Each also gets an airborne form."""
     volley = [(0, "linear", p.THROW_FAR), (0.11, "snap", p.THROW_NEAR), (0.22, "snap", p.THROW_FAR)]
@@ -119,11 +134,9 @@ def grounded_clips():
         "kick_round": strike(p.ROUND_READY, p.ROUND_KICK, back=p.ROUND_READY),
         "kick_side": strike(p.SIDE_READY, p.SIDE_KICK, back=p.SIDE_READY),
         "finish_palms": heavy_strike(p.PALMS_READY, p.PALMS),
-        "finish_flip": Clip([(0, "linear", p.FLIP_READY), (0.05, "out", p.FLIP_READY.nudged(hip=(0, -5))),
-                             (0.12, "out", p.FLIP_KICK),
-                             (0.2, "linear", p.FLIP_KICK.nudged(hip=(-6, 12), near_foot=(-6, 12), roll=66)),
-                             (0.32, "linear", p.FLIP_TUCK.but(roll=255)),
-                             (0.43, "out", p.LANDING.but(roll=360))]),
+        "finish_palms_quick": quick(heavy_strike(p.PALMS_READY, p.PALMS)),
+        "finish_flip": flip(),
+        "finish_flip_quick": quick(flip()),
         "blast_far": strike(p.THROW_FAR_READY, p.THROW_FAR),
         "blast_near": strike(p.THROW_NEAR_READY, p.THROW_NEAR),
         "block": Clip(cycle(breathing(p.BLOCK, 0.35), 0.9, steps=6)),
@@ -167,6 +180,7 @@ def fighter_clips():
         "move_up": Clip(cycle(floating(p.FLY_UP, 0.4), 0.6, steps=6)),
         "move_down": Clip(cycle(floating(p.FLY_DOWN, 0.4), 0.6, steps=6)),
         "special_melee": heavy_strike(p.HAMMER_READY, p.HAMMER),
+        "special_melee_quick": quick(heavy_strike(p.HAMMER_READY, p.HAMMER)),
         "teleport_strike": Clip([(0, "linear", p.AMBUSH_READY), (0.08, "snap", beyond(p.AMBUSH)),
                                  (0.36, "smooth", p.AMBUSH)]),
         "fall": knock_down(p.LYING),
