@@ -2,6 +2,8 @@
 #include "battle/fighters/stance.h"
 #include "battle/skills/base_active_skill.h"
 #include "battle/skills/base_passive_skill.h"
+#include "engine/services/device.h"
+#include "engine/ui/label.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "tests/battle/duel_fixture.h"
 
@@ -197,6 +199,19 @@ TEST_F(HeroTest, ItStandsOnTheGroundAtEachHeightThatAFighterIsPlacedAt) {
     EXPECT_TRUE(Hero().isOnGround) << y;
     EXPECT_EQ(Hero().anim->GetFloat("isOnGround"), 1) << y;
   }
+}
+
+TEST_F(HeroTest, ACooldownIsCountedInTheDevicesNumberFormat) {
+  Game();
+  for (const auto& [language, separator] : {std::pair("en", '.'), {"de", ','}, {"vi", ','}}) {
+    Device().language = language;
+    Face(9);
+    Play("tap teleport\nwait 0.5");
+    const std::string text = Match().txtCdTeleport->Text();
+    EXPECT_EQ(text.size(), 4) << text;
+    EXPECT_EQ(text.at(1), separator) << text;
+  }
+  Device().language = "en";
 }
 
 TEST_F(HeroTest, ChargingAddsItsStepEachTickUpToTheMaximum) {
