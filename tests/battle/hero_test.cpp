@@ -262,6 +262,17 @@ TEST_F(HeroTest, AKnockDownThrowsItBackAndItGetsUpOnTheGround) {
   }
 }
 
+TEST_F(HeroTest, AKnockBackStaysWithinTheWidestGapAndTheArena) {
+  Face(9);
+  for (const auto& [heroX, enemyX, landsAt] : {std::tuple(-10.0f, 5.0f, -13.0f), {-14, -12, -16.8f}, {3, 0, 10}}) {
+    Place(heroX, enemyX);
+    Hurt(Hero(), 1, true);
+    SecondsUntil([] { return !Hero().isFalling; });
+    EXPECT_NEAR(Hero().Position().x, landsAt, 0.01f) << heroX << " " << enemyX;
+    SecondsUntil([] { return !Hero().IsDown(); });
+  }
+}
+
 TEST_F(HeroTest, BerserkerAndLastChanceGrowWithTheHpLost) {
   Face(9);
   Hero().isBerseker = Hero().isLastChance = true;
