@@ -4,6 +4,7 @@
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "battle/skills/base_active_skill.h"
+#include "engine/services/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -22,6 +23,18 @@ Picture Icon(std::string_view family, int number) { return Picture(fmt::format("
 
 Button& ButtonOf(const Image& sign) { return *sign.Owner().GetInParents<Button>(); }
 
+/// The languages whose readers write a decimal comma.
+constexpr std::array<std::string_view, 20> kDecimalCommaLanguages{"cs", "da", "de", "el", "es", "fi", "fr",
+                                                                  "hu", "id", "it", "nb", "nl", "pl", "pt",
+                                                                  "ro", "ru", "sv", "tr", "uk", "vi"};
+
+/// Seconds with two decimals, as the device writes numbers.
+std::string SecondsText(float seconds) {
+  std::string text = fmt::format("{:.2f}", seconds);
+  if (std::ranges::count(kDecimalCommaLanguages, Device().language) > 0) std::ranges::replace(text, '.', ',');
+  return text;
+}
+
 /// Counts one cooldown down and shows it. True in the tick in which it ends.
 bool CountDown(bool& running, float& left, float length, Image& sweep, Label* seconds) {
   if (!running) return false;
@@ -31,7 +44,7 @@ bool CountDown(bool& running, float& left, float length, Image& sweep, Label* se
   if (running) sweep.fill = left / length;
   if (seconds) {
     seconds->SetActive(running);
-    seconds->SetText(fmt::format("{:.2f}", left));
+    seconds->SetText(SecondsText(left));
   }
   return !running;
 }

@@ -149,6 +149,8 @@ void FighterBehaviour::UpdateAnimator() {
   anim->SetFloat("attackCount", float(timePressed));
   anim->SetFloat("powerSkillCount", float(powerSkillCount));
   anim->SetFloat("isOnGround", isOnGround ? 1 : 0);
+  // Only the hero's finisher opens its hit box after a wind-up, so only its clip may show one.
+  anim->SetFloat("finisherWindUp", IsHero() ? 1 : 0);
   effShield->SetActive(isBlock);
 }
 

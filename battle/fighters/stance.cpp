@@ -1,5 +1,7 @@
 #include "battle/fighters/stance.h"
 
+#include <numbers>
+
 #include "battle/fighters/fighter_behaviour.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
@@ -14,6 +16,8 @@ constexpr float kStiffness = 26;
 constexpr float kRoom = 1.95f;
 /// Fighters this far apart in height need no room.
 constexpr float kClearHeight = 2.2f;
+/// A jump past the opponent: how high the figure goes, and for how long it is off its line.
+constexpr float kHopHeight = 0.85f, kHopSeconds = 0.18f;
 
 }  // namespace
 
@@ -21,7 +25,20 @@ Stance::Stance(FighterBehaviour& fighter, float chestHeight) : fighter_(fighter)
 
 void Stance::OnEnable() {
   offset_ = {};
+  hopTime_ = kNoHop;
   Owner().position = {0, chestHeight_};
+}
+
+void Stance::CatchUp(float jump) {
+  offset_.x -= jump;
+  const float opponentX = fighter_->Opponent().Position().x;
+  const float now = fighter_->Position().x;
+  if ((now - jump - opponentX) * (now - opponentX) < 0) hopTime_ = 0;
+}
+
+float Stance::HopHeight() const {
+  if (hopTime_ >= kHopSeconds) return 0;
+  return kHopHeight * std::sin(std::numbers::pi_v<float> * hopTime_ / kHopSeconds);
 }
 
 Vec2 Stance::WantedOffset() const {
@@ -37,7 +54,8 @@ Vec2 Stance::WantedOffset() const {
 void Stance::LateUpdate() {
   const float share = 1 - std::exp(-kStiffness * Time::Delta());
   offset_ = Mix(offset_, WantedOffset(), share);
-  Owner().position = offset_ + Vec2(0, chestHeight_);
+  hopTime_ = std::min(hopTime_ + Time::Delta(), kNoHop);
+  Owner().position = offset_ + Vec2(0, chestHeight_ + HopHeight());
   Owner().rotation = Mix(Owner().rotation, fighter_->aim->rotation, share);
   anchors->SetWorldPosition(Owner().WorldPosition());
   if (fighter_->isDie) return;

@@ -1,5 +1,9 @@
+#include "battle/controls/button_skill_canvas.h"
+#include "battle/fighters/stance.h"
 #include "battle/skills/base_active_skill.h"
 #include "battle/skills/base_passive_skill.h"
+#include "engine/services/device.h"
+#include "engine/ui/label.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "tests/battle/duel_fixture.h"
 
@@ -76,6 +80,38 @@ TEST_F(HeroTest, AFinisherInterruptedInItsWindUpNeverOpens) {
   EXPECT_FALSE(Hero().collMeleeSpecial->IsActiveSelf());
 }
 
+TEST_F(HeroTest, ALungePastTheOpponentHopsOverItAndComesDown) {
+  Face(0.5f);
+  const float standing = Hero().stance->Owner().position.y;
+  Play("tap melee\nwait 0.08");
+  EXPECT_GT(Hero().Position().x, Enemy().Position().x);
+  EXPECT_GT(Hero().stance->Owner().position.y, standing + 0.5f);
+  Play("wait 0.3");
+  EXPECT_FLOAT_EQ(Hero().stance->Owner().position.y, standing);
+}
+
+TEST_F(HeroTest, TheEnemysFinisherHitsTwiceAsHardAndKnocksDownUnlessItIsBlocked) {
+  for (const bool blocks : {false, true}) {
+    SCOPED_TRACE(blocks);
+    Face(1.5f);
+    Hero().Ki = 10;
+    if (blocks) Play("press block\nwait 0.05");
+    Enemy().ActiveCollider(FighterBehaviour::kSpecialMelee, true);
+    Play("wait 0.05");
+    Enemy().CloseAllCollider();
+    if (blocks) {
+      EXPECT_EQ(Hero().Ki, 0);
+      EXPECT_GE(Hero().Hp, kFullHp - 2 * kEnemyDamage);
+      EXPECT_LE(Hero().Hp, kFullHp - 0.7f * 2 * kEnemyDamage);
+      EXPECT_FALSE(Hero().isFalling);
+      Play("release block");
+    } else {
+      EXPECT_EQ(Hero().Hp, kFullHp - 2 * kEnemyDamage);
+      EXPECT_TRUE(Hero().isFalling);
+    }
+  }
+}
+
 TEST_F(HeroTest, ABlockPaysInKiAndDropsWhenThatRunsOut) {
   Face(2.5f);
   Hero().Ki = 24;
@@ -124,6 +160,60 @@ TEST_F(HeroTest, ATeleportStrikesFromBehindTheEnemy) {
   EXPECT_FALSE(Hero().isTeleport);
 }
 
+TEST_F(HeroTest, ATeleportCutShortByAKnockDownStillEndsAndTheNextOneRuns) {
+  Face(9);
+  Hero().Ki = 50;
+  Play("tap teleport");
+  Hurt(Hero(), 10, true);
+  SecondsUntil([] { return !Hero().IsDown(); });
+  EXPECT_FALSE(Hero().isTeleport);
+  EXPECT_EQ(Hero().stance->Owner().opacity, 1);
+  SecondsUntil([] { return !Match().btnSkillCanvas->isCdTele; });
+  const float enemyX = Enemy().Position().x;
+  Play("tap teleport\nexpect hero.ki == 0\nwait 0.3");
+  EXPECT_FLOAT_EQ(Hero().Position().x, enemyX + (Hero().Position().x > enemyX ? 0.8f : -0.8f));
+}
+
+TEST_F(HeroTest, TheDestructionItemMakesItsStrikeMoreLikely) {
+  Face(9);
+  const auto strikes = [] {
+    int count = 0;
+    for (int roll = 0; roll < 20000; ++roll) count += Hero().DrawsDestruction();
+    return count;
+  };
+  const int without = strikes();
+  Hero().isDestruction = true;
+  const int with = strikes();
+  EXPECT_GT(without, 0);
+  EXPECT_LT(without, 30);
+  EXPECT_GT(with, 300);
+  EXPECT_LT(with, 500);
+}
+
+TEST_F(HeroTest, ItStandsOnTheGroundAtEachHeightThatAFighterIsPlacedAt) {
+  Face(9);
+  for (const float y : {-4.26f, FighterBehaviour::kFloorY, -4.56f}) {
+    Place(0, 9, 3);
+    EXPECT_FALSE(Hero().isOnGround) << y;
+    Place(0, 9, y);
+    EXPECT_TRUE(Hero().isOnGround) << y;
+    EXPECT_EQ(Hero().anim->GetFloat("isOnGround"), 1) << y;
+  }
+}
+
+TEST_F(HeroTest, ACooldownIsCountedInTheDevicesNumberFormat) {
+  Game();
+  for (const auto& [language, separator] : {std::pair("en", '.'), {"de", ','}, {"vi", ','}}) {
+    Device().language = language;
+    Face(9);
+    Play("tap teleport\nwait 0.5");
+    const std::string text = Match().txtCdTeleport->Text();
+    EXPECT_EQ(text.size(), 4) << text;
+    EXPECT_EQ(text.at(1), separator) << text;
+  }
+  Device().language = "en";
+}
+
 TEST_F(HeroTest, ChargingAddsItsStepEachTickUpToTheMaximum) {
   Face(9);
   Play("press charge");
@@ -169,6 +259,17 @@ TEST_F(HeroTest, AKnockDownThrowsItBackAndItGetsUpOnTheGround) {
     EXPECT_TRUE(Hero().isOnGround);
     Play("wait 0.5");
     EXPECT_EQ(Hero().anim->StateName(), "Idle");
+  }
+}
+
+TEST_F(HeroTest, AKnockBackStaysWithinTheWidestGapAndTheArena) {
+  Face(9);
+  for (const auto& [heroX, enemyX, landsAt] : {std::tuple(-10.0f, 5.0f, -13.0f), {-14, -12, -16.8f}, {3, 0, 10}}) {
+    Place(heroX, enemyX);
+    Hurt(Hero(), 1, true);
+    SecondsUntil([] { return !Hero().isFalling; });
+    EXPECT_NEAR(Hero().Position().x, landsAt, 0.01f) << heroX << " " << enemyX;
+    SecondsUntil([] { return !Hero().IsDown(); });
   }
 }
 

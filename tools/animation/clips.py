@@ -76,15 +76,31 @@ def beyond(pose):
 
 
 def strike(ready, hit, back=None):
-    """Wind-up, contact, hold, and back to the guard by way of `back`."""
+    """Wind-up, contact, hold, and back to the guard by way of `back`.
+
+    The blow lands a tick after the state begins, and the struck fighter takes its blend of 0.04 s to recoil, so the
+    contact comes at 0.055 s: a moment later the struck one would seem to flinch from nothing."""
     retreat = [(0.29, "smooth", back)] if back else []
-    return Clip([(0, "linear", ready), (0.02, "linear", ready), (0.075, "snap", beyond(hit)),
+    return Clip([(0, "linear", ready), (0.02, "out", coiled(ready)), (0.055, "snap", beyond(hit)),
                  (0.19, "smooth", hit), *retreat, (0.4, "smooth", p.GUARD)])
 
 
+def coiled(pose):
+    """A wind-up pose drawn in a little further, for the tick before the blow."""
+    return pose.nudged(hip=(-3, -1), lean=-3, twist=0.05)
+
+
 def heavy_strike(ready, hit):
-    return Clip([(0, "linear", ready), (0.075, "out", ready.nudged(hip=(-4, -2), lean=-4)),
-                 (0.15, "snap", beyond(hit)), (0.3, "smooth", hit), (0.46, "linear", hit.nudged(lean=-3))])
+    """The hero's finisher opens its hit box 0.1 s in, so that is when it arrives."""
+    return Clip([(0, "linear", ready), (0.06, "out", ready.nudged(hip=(-5, -3), lean=-5)),
+                 (0.11, "snap", beyond(hit)), (0.28, "smooth", hit), (0.46, "linear", hit.nudged(lean=-3))])
+
+
+def quick(clip, wind_up=0.06):
+    """The same finisher for one whose hit box opens at once: the wind-up is cut, and the rest keeps its pace."""
+    first, *others = clip.keys
+    later = [(time - wind_up, ease, pose) for time, ease, pose in others if time > wind_up]
+    return replace(clip, keys=[first, *later])
 
 
 def knock_down(rest):
@@ -101,6 +117,14 @@ def held(lead_in, sway, seconds):
     return Clip([*lead_in, (start, "overshoot", first), *others], loop_start=start)
 
 
+def flip():
+    return Clip([(0, "linear", p.FLIP_READY), (0.05, "out", p.FLIP_READY.nudged(hip=(0, -5))),
+                 (0.12, "out", p.FLIP_KICK),
+                 (0.2, "linear", p.FLIP_KICK.nudged(hip=(-6, 12), near_foot=(-6, 12), roll=66)),
+                 (0.32, "linear", p.FLIP_TUCK.but(roll=255)),
+                 (0.43, "out", p.LANDING.but(roll=360))])
+
+
 def grounded_clips():
     """Clips that stand on the ground. Each also gets an airborne form."""
     volley = [(0, "linear", p.THROW_FAR), (0.11, "snap", p.THROW_NEAR), (0.22, "snap", p.THROW_FAR)]
@@ -110,11 +134,9 @@ def grounded_clips():
         "kick_round": strike(p.ROUND_READY, p.ROUND_KICK, back=p.ROUND_READY),
         "kick_side": strike(p.SIDE_READY, p.SIDE_KICK, back=p.SIDE_READY),
         "finish_palms": heavy_strike(p.PALMS_READY, p.PALMS),
-        "finish_flip": Clip([(0, "linear", p.FLIP_READY), (0.05, "out", p.FLIP_READY.nudged(hip=(0, -5))),
-                             (0.12, "out", p.FLIP_KICK),
-                             (0.2, "linear", p.FLIP_KICK.nudged(hip=(-6, 12), near_foot=(-6, 12), roll=66)),
-                             (0.32, "linear", p.FLIP_TUCK.but(roll=255)),
-                             (0.43, "out", p.LANDING.but(roll=360))]),
+        "finish_palms_quick": quick(heavy_strike(p.PALMS_READY, p.PALMS)),
+        "finish_flip": flip(),
+        "finish_flip_quick": quick(flip()),
         "blast_far": strike(p.THROW_FAR_READY, p.THROW_FAR),
         "blast_near": strike(p.THROW_NEAR_READY, p.THROW_NEAR),
         "block": Clip(cycle(breathing(p.BLOCK, 0.35), 0.9, steps=6)),
@@ -158,6 +180,7 @@ def fighter_clips():
         "move_up": Clip(cycle(floating(p.FLY_UP, 0.4), 0.6, steps=6)),
         "move_down": Clip(cycle(floating(p.FLY_DOWN, 0.4), 0.6, steps=6)),
         "special_melee": heavy_strike(p.HAMMER_READY, p.HAMMER),
+        "special_melee_quick": quick(heavy_strike(p.HAMMER_READY, p.HAMMER)),
         "teleport_strike": Clip([(0, "linear", p.AMBUSH_READY), (0.08, "snap", beyond(p.AMBUSH)),
                                  (0.36, "smooth", p.AMBUSH)]),
         "fall": knock_down(p.LYING),

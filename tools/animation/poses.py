@@ -85,9 +85,10 @@ SUMMON = Pose((0, 87), (20, -14), (48, 36), (-28, 10, 0), (26, 10, 0), lean=-6, 
 STRUCK = Pose((-8, 80), (10, -40), (44, -16), (-46, 10, 0), (34, 14, 24), lean=-30, nod=-38, lift=-22,
               open="near far")
 REELING = Pose((-14, 72), (16, -32), (22, -34), (-50, 10, 0), (28, 10, 0), lean=22, nod=22, twist=0.2)
-LAUNCHED = Pose((-4, 104), (44, -22), (52, 8), (8, 28, -50), (44, 44, -20), lean=-20, nod=-30, roll=28,
+# Thrown high enough that the arc reads from across the arena.
+LAUNCHED = Pose((-6, 132), (44, -22), (52, 8), (6, 56, -50), (42, 72, -20), lean=-20, nod=-30, roll=28,
                 lift=-30, open="near far")
-TUMBLING = Pose((-2, 84), (50, 14), (44, 32), (12, 10, -50), (40, 28, -20), lean=4, nod=12, roll=78, lift=-30,
+TUMBLING = Pose((-4, 106), (50, 14), (44, 32), (10, 32, -50), (38, 50, -20), lean=4, nod=12, roll=78, lift=-30,
                 open="near far")
 SLAMMED = Pose((6, 16), (24, 44), (46, 20), (48, -44, -30), (64, -28, -10), lean=4, nod=20, roll=86, lift=-60,
                open="near far")

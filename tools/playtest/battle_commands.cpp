@@ -3,6 +3,7 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "engine/animation/animator.h"
 #include "foundation/player/variable_system.h"
 #include "tools/playtest/battle_setup.h"
 #include "tools/playtest/commands.h"
@@ -26,7 +27,8 @@ Json Describe(const FighterBehaviour& fighter, float maxKi) {
                        {"maxKi", maxKi},
                        {"damage", fighter.DamageBase()},
                        {"x", fighter.Position().x},
-                       {"y", fighter.Position().y}});
+                       {"y", fighter.Position().y},
+                       {"state", std::string(fighter.anim->StateName())}});
 }
 
 void Match(Playtest&, Arguments&, Json& answer) {

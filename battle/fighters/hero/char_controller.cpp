@@ -50,6 +50,18 @@ void PlayerArdo::Update() {
   if (!Game().isPaused) UpdatePlayer();
 }
 
+void PlayerView::Update() {
+  UpdatePlayer();
+  // Outside a pause the animator's own hook does this.
+  if (Game().isPaused) UpdateAnimator();
+}
+
+Routine PlayerView::IEWaitStart() {
+  constexpr float kSeconds = 4;
+  co_await Seconds(kSeconds);
+  Init();
+}
+
 void CharController::Start() {
   // A second set-up would undo what has happened since the first: items, or the numbers that an ape took over.
   if (!isSetUp_) Init();

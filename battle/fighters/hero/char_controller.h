@@ -53,6 +53,8 @@ class CharController : public BasePlayer {
   void OnSkillPower1() override;
   void OnSkillPower2() override;
   void OnTeleport() override;
+  /// The roll after each skill that is paid for. The tower's Destruction item makes the strike more likely.
+  bool DrawsDestruction() const;
   void OnSkillDestruction();
 
   // Being hit (char_controller_damage.cpp).
@@ -71,6 +73,7 @@ class CharController : public BasePlayer {
 
  protected:
   void Start() override;
+  void UpdateAnimator() override;
 
  private:
   /// What stopping a skill costs, and so the least Ki with which a block can be raised.
@@ -80,7 +83,6 @@ class CharController : public BasePlayer {
   void OnMeleeContact(Vec2 point) override;
   void OnSpecialMeleeContact(Vec2 point) override;
   void OnLanded() override;
-  void UpdateAnimator() override;
   void OnCheckReset() override;
   void StandDown() override;
 

@@ -65,9 +65,13 @@ bool CharController::Pay(float ki, SkillType skill) {
   }
   Ki -= ki;
   Record(skill);
-  const float percent = isDestruction ? kDestructionPercentWithItem : kDestructionPercent;
-  if (RandomByWeight::RandomTwoElement(percent, 100 - percent) == 0) OnSkillDestruction();
+  if (DrawsDestruction()) OnSkillDestruction();
   return true;
+}
+
+bool CharController::DrawsDestruction() const {
+  const float percent = isDestruction ? kDestructionPercentWithItem : kDestructionPercent;
+  return RandomByWeight::RandomTwoElement(percent, 100 - percent) == 0;
 }
 
 void CharController::Launch(BaseActiveSkill& skill) {

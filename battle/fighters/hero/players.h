@@ -13,10 +13,14 @@ class PlayerArdo : public CharController {
 
 class PlayerBrevan : public PlayerArdo {};
 
-/// Reads the controls during a pause too, when no time passes.
+/// Reads the controls and shows its state during a pause too, when no time passes.
 class PlayerView : public CharController {
+ public:
+  /// Sets the hero up again four seconds from now.
+  Routine IEWaitStart();
+
  private:
-  void Update() override { UpdatePlayer(); }
+  void Update() override;
 };
 
 }  // namespace brawlora

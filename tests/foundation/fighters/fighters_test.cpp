@@ -129,7 +129,9 @@ TEST_F(FighterStatesTest, StrikesReachTheirHitBoxesEarly) {
                                    {"punch_cross", "near_hand"},
                                    {"kick_round", "near_foot"},
                                    {"kick_side", "far_foot"},
-                                   {"teleport_strike", "far_foot"}}) {
+                                   {"teleport_strike", "far_foot"},
+                                   {"finish_palms_quick", "far_hand"},
+                                   {"finish_flip_quick", "near_foot"}}) {
     figure.Play(clip, false, 0);
     figure.Advance(0.07f);
     EXPECT_GT(figure.BonePosition(bone).x + kKnuckles, 1.3f) << clip;
