@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/platform/presentation.h"
+#include "menus/system/form_control.h"
 
 namespace brawlora {
 namespace {
@@ -75,6 +76,11 @@ void ButtonSkillCanvas::SetSkinBtn(int id, bool isHaveSpecial, int idSpecial) {
   imgBlock->SetPicture(Icon("block", presentation));
   for (Image* sign : {imgMeleeAtk, imgTeleport, imgBlock, imgRegen}) sign->color = kSkinTints.at(id);
   SetSkinSpecial(isHaveSpecial, idSpecial);
+  // The controls help shows the buttons as this hero wears them.
+  if (GameManager* game = GameManager::Instance(); game && game->formcontrol) {
+    game->formcontrol->SetImgSkill(*imgMeleeAtk, *imgSkill1, *imgPower1, *imgPower2, *imgTeleport, *imgBlock,
+                                   *imgRegen);
+  }
 }
 
 void ButtonSkillCanvas::SetSkinSpecial(bool isHaveSpecial, int idSpecial) {
