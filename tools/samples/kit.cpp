@@ -187,7 +187,7 @@ class SamplePopup : public FormBase {
   void Build() override {
     MountPopup(kit::PopupFrame(
         {.title = Key::Reward, .onClose = HANDLER(Close)},
-        {kit::Text(Key::TipsMerge), Stack({kit::Rays(300), kit::Tile("coin", "850", theme::kBlue, 120)}),
+        {kit::Text(Key::Wanttogetbonusreward), Stack({kit::Rays(300), kit::Tile("coin", "850", theme::kBlue, 120)}),
          Row(theme::kGapLarge, {kit::Button(Tone::Secondary, Key::Get, HANDLER(Close)),
                                 kit::Button(Tone::Video, "video", "×2", {}).With<kit::Pulse>()})}));
   }
