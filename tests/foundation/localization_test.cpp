@@ -181,6 +181,9 @@ TEST(Localization, LabelsFollowTheLanguageAndSurviveBadFiles) {
 
   Manager().ChooseLanguage("Japanese");
   EXPECT_EQ(joined->Text(), "Play!");
+  Manager().ChooseLanguage("Spanish");
+  Manager().ChooseLanguage("Klingon");
+  EXPECT_EQ(joined->Text(), "Play!") << "a missing file gives English too";
   Manager().ChooseLanguage("Portuguese");
   EXPECT_EQ(Localize(Key::Play), "a");
   EXPECT_EQ(joined->Text(), "Play!");
