@@ -7,11 +7,16 @@
 namespace brawlora::samples {
 namespace {
 
-constexpr Vec2 kSampleButton{150, 48};
+constexpr Vec2 kSampleButton{140, 44};
 constexpr float kSheetGap = 8;
 constexpr float kSwatchWidth = 130;
 /// The smallest text that the game shows.
 constexpr theme::Type kLegend = theme::kNote.Sized(14).Wrapped(false);
+
+/// The heights of the sheet's four bands, which fill 720 with the margins and gaps; the second takes what is left.
+constexpr float kHeaderHeight = 70;
+constexpr float kLowerHeight = 104;
+constexpr float kBottomHeight = 190;
 
 struct Swatch {
   const char* name;
@@ -27,12 +32,12 @@ constexpr Swatch kSwatches[] = {
 };
 
 View Group(const char* title, const Views& content) {
-  return kit::Inset({kit::Text(title, theme::kOverline.Left()).FillWidth(), Column(10, content).Grow().FillWidth()}, 6)
-      .Padding(10)
+  return kit::Inset({kit::Text(title, theme::kOverline.Left()).FillWidth(), Column(8, content).Grow().FillWidth()}, 6)
+      .Padding(8)
       .FillHeight();
 }
 
-View Labelled(View shown, const char* legend) { return Column(4, {std::move(shown), kit::Text(legend, kLegend)}); }
+View Labelled(View shown, const char* legend) { return Column(2, {std::move(shown), kit::Text(legend, kLegend)}); }
 
 View Header() {
   Views swatches;
@@ -68,7 +73,7 @@ View ButtonGroup() {
   const View disabled = kit::Button(Tone::Primary, Caption{"common.claim"}, {}, kSampleButton);
   disabled.Object().Get<Button>()->interactable = false;
   return Group("Buttons",
-               {Grid(2, {kSampleButton.x, kSampleButton.y + 22}, {18, 10},
+               {Grid(2, {kSampleButton.x, kSampleButton.y + 20}, {18, 4},
                      {Labelled(kit::Button(Tone::Primary, Key::Play, {}, kSampleButton), "Primary"),
                       Labelled(kit::Button(Tone::Secondary, Key::Hero, {}, kSampleButton).Children({kit::Badge("2")}),
                                "Secondary"),
@@ -76,57 +81,63 @@ View ButtonGroup() {
                       Labelled(kit::Button(Tone::Video, "video", Key::Free, {}, kSampleButton), "Video"),
                       Labelled(disabled, "Disabled"),
                       Labelled(kit::Button(Tone::Danger, Key::Cancel, {}, kSampleButton), "Danger")}),
-                kit::PriceButton(Tone::Primary, Key::Upgrade, "coin", "4.800", {}, {300, 58})});
+                kit::PriceButton(Tone::Primary, Key::Upgrade, "coin", "4.800", {}, {290, 50})});
 }
 
 View PopupGroup() {
-  const Vec2 size{118, 42};
+  const Vec2 size{116, 40};
   return Group(
       "Popup",
       {kit::PopupFrame(
-          {.title = "Victory", .onClose = Handler{}, .width = 316},
-          {kit::Stars(3, 3, 26),
-           kit::RewardRow({{"coin", "850"}, {"soul_6", "×2", theme::kViolet}, {"pvp_coin", "40", theme::kGreen}}, 60),
+          {.title = "Victory", .onClose = Handler{}, .width = 312},
+          {kit::Stars(3, 3, 24),
+           kit::RewardRow({{"coin", "850"}, {"soul_6", "×2", theme::kViolet}, {"pvp_coin", "40", theme::kGreen}}, 52),
            Row(14, {kit::Button(Tone::Secondary, Key::Get, {}, size),
                     kit::Button(Tone::Video, "video", "×2", {}, size)})})});
 }
 
 View TileIn(kit::TileWidget::State state, const char* icon, const char* amount, Color color) {
-  const View tile = kit::Tile(icon, amount, color, 64);
+  const View tile = kit::Tile(icon, amount, color, 60);
   tile.Object().Get<kit::TileWidget>()->SetState(state);
   return tile;
 }
 
 View TabsGroup() {
   using State = kit::TileWidget::State;
-  return Group(
+  Ref<kit::BarWidget> health, ki;
+  const View group = Group(
       "Tabs, toggle, badge, bar, tiles",
-      {kit::Tabs({{"Daily", {}}, {"Weekly", {}}, {"Event", {}}}, {104, 42}).Children({kit::Badge("", theme::kRed, 14)}),
-       Row(10, {kit::Toggle({}, true), kit::Toggle({}), kit::Pill("3"), kit::Pill("NEW")}),
+      {kit::Tabs({{"Daily", {}}, {"Weekly", {}}, {"Event", {}}}, {104, 40}).Children({kit::Badge("", theme::kRed, 14)}),
+       Row(8, {kit::Toggle({}, true), kit::Toggle({}), kit::Pill("3"), kit::Pill("NEW")}),
        Row(8, {kit::Bar(theme::kGold, {266, 24}, 0.65f, "13 / 20"), kit::Icon("chest", 40)}),
+       Column(6,
+              {kit::Bar(theme::kHealth, {300, 20}, 0.5f).Bind(health), kit::Bar(theme::kKi, {300, 12}, 0.4f).Bind(ki)}),
        Row(10, {TileIn(State::Normal, "coin", "500", theme::kBlue),
                 TileIn(State::Ready, "gift", "×1", theme::kGold).Children({kit::Badge()}),
                 TileIn(State::Claimed, "coins_3", "200", theme::kBlue),
                 TileIn(State::Locked, "chest", "", theme::kViolet)})});
+  health->trail = 0.7f;
+  ki->segments = 10;
+  return group;
 }
 
 View CurrencyGroup() {
-  const auto currency = [](const char* icon, const char* name) { return Labelled(kit::Icon(icon, 44), name); };
-  return Group("Currency", {Row(16, {currency("coin", "Coin"), currency("pvp_coin", "PvP coin"), currency("gem", "Gem"),
-                                     currency("ticket", "Ticket")})});
+  const auto currency = [](const char* icon, const char* name) { return Labelled(kit::Icon(icon, 40), name); };
+  return Group("Currency", {Row(8, {currency("coin", "Coin"), currency("pvp_coin", "PvP coin"), currency("gem", "Gem"),
+                                    currency("ticket", "Ticket")})});
 }
 
 View SoulGroup() {
   Views tiers;
   for (int tier = 1; tier <= 10; ++tier) {
     tiers.push_back(
-        Labelled(kit::Icon("soul_" + std::to_string(tier), 44), ("Tier " + std::to_string(tier)).c_str()).Grow());
+        Labelled(kit::Icon("soul_" + std::to_string(tier), 40), ("Tier " + std::to_string(tier)).c_str()).Grow());
   }
   return Group("Souls", {Row(4, tiers).FillWidth()});
 }
 
 View SkillRow(const char* icon, Color color, Key name, const char* note, View action) {
-  return Row(12, {kit::Medallion(icon, color, 50),
+  return Row(12, {kit::Medallion(icon, color, 46),
                   Column(0, {kit::Text(name, theme::kValue.Sized(18).Left()).FillWidth(),
                              kit::Text(note, kLegend.Left()).FillWidth()})
                       .Grow(),
@@ -136,14 +147,14 @@ View SkillRow(const char* icon, Color color, Key name, const char* note, View ac
 
 View PanelGroup() {
   return Group("Panel", {kit::Panel({SkillRow("power1_0", theme::kKi, Key::EnergyWave, "A beam across the arena",
-                                              kit::IconButton(Tone::Purchase, "up", {}, 44))})
-                             .Padding({12, 6})
+                                              kit::IconButton(Tone::Purchase, "up", {}, 40))})
+                             .Padding({12, 4})
                              .FillWidth()});
 }
 
 View InputGroup() {
-  return Group("Inputs", {kit::Dropdown({"English", "Español"}, {}, {246, 46}),
-                          kit::TextInput("name", Key::EnterName, {246, 46})});
+  return Group("Inputs", {kit::Dropdown({"English", "Español"}, {}, {230, 46}),
+                          kit::TextInput("name", Key::EnterName, {230, 46})});
 }
 
 View StandingGroup() {
@@ -151,8 +162,8 @@ View StandingGroup() {
   const View group = Group(
       "Wallets and ranks",
       {Row(16, {kit::Wallet("coin", Handler{}, 190).Bind(coins), kit::Wallet("pvp_coin", {}, 140).Bind(pvpCoins)}),
-       Row(4, {kit::RankBadge("C", 56), kit::RankBadge("B", 56), kit::RankBadge("A", 56), kit::RankBadge("S", 56),
-               kit::RankBadge("SS", 56), kit::RankBadge("SSL", 56)})});
+       Row(4, {kit::RankBadge("C", 54), kit::RankBadge("B", 54), kit::RankBadge("A", 54), kit::RankBadge("S", 54),
+               kit::RankBadge("SS", 54), kit::RankBadge("SSL", 54)})});
   coins->SetText("128.450");
   pvpCoins->SetText("2.360");
   return group;
@@ -160,27 +171,19 @@ View StandingGroup() {
 
 View IconGroup() {
   return Group("Icon buttons",
-               {Row(14, {kit::BackButton({}), kit::IconButton(Tone::Dark, "gear", {}, 52), kit::CloseButton({}, 46)}),
-                Row(14, {kit::ShortcutButton("wheel", Key::LuckyWheel, {}, 52), kit::Spinner(40),
-                         kit::LinkButton(Key::NoThank, {})})
+               {Row(14, {kit::BackButton({}), kit::IconButton(Tone::Dark, "gear", {}, 52), kit::CloseButton({}, 46),
+                         kit::Spinner(40)}),
+                Row(14, {kit::ShortcutButton("shop", Key::Shop, {}, 56), kit::LinkButton(Key::NoThank, {})})
                     .AlignItems(Align::Start)});
 }
 
 View SurfaceGroup() {
-  Ref<kit::BarWidget> health, ki;
-  const View group =
-      Group("Cards, bars and notices",
-            {kit::Card(theme::kEdge, {SkillRow("power2_0", theme::kViolet, Key::Ultimate, "From level 5",
-                                               kit::Button(Tone::Purchase, "coin", "950", {}, {130, 44}))})
-                 .Padding({12, 6})
-                 .FillWidth(),
-             Row(12, {Column(8, {kit::Bar(theme::kHealth, {160, 22}, 0.5f).Bind(health),
-                                 kit::Bar(theme::kKi, {160, 12}, 0.4f).Bind(ki)}),
-                      kit::Stars(2, 3, 26), kit::PriceLabel("gem", "120", 20)}),
-             kit::Notice(Key::NotEnoughKI)});
-  health->trail = 0.7f;
-  ki->segments = 10;
-  return group;
+  return Group("Cards and notices",
+               {kit::Card(theme::kEdge, {SkillRow("power2_0", theme::kViolet, Key::Ultimate, "From level 5",
+                                                  kit::Button(Tone::Purchase, "coin", "950", {}, {112, 42}))})
+                    .Padding({12, 4})
+                    .FillWidth(),
+                Row(16, {kit::Notice(Key::NotEnoughKI), kit::PriceLabel("gem", "120", 20)})});
 }
 
 class SamplePopup : public FormBase {
@@ -217,13 +220,14 @@ class SamplePage : public FormBase {
 
 void BuildKit() {
   const View middle =
-      Row(kSheetGap, {TypeGroup().Width(236), ButtonGroup().Width(336), PopupGroup().Width(336), TabsGroup().Grow()});
-  const View lower = Row(kSheetGap, {CurrencyGroup().Width(236), SoulGroup().Grow(), PanelGroup().Width(352)});
+      Row(kSheetGap, {TypeGroup().Width(230), ButtonGroup().Width(318), PopupGroup().Width(330), TabsGroup().Grow()});
+  const View lower = Row(kSheetGap, {CurrencyGroup().Width(230), SoulGroup().Grow(), PanelGroup().Width(352)});
   const View bottom = Row(
-      kSheetGap, {InputGroup().Width(266), StandingGroup().Width(380), IconGroup().Width(252), SurfaceGroup().Grow()});
-  Stack({kit::Backdrop(), Column(kSheetGap, {Header().Height(70), middle.FillWidth().Grow(),
-                                             lower.FillWidth().Height(98), bottom.FillWidth().Height(178)})
-                              .Fill(10)})
+      kSheetGap, {InputGroup().Width(248), StandingGroup().Width(362), IconGroup().Width(280), SurfaceGroup().Grow()});
+  Stack({kit::Backdrop(),
+         Column(kSheetGap, {Header().Height(kHeaderHeight), middle.FillWidth().Grow(),
+                            lower.FillWidth().Height(kLowerHeight), bottom.FillWidth().Height(kBottomHeight)})
+             .Fill(10)})
       .Fill()
       .AttachTo(Canvas::Create().Owner());
 }
