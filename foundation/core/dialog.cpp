@@ -45,8 +45,8 @@ void DialogHandler::RunAnimationYObject(GameObject& object, float end, float sec
 }
 
 void DialogHandler::Run(const std::string& name) const {
-  const auto found = actions_.find(name);
-  if (found == actions_.end()) return;
+  const auto found = listHandler.find(name);
+  if (found == listHandler.end()) return;
   const Callback action = found->second;  // A copy, since it may remove itself.
   action();
 }

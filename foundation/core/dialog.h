@@ -25,8 +25,10 @@ class DialogHandler : public Component {
   static void RunAnimationYObject(GameObject& object, float end, float seconds, Callback done = {});
 
   /// False, and nothing changes, when the name is taken.
-  bool AddAction(const std::string& name, Callback action) { return actions_.emplace(name, std::move(action)).second; }
-  void RemoveAction(const std::string& name) { actions_.erase(name); }
+  bool AddAction(const std::string& name, Callback action) {
+    return listHandler.emplace(name, std::move(action)).second;
+  }
+  void RemoveAction(const std::string& name) { listHandler.erase(name); }
   /// An unknown name does nothing.
   void Run(const std::string& name) const;
   /// Move, then `Run`.
@@ -40,7 +42,7 @@ class DialogHandler : public Component {
  private:
   Callback Runner(std::string name) const;
 
-  std::map<std::string, Callback> actions_;
+  std::map<std::string, Callback> listHandler;
 };
 
 namespace EffectUI {

@@ -15,8 +15,8 @@ void SceneBase::Awake() {
 void SceneBase::LoadScene() { Model::SoundManager::isSound = false; }
 
 void ViewScript::OnUpdateUI(const std::string& command, const Values& values) {
-  const auto found = updaters_.find(command);
-  if (found == updaters_.end()) {
+  const auto found = listUpdateHandler.find(command);
+  if (found == listUpdateHandler.end()) {
     Log::Error("Not Register delegate {}", command);
     return;
   }

@@ -31,13 +31,15 @@ class ViewScript : public Component {
   using Updater = std::function<void(const Values&)>;
 
   /// A command that has an updater keeps it.
-  void RegisterUpdater(const std::string& command, Updater updater) { updaters_.emplace(command, std::move(updater)); }
-  void UnRegisterUpdater(const std::string& command) { updaters_.erase(command); }
+  void RegisterUpdater(const std::string& command, Updater updater) {
+    listUpdateHandler.emplace(command, std::move(updater));
+  }
+  void UnRegisterUpdater(const std::string& command) { listUpdateHandler.erase(command); }
   /// An unknown command is logged as an error.
   virtual void OnUpdateUI(const std::string& command, const Values& values);
 
  private:
-  std::map<std::string, Updater> updaters_;
+  std::map<std::string, Updater> listUpdateHandler;
 };
 
 }  // namespace brawlora::Core::View

@@ -15,8 +15,6 @@ namespace {
 /// A deep link that comes back within this many seconds found no application to take it.
 constexpr double kDeepLinkPatience = 1;
 
-bool& keeperExists = RunState(false);
-
 void ReportActivation() {
   const Ref<SocialService> social = Links().social;
   if (!social) return;
@@ -51,7 +49,7 @@ void OpenSetting(std::string_view setting, std::string_view rest = {}) {
 bool IsForReview() { return CC_Interface::current && CC_Interface::current->isForReview; }
 
 void CC_KeepObjects::Awake() {
-  if (std::exchange(keeperExists, true)) {
+  if (std::exchange(once_call, true)) {
     Owner().Destroy();
   } else {
     Owner().KeepAcrossScenes();
@@ -80,24 +78,17 @@ void CC_Interface::GetRemoteConfig() {
   if (!RemoteConfigManager::Config().data) return;
   const DataRemote& remote = *RemoteConfigManager::Config().data;
 
-  version = remote.version_Adr;
+  version_adr = remote.version_Adr;
   version_IOS = remote.version_IOS;
   version_AdrNew = remote.version_AdrNew;
   version_IosNew = remote.version_IosNew;
-  isForReview = DecideReview(remote);
-
+  coinAddPush = remote.coinAddPush;
   timeSpinWait = remote.timeSpinWait;
   timeWatchAdsFreeCoin = remote.timeWatchAdsFreeCoin;
   indexShowAdsPowerMode = remote.indexShowAdsPowerMode;
-  factorDameBossApeMode = remote.factorDameBossApeMode;
-  factorHpBossApeMode = remote.factorHpBossApeMode;
-  turnOnGiftcode = remote.turnOnGiftcode;
-  limitShowSubWinStory = remote.limitShowSubWinStory;
-  limitShowSubEndFreeApe = remote.limitShowSubEndFreeApe;
-  limitShowSubVideoAdsApe = remote.limitShowSubVideoAdsApe;
+  version = version_adr;
+  isForReview = DecideReview(remote);
 
-  isOpenShowPush = remote.adr_isOpenShowPush;
-  coinAddPush = remote.coinAddPush;
   linkPushGame = remote.adr_linkPush;
   linkIconPush = remote.adr_linkIconPush;
   nameGamePush = remote.adr_namePush;
@@ -105,6 +96,14 @@ void CC_Interface::GetRemoteConfig() {
   if (const auto marker = linkPushGame.find("?id="); marker != std::string::npos) {
     packagePush = linkPushGame.substr(marker);
   }
+
+  isOpenShowPush = remote.adr_isOpenShowPush;
+  limitShowSubWinStory = remote.limitShowSubWinStory;
+  limitShowSubEndFreeApe = remote.limitShowSubEndFreeApe;
+  limitShowSubVideoAdsApe = remote.limitShowSubVideoAdsApe;
+  factorDameBossApeMode = remote.factorDameBossApeMode;
+  factorHpBossApeMode = remote.factorHpBossApeMode;
+  turnOnGiftcode = remote.turnOnGiftcode;
 
   if (!Links().isMenuLoaded()) return;
   DataCache::GetDataChar();

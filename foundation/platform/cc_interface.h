@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 #include "foundation/data/enums.h"
 #include "foundation/platform/presentation.h"
@@ -16,6 +17,10 @@ namespace brawlora {
 
 /// Keeps its object across scenes the first time, and destroys the copy that each later visit of the scene brings.
 class CC_KeepObjects : public Component {
+ public:
+  /// Set by the first guard.
+  static inline bool& once_call = RunState(false);
+
  protected:
   void Awake() override;
 };
@@ -29,6 +34,8 @@ class CC_Interface : public Component {
   bool isForReview = false;
   /// The newest released version.
   float version = 0;
+  /// As received; `version` takes it.
+  float version_adr = 0;
   float version_IOS = 0;
   float version_AdrNew = 1;
   float version_IosNew = 1;

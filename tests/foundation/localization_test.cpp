@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 
 #include "engine/engine.h"
@@ -17,20 +18,85 @@ namespace {
 
 LocalizationManager& Manager() { return LocalizationManager::getBehaviour(); }
 
-/// The bare placeholders count only where the English text has them, since "X" also begins words.
-std::multiset<std::string> Placeholders(const std::string& text, const std::string& english) {
-  static const std::regex kBraced(R"(\{\w*\})"), kBare(R"(\bX\b|NAME|\b1%|\b99\b)");
+/// What the game's code replaces in a text, by key. Other keys may hold the same marks only as plain text, such as
+/// the "1%" of a skill, and then every language keeps them.
+const std::map<Key, std::multiset<std::string>> kFilledIn = {
+    {Key::CharType, {"X"}},
+    {Key::TagType, {"X"}},
+    {Key::TimeType, {"X"}},
+    {Key::SkillType1, {"X"}},
+    {Key::SkillType2, {"X"}},
+    {Key::HPType1, {"X"}},
+    {Key::HPType2, {"X"}},
+    {Key::HitComboType, {"X"}},
+    {Key::DpsType, {"X"}},
+    {Key::CollectStar, {"X"}},
+    {Key::AlreadyBuyFlashSale, {"X"}},
+    {Key::chancesLeftFlashSale, {"X"}},
+    {Key::NotifyFlashSale, {"X", "NAME"}},
+    {Key::TitleWinWorld, {"1%"}},
+    {Key::TitleLoseWorld, {"99"}},
+};
+
+/// Whether the character, in UTF-8, can be part of a word: a digit, or a letter that has a case. Words in Japanese
+/// have none, and run on straight after a mark.
+bool InWord(std::string_view character) {
+  if (character.empty()) return false;
+  const auto first = static_cast<unsigned char>(character.front());
+  return std::isalnum(first) || first == '_' || ToUpperCase(character) != ToLowerCase(character);
+}
+
+/// The marks in braces that captions use, and the bare ones of the keyed texts, where they stand apart from words.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex kBraced(R"(\{\w*\})");
   std::multiset<std::string> found(std::sregex_token_iterator(text.begin(), text.end(), kBraced), {});
-  for (std::sregex_token_iterator bare(english.begin(), english.end(), kBare), end; bare != end; ++bare) {
-    for (auto at = text.find(*bare); at != text.npos; at = text.find(*bare, at + 1)) found.insert(*bare);
+  const auto isContinuation = [&](std::size_t at) { return at < text.size() && (text[at] & 0xC0) == 0x80; };
+  for (const std::string_view mark : {"X", "NAME", "1%", "99"}) {
+    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) {
+      std::size_t before = at;
+      while (before > 0 && isContinuation(--before)) {
+      }
+      std::size_t after = at + mark.size(), afterEnd = after + (after < text.size());
+      while (isContinuation(afterEnd)) ++afterEnd;
+      const std::string_view view(text);
+      if (!InWord(view.substr(before, at - before)) && !InWord(view.substr(after, afterEnd - after))) {
+        found.emplace(mark);
+      }
+    }
   }
   return found;
 }
 
-void ExpectTranslation(const std::string& english, const std::string& text, const std::string& where) {
-  EXPECT_TRUE(!text.empty() && text != Manager().missingTextString) << where;
-  EXPECT_EQ(Placeholders(text, english), Placeholders(english, english)) << where;
-  EXPECT_TRUE(FontCovers(text) && FontCovers(ToUpperCase(text))) << where;
+/// Why a translation cannot be shown in place of the English text, or nothing.
+std::vector<std::string> TranslationProblems(const std::string& english, const std::string& text,
+                                             std::optional<std::multiset<std::string>> filledIn = {}) {
+  std::vector<std::string> problems;
+  if (text.empty() || text == Manager().missingTextString) problems.emplace_back("missing");
+  const std::multiset<std::string> expected = filledIn.value_or(Placeholders(english));
+  if (Placeholders(text) != expected || Placeholders(english) != expected) problems.emplace_back("placeholders");
+  if (!FontCovers(text) || !FontCovers(ToUpperCase(text))) problems.emplace_back("glyphs");
+  return problems;
+}
+
+void ExpectTranslation(const std::string& english, const std::string& text, const std::string& where,
+                       std::optional<std::multiset<std::string>> filledIn = {}) {
+  EXPECT_EQ(TranslationProblems(english, text, std::move(filledIn)), std::vector<std::string>()) << where;
+}
+
+TEST(Localization, TheCheckOfATranslationCatchesWhatWouldShowWrong) {
+  Engine engine;
+  using Problems = std::vector<std::string>;
+  const std::multiset<std::string> xAndName{"X", "NAME"};
+  EXPECT_EQ(TranslationProblems("X players just recruited NAME!", "¡X jugadores ya tienen a NAME!", xAndName),
+            Problems());
+  EXPECT_EQ(TranslationProblems("Merge", Manager().missingTextString), Problems{"missing"});
+  EXPECT_EQ(TranslationProblems("Win as X", "Gana con"), Problems{"placeholders"});
+  EXPECT_EQ(TranslationProblems("X players just recruited NAME!", "X người chơi đã chiêu mộ!", xAndName),
+            Problems{"placeholders"});
+  EXPECT_EQ(TranslationProblems("Players recruited her", "Players recruited her", xAndName), Problems{"placeholders"})
+      << "the English text has lost them";
+  EXPECT_EQ(TranslationProblems("{count} left", "Quedan {cuenta}"), Problems{"placeholders"});
+  EXPECT_EQ(TranslationProblems("Play", "플레이"), Problems{"glyphs"});
 }
 
 TEST(Localization, EveryKeyIsInEveryLanguageWithItsPlaceholdersAndGlyphs) {
@@ -40,7 +106,9 @@ TEST(Localization, EveryKeyIsInEveryLanguageWithItsPlaceholdersAndGlyphs) {
     ASSERT_TRUE(Manager().LoadLocalizedText(language.name));
     for (const Key key : AllKeys()) {
       english.emplace(key, Localize(key));
-      ExpectTranslation(english[key], Localize(key), fmt::format("{} in {}", KeyName(key), language.name));
+      const auto filledIn = kFilledIn.find(key);
+      ExpectTranslation(english[key], Localize(key), fmt::format("{} in {}", KeyName(key), language.name),
+                        filledIn == kFilledIn.end() ? std::nullopt : std::optional(filledIn->second));
     }
     EXPECT_EQ(Localize(Key::Retry) == english[Key::Retry], language.code == "en") << language.name;
   }
@@ -113,6 +181,9 @@ TEST(Localization, LabelsFollowTheLanguageAndSurviveBadFiles) {
 
   Manager().ChooseLanguage("Japanese");
   EXPECT_EQ(joined->Text(), "Play!");
+  Manager().ChooseLanguage("Spanish");
+  Manager().ChooseLanguage("Klingon");
+  EXPECT_EQ(joined->Text(), "Play!") << "a missing file gives English too";
   Manager().ChooseLanguage("Portuguese");
   EXPECT_EQ(Localize(Key::Play), "a");
   EXPECT_EQ(joined->Text(), "Play!");

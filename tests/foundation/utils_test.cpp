@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <sstream>
+
 #include "engine/engine.h"
+#include "engine/services/resources.h"
 #include "engine/time/time.h"
 #include "foundation/core/action.h"
 #include "foundation/core/random_tools.h"
@@ -109,13 +114,25 @@ TEST(RandomChoice, PickRandomGivesDistinctValuesAndAlwaysLeavesOneOut) {
   EXPECT_EQ(RandomTools::PickRandom(values, 1, {0, 0, 1, 0, 0, 9}), std::vector{30});
 }
 
-TEST(RandomChoice, NamesAreTwoWordsJoinedAndShufflesLoseNothing) {
+std::vector<std::string> NamesIn(const std::string& path) {
+  std::istringstream text(Resources::Read(path));
+  return {std::istream_iterator<std::string>(text), {}};
+}
+
+TEST(RandomChoice, NamesAreTwoWordsJoinedFromAllOfBothListsAndShufflesLoseNothing) {
   Engine engine;
-  for (int i = 0; i < 3000; ++i) {
+  const std::vector<std::string> given = NamesIn("names/given_names.txt"), surnames = NamesIn("names/surnames.txt");
+  EXPECT_EQ(std::set(given.begin(), given.end()).size(), 1000u);
+  EXPECT_EQ(std::set(surnames.begin(), surnames.end()).size(), 991u);
+  bool lastGiven = false, lastSurname = false;
+  for (int i = 0; i < 20000; ++i) {
     const std::string name = Utils::RandomName();
     ASSERT_EQ(name.find_first_of(" \n"), name.npos) << name;
     ASSERT_GE(std::ranges::count_if(name, [](char letter) { return letter >= 'A' && letter <= 'Z'; }), 2) << name;
+    lastGiven |= name.starts_with(given.back());
+    lastSurname |= name.ends_with(surnames.back());
   }
+  EXPECT_TRUE(lastGiven && lastSurname);
   const std::vector sorted{1, 2, 3, 4, 5, 6, 7, 8};
   std::vector shuffled = sorted;
   Utils::Randomize(shuffled);
