@@ -61,6 +61,7 @@ TEST_F(EnemyTest, AHurtBossKeepsItsHpAndTheFactorThatItStartedWith) {
 TEST_F(EnemyTest, TheWeightOfWhatItCannotPayForGoesToTheOtherAttacks) {
   Face(3);
   Enemy().aiStyle = AIStyle::None;
+  Enemy().CheckAIStylePvp();
   struct Case {
     float ki;
     bool isFar;
@@ -87,6 +88,7 @@ TEST_F(EnemyTest, LeftToItselfItUsesEveryKindOfAction) {
   Face(8);
   Match().isTesting = false;
   Enemy().aiStyle = AIStyle::None;
+  Enemy().CheckAIStylePvp();
   Enemy().maxKI = 400;
   std::set<AIState> seen;
   Game().WaitUntil(

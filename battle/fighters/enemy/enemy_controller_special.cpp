@@ -69,7 +69,7 @@ void EnemyController::HandOverTo(EnemyController& other) {
 void EnemyController::RunSpecialTime() {
   if (!isUsingBreakThrough || Game().isEndMatch) return;
   timerUsingBreak += Time::Delta();
-  if (timerUsingBreak >= float(dataBreakThrough.timeDuring)) OnEndSkillSpecial();
+  if (timerUsingBreak >= limitTimeBreak) OnEndSkillSpecial();
 }
 
 void EnemyController::OnEndSkillSpecial() {
