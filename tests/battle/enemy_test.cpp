@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/skills/base_active_skill.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -193,6 +194,65 @@ TEST_F(EnemyTest, TheComboOfGodAddsATenthForEveryTenHitsWhileItsWindowIsOpen) {
   Play("wait 5.1");
   Hurt(Enemy(), 100);
   EXPECT_FLOAT_EQ(Enemy().Hp, 670);
+}
+
+/// Counts what the animator asks of it.
+struct CountedPower : BasePowerSkill {
+  int slot = 1, charges = 0, shots = 0;
+  void ActiveSkill() override { BeginCharge(slot); }
+  void OnSkill(bool isValue) override { charges += isValue; }
+  void OnAction() override { ++shots; }
+};
+
+TEST_F(EnemyTest, AKnockDownStopsAPowerSkillAndTheNextUseChargesInFull) {
+  Face(9);
+  struct Slot {
+    Ref<BasePowerSkill> FighterBehaviour::* skill;
+    AIState state;
+    int slot;
+    float cost;
+  };
+  for (const Slot& c : {Slot{&FighterBehaviour::activeSkillPower1, AIState::SkillPower1State, 0, 100},
+                        Slot{&FighterBehaviour::activeSkillPower2, AIState::SkillPower2State, 1, 150}}) {
+    SCOPED_TRACE(c.slot);
+    auto& power = Enemy().Owner().Add<CountedPower>();
+    power.slot = c.slot;
+    power.InitEnemy(Enemy(), c.slot == 0 ? TypeActiveSkill::Skill_Nexa : TypeActiveSkill::Skill_Lumbra);
+    Enemy().*c.skill = power;
+    Place(0, 9);
+    Enemy().Ki = c.cost;
+    Enemy().aiState = c.state;
+    Play("wait 0.1");
+    EXPECT_TRUE(Enemy().isChargeSkill);
+    EXPECT_EQ(Enemy().Ki, 0);
+    EXPECT_EQ(power.charges, 1);
+    Play(fmt::format("wait {}", power.TimeSkillCharge * 0.7f));
+    Hurt(Enemy(), 1, true);
+    SecondsUntil([] { return Enemy().aiState == AIState::NormalState; });
+    EXPECT_EQ(power.shots, 0);
+
+    // What it had charged before the knock-down counts for nothing.
+    Enemy().Ki = c.cost;
+    Enemy().aiState = c.state;
+    EXPECT_NEAR(SecondsUntil([&] { return power.shots > 0; }), power.TimeSkillCharge, 0.1);
+    SecondsUntil([&] { return Enemy().aiState != c.state; });
+    EXPECT_EQ(power.charges, 2);
+    EXPECT_EQ(Enemy().powerSkillCount, c.slot);
+  }
+}
+
+TEST_F(EnemyTest, OnceDeadNothingUnderWayRaisesIt) {
+  Face(2.5f);
+  Enemy().aiState = AIState::MeleeState;
+  Play("wait 0.1");
+  Finish(Enemy());
+  Enemy().isHit = true;
+  Play("wait 0.05");
+  EXPECT_FALSE(Enemy().isHit);
+  Play("wait 2");
+  EXPECT_EQ(Enemy().aiState, AIState::DieState);
+  EXPECT_TRUE(Enemy().isDie && !Enemy().isAttack && !Enemy().IsDown());
+  EXPECT_EQ(Enemy().anim->StateName(), "Die");
 }
 
 }  // namespace
