@@ -199,7 +199,9 @@ TEST_F(EnemyTest, TheComboOfGodAddsATenthForEveryTenHitsWhileItsWindowIsOpen) {
 /// Counts what the animator asks of it.
 struct CountedPower : BasePowerSkill {
   int slot = 1, charges = 0, shots = 0;
-  void ActiveSkill() override { BeginCharge(slot); }
+  void ActiveSkill() override {
+    if (!IsCooldown) BeginCharge(slot);
+  }
   void OnSkill(bool isValue) override { charges += isValue; }
   void OnAction() override { ++shots; }
 };
@@ -239,6 +241,20 @@ TEST_F(EnemyTest, AKnockDownStopsAPowerSkillAndTheNextUseChargesInFull) {
     EXPECT_EQ(power.charges, 2);
     EXPECT_EQ(Enemy().powerSkillCount, c.slot);
   }
+}
+
+TEST_F(EnemyTest, ASkillThatRefusesToStartCostsNothingAndFreesTheFighter) {
+  Face(9);
+  auto& power = Enemy().Owner().Add<CountedPower>();
+  power.InitEnemy(Enemy(), TypeActiveSkill::Skill_Lumbra);
+  power.IsCooldown = true;
+  Enemy().activeSkillPower2 = power;
+  Enemy().Ki = 150;
+  Enemy().aiState = AIState::SkillPower2State;
+  Play("wait 0.05");
+  EXPECT_EQ(Enemy().Ki, 150);
+  EXPECT_FALSE(Enemy().IsOnSkillPower2);
+  EXPECT_NE(Enemy().aiState, AIState::SkillPower2State);
 }
 
 TEST_F(EnemyTest, OnceDeadNothingUnderWayRaisesIt) {

@@ -134,11 +134,13 @@ void EnemyController::UseSkill(BaseActiveSkill& skill, bool& lock, float cost, A
     OnMeleeAtk();
   } else if (!IsCasting()) {
     lock = true;
+    const float kiBefore = Ki;
     SpendKi(cost);
     skill.ActiveSkill();
     FollowSkills();
-    // A skill that has not started will not end either.
+    // A skill that has not started will not end either, and costs nothing.
     if (!isSkill1 && !isChargeSkill) {
+      Ki = kiBefore;
       lock = false;
       FinishAction();
     }
