@@ -106,6 +106,31 @@ TEST_F(EnemyTest, LeftToItselfItUsesEveryKindOfAction) {
   }
 }
 
+TEST_F(EnemyTest, AMoveNearTheHeroLeavesItsRollForTheNextDecision) {
+  Face(2.5f);
+  std::set<int> rolls;
+  for (int attempt = 0; attempt < 12 && rolls.size() < 2; ++attempt) {
+    Match().isTesting = true;
+    Place(0, 2.5f);
+    Enemy().Ki = 0;
+    Enemy().storeRandom = 0;
+    Enemy().gotRandom = true;
+    Enemy().aiState = AIState::NormalState;
+    Match().isTesting = false;
+    // A step up or down to the hero's height arrives at once.
+    SecondsUntil([] { return Enemy().aiState != AIState::NormalState; });
+    ASSERT_TRUE(Enemy().gotRandom);
+    const int roll = Enemy().storeRandom;
+    rolls.insert(roll);
+    SecondsUntil([] { return Enemy().aiState == AIState::CloseState; });
+    SecondsUntil([] { return Enemy().aiState != AIState::CloseState; });
+    // Out of Ki, the only attack is a punch.
+    EXPECT_EQ(Enemy().aiState, roll == 0 ? AIState::MoveState : AIState::MeleeState);
+    SecondsUntil([] { return Enemy().aiState != AIState::MeleeState && !Enemy().isMove; });
+  }
+  EXPECT_EQ(rolls, (std::set<int>{0, 1}));
+}
+
 TEST_F(EnemyTest, ItMovesAtTwiceItsSpeedAndRunsUpToAFullCombo) {
   Face(3);
   Enemy().MoveTo({8, FighterBehaviour::kFloorY}, MoveType::Back);
