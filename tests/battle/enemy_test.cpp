@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/skills/active_skill_melee_atk.h"
 #include "battle/skills/base_active_skill.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
@@ -51,6 +52,9 @@ TEST_F(EnemyTest, AHurtBossKeepsItsHpAndTheFactorThatItStartedWith) {
   DataApePlanetMode& boss = *DataApePlanetMode::Instance();
   EXPECT_EQ(Enemy().Hp, 2 * boss.hpMax);
   EXPECT_EQ(Enemy().kiUsingPower2, 0);
+  // The boss keeps to its style, near or far and whatever its Ki.
+  Enemy().aiStyle = AIStyle::StyleSkillPower2;
+  for (const bool isFar : {false, true}) EXPECT_EQ(Enemy().AffordableAttacks(isFar), (AttackWeights{0, 0, 0, 100, 0}));
 
   boss.hpBossCurrent = 777;
   CC_Interface::current->factorHpBossApeMode = 5;
@@ -83,6 +87,19 @@ TEST_F(EnemyTest, TheWeightOfWhatItCannotPayForGoesToTheOtherAttacks) {
       EXPECT_NEAR(w.*member, c.weights.*member, 0.001f) << c.ki << " Ki, far " << c.isFar;
     }
   }
+}
+
+TEST_F(EnemyTest, ABotOutOfKiAndFarAwayChargesJustEnoughToTeleport) {
+  Face(9, "pvp enemy=2 level=3");
+  Enemy().Ki = 10;
+  Enemy().storeRandom = 2;
+  Enemy().gotRandom = true;
+  Enemy().aiState = AIState::NormalState;
+  Match().isTesting = false;
+  SecondsUntil([] { return Enemy().aiState == AIState::RegenKI; });
+  SecondsUntil([] { return Enemy().aiState != AIState::RegenKI; });
+  EXPECT_GE(Enemy().Ki, Enemy().KiUsingTele);
+  EXPECT_LT(Enemy().Ki, Enemy().KiUsingTele + Enemy().incPowerKI);
 }
 
 TEST_F(EnemyTest, LeftToItselfItUsesEveryKindOfAction) {
@@ -135,6 +152,15 @@ TEST_F(EnemyTest, ItMovesAtTwiceItsSpeedAndRunsUpToAFullCombo) {
   Face(3);
   Enemy().MoveTo({8, FighterBehaviour::kFloorY}, MoveType::Back);
   EXPECT_NEAR(SecondsUntil([] { return Enemy().Position().x > 7.99f; }), 0.5, 0.02);
+  // The wall ends a move that would go through it.
+  Enemy().aiState = AIState::MoveState;
+  Enemy().MoveTo({20, FighterBehaviour::kFloorY}, MoveType::Back);
+  SecondsUntil([] { return Enemy().aiState == AIState::CloseState; });
+  EXPECT_FLOAT_EQ(Enemy().Position().x, FighterBehaviour::kArenaHalfWidth);
+  // Level with each other, both strike to the left.
+  Hero().Owner().position = Enemy().Owner().position = {3, FighterBehaviour::kFloorY};
+  EXPECT_EQ(ActiveSkill_MeleeAtk::GetPosInc(TargetType::Enemy), -1);
+  EXPECT_EQ(ActiveSkill_MeleeAtk::GetPosInc(TargetType::Player), -2);
 
   // One combo in five breaks off early.
   float mostLost = 0;
