@@ -2,6 +2,7 @@
 
 #include "battle/skills/active_skill_melee_atk.h"
 #include "battle/skills/base_active_skill.h"
+#include "engine/ui/canvas.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -306,6 +307,19 @@ TEST_F(EnemyTest, ASkillThatRefusesToStartCostsNothingAndFreesTheFighter) {
   EXPECT_EQ(Enemy().Ki, 150);
   EXPECT_FALSE(Enemy().IsOnSkillPower2);
   EXPECT_NE(Enemy().aiState, AIState::SkillPower2State);
+}
+
+TEST_F(EnemyTest, ABotThatDiesWhileChargingItsSpecialGivesTheControlsBack) {
+  Face(3, "pvp enemy=2 level=3");
+  Enemy().OnUsingSpecialSkill();
+  Play("wait 0.5");
+  ASSERT_TRUE(Enemy().isTransformSpecial);
+  Finish(Enemy());
+  Play("wait 0.1");
+  EXPECT_FALSE(Enemy().isTransformSpecial || Enemy().IsChargingKi() || Enemy().effChargeKI->IsActiveSelf());
+  EXPECT_TRUE(Match().canvasGroup->blocksRaycasts);
+  Play("wait 3");
+  EXPECT_FALSE(Enemy().isUsingBreakThrough);
 }
 
 TEST_F(EnemyTest, OnceDeadNothingUnderWayRaisesIt) {

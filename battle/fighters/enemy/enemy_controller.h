@@ -150,6 +150,8 @@ class EnemyController : public BaseEnemy {
   void ShowHp() const;
 
   Routine TaskUsingSpecialSkill();
+  /// Gives the controls back, if the special was still being charged.
+  void CancelSpecialCharge();
   void BecomeApe();
   void ResumeFight();
   void RunSpecialTime();

@@ -40,6 +40,14 @@ Routine EnemyController::TaskUsingSpecialSkill() {
   }
 }
 
+void EnemyController::CancelSpecialCharge() {
+  if (!isTransformSpecial || !specialStart_.IsRunning()) return;
+  specialStart_.Stop();
+  isTransformSpecial = false;
+  SetChargingKi(false);
+  ResumeFight();
+}
+
 void EnemyController::BecomeApe() {
   EnemyController& ape = *Game().enemyGorvan;
   Game().enemySaved = this;
