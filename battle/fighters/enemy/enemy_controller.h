@@ -55,6 +55,8 @@ class EnemyController : public BaseEnemy {
   void SetProbs(const AttackWeights& weights) { probs = weights; }
   /// The style's weights, with those of the attacks that its Ki cannot pay for handed on to the others.
   AttackWeights AffordableAttacks(bool isFar) const;
+  /// The ape-planet boss's weights, which its style alone decides.
+  AttackWeights OnSetRateApePlanet() const;
   /// A whole number from 0 to 100.
   static float ReturnRandom();
 

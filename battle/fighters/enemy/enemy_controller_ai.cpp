@@ -256,6 +256,8 @@ void EnemyController::OnMove() {
 
 void EnemyController::CheckAIStylePvp() { SetProbs(WeightsOf(aiStyle, kStyles)); }
 
+AttackWeights EnemyController::OnSetRateApePlanet() const { return WeightsOf(aiStyle, kBossStyles); }
+
 float EnemyController::ReturnRandom() {
   constexpr int kMost = 100;
   return float(Random().Range(0, kMost + 1));
@@ -263,7 +265,7 @@ float EnemyController::ReturnRandom() {
 
 AttackWeights EnemyController::AffordableAttacks(bool isFar) const {
   // The boss pays nothing for its attacks.
-  if (IsBossFight()) return WeightsOf(aiStyle, kBossStyles);
+  if (IsBossFight()) return OnSetRateApePlanet();
   AttackWeights w = probs;
   if (Ki >= activeSkillPower2->KiUsing) return w;
   if (isFar) {
