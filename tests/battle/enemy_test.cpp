@@ -40,6 +40,8 @@ TEST_F(EnemyTest, EachModeGivesItsOwnNumbers) {
   ExpectNumbers(2 * 1200, 160, 30);
   Begin("training");
   ExpectNumbers(5'000'000, 500, 0);
+  // Each tick of charging adds more, the more Ki it has to hold and the more it starts with.
+  EXPECT_FLOAT_EQ(Enemy().incPowerKI, (500.0f - 250) / 500 + 1 + (250.0f + 10) / 5 * 0.002f);
 
   Play("battle tower level=3\nwait 0.1");
   const DataTowerMode& tower = *DataTowerMode::Instance();
