@@ -93,9 +93,6 @@ Routine ActiveSkill_MeleeAtk::IEDelayReset() {
   EndEnemyCombo();
 }
 
-void ActiveSkill_MeleeAtk::EndEnemyCombo() {
-  enemyController->IsOnMeleeAtk = false;
-  enemyController->FinishAction();
-}
+void ActiveSkill_MeleeAtk::EndEnemyCombo() { HandBackToAI(&BaseEnemy::IsOnMeleeAtk); }
 
 }  // namespace brawlora
