@@ -68,7 +68,7 @@ void ActiveSkill_MeleeAtk::Step() {
 void ActiveSkill_MeleeAtk::ContinueEnemyCombo() {
   if (timePressed >= kLongestCombo) {
     timePressed = 0;
-    After(kRestAfterCombo, [this] { EndEnemyCombo(); });
+    Run(IEDelayReset());
     return;
   }
   enemyController->storeRandom = RandomByWeight::RandomTwoElement(kGoOnPercent, 100 - kGoOnPercent);
@@ -77,17 +77,22 @@ void ActiveSkill_MeleeAtk::ContinueEnemyCombo() {
     EndEnemyCombo();
     return;
   }
-  // The lock is held through the gap, or the melee state would strike again in the very next tick.
-  After(kStrikeGap, [this] {
-    if (IsActive) return;
-    enemyController->IsOnMeleeAtk = false;
-    enemyController->OnMeleeAtk();
-  });
+  Run(IERestart());
 }
 
-void ActiveSkill_MeleeAtk::EndEnemyCombo() {
+Routine ActiveSkill_MeleeAtk::IERestart() {
+  // The lock is held through the gap, or the melee state would strike again in the very next tick.
+  co_await Seconds(kStrikeGap);
+  if (IsActive) co_return;
   enemyController->IsOnMeleeAtk = false;
-  enemyController->FinishAction();
+  enemyController->OnMeleeAtk();
 }
+
+Routine ActiveSkill_MeleeAtk::IEDelayReset() {
+  co_await Seconds(kRestAfterCombo);
+  EndEnemyCombo();
+}
+
+void ActiveSkill_MeleeAtk::EndEnemyCombo() { HandBackToAI(&BaseEnemy::IsOnMeleeAtk); }
 
 }  // namespace brawlora

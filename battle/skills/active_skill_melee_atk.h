@@ -20,6 +20,10 @@ class ActiveSkill_MeleeAtk : public BaseActiveSkill {
  private:
   void Step() override;
   void ContinueEnemyCombo();
+  /// The enemy's next strike, a moment after this one.
+  Routine IERestart();
+  /// The enemy's rest after the last strike of a combo.
+  Routine IEDelayReset();
   void EndEnemyCombo();
 
   float timeSkill = 0;

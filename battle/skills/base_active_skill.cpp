@@ -49,6 +49,12 @@ void BaseActiveSkill::StartCooldown() {
   timerCooldown = 0;
 }
 
+void BaseActiveSkill::HandBackToAI(bool BaseEnemy::* lock) const {
+  if (IsHero() || !enemyController) return;
+  enemyController.Get()->*lock = false;
+  enemyController->FinishAction();
+}
+
 void BaseActiveSkill::Update() {
   if (!fighter || GameManager::Instance()->isPaused) return;
   Step();
@@ -74,10 +80,7 @@ void BasePowerSkill::Step() {
   }
   if (!isSkilling || !RunsOut(timeSkill, TimeSkillRate)) return;
   isSkilling = false;
-  if (enemyController && !IsHero()) {
-    (slot_ == 0 ? enemyController->IsOnSkillPower1 : enemyController->IsOnSkillPower2) = false;
-    enemyController->FinishAction();
-  }
+  HandBackToAI(slot_ == 0 ? &BaseEnemy::IsOnSkillPower1 : &BaseEnemy::IsOnSkillPower2);
   OnFinished();
 }
 

@@ -8,6 +8,7 @@
 
 namespace brawlora {
 
+class BaseEnemy;
 class CharController;
 class EnemyController;
 class FighterBehaviour;
@@ -46,6 +47,9 @@ class BaseActiveSkill : public Component {
   virtual void Step() {}
   /// Starts the cooldown if the owner is the hero. It then runs out by itself.
   void StartCooldown();
+  /// For the enemy's skills, once a use has ended: clears the lock that the enemy set when it started the skill, and
+  /// gives the enemy back to its AI. Nothing for the hero.
+  void HandBackToAI(bool BaseEnemy::* lock) const;
 
  private:
   void Init(FighterBehaviour& owner, TypeActiveSkill type);

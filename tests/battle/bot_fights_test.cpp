@@ -23,6 +23,20 @@ TEST(BotFights, OneSeedGivesOneFightTickForTick) {
   EXPECT_FALSE(record(8) == first);
 }
 
+class IdleHero : public MatchTest {};
+
+TEST_F(IdleHero, LosesInEveryModeThatCanBeLost) {
+  constexpr double kLongestIdleFight = 300;
+  for (const char* battle : {"story level=12 heroLevel=12", "story level=300 heroLevel=20", "versus enemy=2 level=2",
+                             "pvp enemy=3 level=5", "challenge enemy=4", "tower level=3"}) {
+    SCOPED_TRACE(battle);
+    Play(fmt::format("battle {}", battle));
+    ASSERT_TRUE(Game().WaitUntil([] { return Match().isEndMatch; }, kLongestIdleFight));
+    EXPECT_LE(Hero().Hp, 0);
+    EXPECT_GT(Enemy().Hp, 0);
+  }
+}
+
 /// What changes when a fighter moves, charges or attacks.
 std::array<float, 4> Traces(const FighterBehaviour& fighter, const FighterBehaviour& opponent) {
   return {fighter.Position().x, fighter.Position().y, fighter.Ki, opponent.Hp};

@@ -1,5 +1,8 @@
 #include <set>
 
+#include "battle/skills/active_skill_melee_atk.h"
+#include "battle/skills/base_active_skill.h"
+#include "engine/ui/canvas.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -37,6 +40,8 @@ TEST_F(EnemyTest, EachModeGivesItsOwnNumbers) {
   ExpectNumbers(2 * 1200, 160, 30);
   Begin("training");
   ExpectNumbers(5'000'000, 500, 0);
+  // Each tick of charging adds more, the more Ki it has to hold and the more it starts with.
+  EXPECT_FLOAT_EQ(Enemy().incPowerKI, (500.0f - 250) / 500 + 1 + (250.0f + 10) / 5 * 0.002f);
 
   Play("battle tower level=3\nwait 0.1");
   const DataTowerMode& tower = *DataTowerMode::Instance();
@@ -50,6 +55,9 @@ TEST_F(EnemyTest, AHurtBossKeepsItsHpAndTheFactorThatItStartedWith) {
   DataApePlanetMode& boss = *DataApePlanetMode::Instance();
   EXPECT_EQ(Enemy().Hp, 2 * boss.hpMax);
   EXPECT_EQ(Enemy().kiUsingPower2, 0);
+  // The boss keeps to its style, near or far and whatever its Ki.
+  Enemy().aiStyle = AIStyle::StyleSkillPower2;
+  for (const bool isFar : {false, true}) EXPECT_EQ(Enemy().AffordableAttacks(isFar), (AttackWeights{0, 0, 0, 100, 0}));
 
   boss.hpBossCurrent = 777;
   CC_Interface::current->factorHpBossApeMode = 5;
@@ -61,6 +69,7 @@ TEST_F(EnemyTest, AHurtBossKeepsItsHpAndTheFactorThatItStartedWith) {
 TEST_F(EnemyTest, TheWeightOfWhatItCannotPayForGoesToTheOtherAttacks) {
   Face(3);
   Enemy().aiStyle = AIStyle::None;
+  Enemy().CheckAIStylePvp();
   struct Case {
     float ki;
     bool isFar;
@@ -83,10 +92,24 @@ TEST_F(EnemyTest, TheWeightOfWhatItCannotPayForGoesToTheOtherAttacks) {
   }
 }
 
+TEST_F(EnemyTest, ABotOutOfKiAndFarAwayChargesJustEnoughToTeleport) {
+  Face(9, "pvp enemy=2 level=3");
+  Enemy().Ki = 10;
+  Enemy().storeRandom = 2;
+  Enemy().gotRandom = true;
+  Enemy().aiState = AIState::NormalState;
+  Match().isTesting = false;
+  SecondsUntil([] { return Enemy().aiState == AIState::RegenKI; });
+  SecondsUntil([] { return Enemy().aiState != AIState::RegenKI; });
+  EXPECT_GE(Enemy().Ki, Enemy().KiUsingTele);
+  EXPECT_LT(Enemy().Ki, Enemy().KiUsingTele + Enemy().incPowerKI);
+}
+
 TEST_F(EnemyTest, LeftToItselfItUsesEveryKindOfAction) {
   Face(8);
   Match().isTesting = false;
   Enemy().aiStyle = AIStyle::None;
+  Enemy().CheckAIStylePvp();
   Enemy().maxKI = 400;
   std::set<AIState> seen;
   Game().WaitUntil(
@@ -103,10 +126,44 @@ TEST_F(EnemyTest, LeftToItselfItUsesEveryKindOfAction) {
   }
 }
 
+TEST_F(EnemyTest, AMoveNearTheHeroLeavesItsRollForTheNextDecision) {
+  Face(2.5f);
+  std::set<int> rolls;
+  for (int attempt = 0; attempt < 12 && rolls.size() < 2; ++attempt) {
+    Match().isTesting = true;
+    Place(0, 2.5f);
+    Enemy().Ki = 0;
+    Enemy().storeRandom = 0;
+    Enemy().gotRandom = true;
+    Enemy().aiState = AIState::NormalState;
+    Match().isTesting = false;
+    // A step up or down to the hero's height arrives at once.
+    SecondsUntil([] { return Enemy().aiState != AIState::NormalState; });
+    ASSERT_TRUE(Enemy().gotRandom);
+    const int roll = Enemy().storeRandom;
+    rolls.insert(roll);
+    SecondsUntil([] { return Enemy().aiState == AIState::CloseState; });
+    SecondsUntil([] { return Enemy().aiState != AIState::CloseState; });
+    // Out of Ki, the only attack is a punch.
+    EXPECT_EQ(Enemy().aiState, roll == 0 ? AIState::MoveState : AIState::MeleeState);
+    SecondsUntil([] { return Enemy().aiState != AIState::MeleeState && !Enemy().isMove; });
+  }
+  EXPECT_EQ(rolls, (std::set<int>{0, 1}));
+}
+
 TEST_F(EnemyTest, ItMovesAtTwiceItsSpeedAndRunsUpToAFullCombo) {
   Face(3);
   Enemy().MoveTo({8, FighterBehaviour::kFloorY}, MoveType::Back);
   EXPECT_NEAR(SecondsUntil([] { return Enemy().Position().x > 7.99f; }), 0.5, 0.02);
+  // The wall ends a move that would go through it.
+  Enemy().aiState = AIState::MoveState;
+  Enemy().MoveTo({20, FighterBehaviour::kFloorY}, MoveType::Back);
+  SecondsUntil([] { return Enemy().aiState == AIState::CloseState; });
+  EXPECT_FLOAT_EQ(Enemy().Position().x, FighterBehaviour::kArenaHalfWidth);
+  // Level with each other, both strike to the left.
+  Hero().Owner().position = Enemy().Owner().position = {3, FighterBehaviour::kFloorY};
+  EXPECT_EQ(ActiveSkill_MeleeAtk::GetPosInc(TargetType::Enemy), -1);
+  EXPECT_EQ(ActiveSkill_MeleeAtk::GetPosInc(TargetType::Player), -2);
 
   // One combo in five breaks off early.
   float mostLost = 0;
@@ -191,6 +248,94 @@ TEST_F(EnemyTest, TheComboOfGodAddsATenthForEveryTenHitsWhileItsWindowIsOpen) {
   Play("wait 5.1");
   Hurt(Enemy(), 100);
   EXPECT_FLOAT_EQ(Enemy().Hp, 670);
+}
+
+/// Counts what the animator asks of it.
+struct CountedPower : BasePowerSkill {
+  int slot = 1, charges = 0, shots = 0;
+  void ActiveSkill() override {
+    if (!IsCooldown) BeginCharge(slot);
+  }
+  void OnSkill(bool isValue) override { charges += isValue; }
+  void OnAction() override { ++shots; }
+};
+
+TEST_F(EnemyTest, AKnockDownStopsAPowerSkillAndTheNextUseChargesInFull) {
+  Face(9);
+  struct Slot {
+    Ref<BasePowerSkill> FighterBehaviour::* skill;
+    AIState state;
+    int slot;
+    float cost;
+  };
+  for (const Slot& c : {Slot{&FighterBehaviour::activeSkillPower1, AIState::SkillPower1State, 0, 100},
+                        Slot{&FighterBehaviour::activeSkillPower2, AIState::SkillPower2State, 1, 150}}) {
+    SCOPED_TRACE(c.slot);
+    auto& power = Enemy().Owner().Add<CountedPower>();
+    power.slot = c.slot;
+    power.InitEnemy(Enemy(), c.slot == 0 ? TypeActiveSkill::Skill_Nexa : TypeActiveSkill::Skill_Lumbra);
+    Enemy().*c.skill = power;
+    Place(0, 9);
+    Enemy().Ki = c.cost;
+    Enemy().aiState = c.state;
+    Play("wait 0.1");
+    EXPECT_TRUE(Enemy().isChargeSkill);
+    EXPECT_EQ(Enemy().Ki, 0);
+    EXPECT_EQ(power.charges, 1);
+    Play(fmt::format("wait {}", power.TimeSkillCharge * 0.7f));
+    Hurt(Enemy(), 1, true);
+    SecondsUntil([] { return Enemy().aiState == AIState::NormalState; });
+    EXPECT_EQ(power.shots, 0);
+
+    // What it had charged before the knock-down counts for nothing.
+    Enemy().Ki = c.cost;
+    Enemy().aiState = c.state;
+    EXPECT_NEAR(SecondsUntil([&] { return power.shots > 0; }), power.TimeSkillCharge, 0.1);
+    SecondsUntil([&] { return Enemy().aiState != c.state; });
+    EXPECT_EQ(power.charges, 2);
+    EXPECT_EQ(Enemy().powerSkillCount, c.slot);
+  }
+}
+
+TEST_F(EnemyTest, ASkillThatRefusesToStartCostsNothingAndFreesTheFighter) {
+  Face(9);
+  auto& power = Enemy().Owner().Add<CountedPower>();
+  power.InitEnemy(Enemy(), TypeActiveSkill::Skill_Lumbra);
+  power.IsCooldown = true;
+  Enemy().activeSkillPower2 = power;
+  Enemy().Ki = 150;
+  Enemy().aiState = AIState::SkillPower2State;
+  Play("wait 0.05");
+  EXPECT_EQ(Enemy().Ki, 150);
+  EXPECT_FALSE(Enemy().IsOnSkillPower2);
+  EXPECT_NE(Enemy().aiState, AIState::SkillPower2State);
+}
+
+TEST_F(EnemyTest, ABotThatDiesWhileChargingItsSpecialGivesTheControlsBack) {
+  Face(3, "pvp enemy=2 level=3");
+  Enemy().OnUsingSpecialSkill();
+  Play("wait 0.5");
+  ASSERT_TRUE(Enemy().isTransformSpecial);
+  Finish(Enemy());
+  Play("wait 0.1");
+  EXPECT_FALSE(Enemy().isTransformSpecial || Enemy().IsChargingKi() || Enemy().effChargeKI->IsActiveSelf());
+  EXPECT_TRUE(Match().canvasGroup->blocksRaycasts);
+  Play("wait 3");
+  EXPECT_FALSE(Enemy().isUsingBreakThrough);
+}
+
+TEST_F(EnemyTest, OnceDeadNothingUnderWayRaisesIt) {
+  Face(2.5f);
+  Enemy().aiState = AIState::MeleeState;
+  Play("wait 0.1");
+  Finish(Enemy());
+  Enemy().isHit = true;
+  Play("wait 0.05");
+  EXPECT_FALSE(Enemy().isHit);
+  Play("wait 2");
+  EXPECT_EQ(Enemy().aiState, AIState::DieState);
+  EXPECT_TRUE(Enemy().isDie && !Enemy().isAttack && !Enemy().IsDown());
+  EXPECT_EQ(Enemy().anim->StateName(), "Die");
 }
 
 }  // namespace

@@ -32,8 +32,12 @@ class EnemyController : public BaseEnemy {
   /// The last weighted choice. While `gotRandom` is set, the next decision takes it instead of drawing.
   int storeRandom = 0;
   bool gotRandom = false;
-  /// The row that the PvP bot has drawn for its special.
+  /// The style's weights of the five attacks, which `CheckAIStylePvp` sets, and those of the last attack choice.
+  AttackWeights probs, rates;
+  /// The row that the PvP bot has drawn for its special, and the seconds that its special lasts.
+  int indexBreakThrough = 0;
   BreakThroughData dataBreakThrough;
+  float limitTimeBreak = 0;
 
   float DamageBase() const override { return damesSkill; }
 
@@ -46,8 +50,15 @@ class EnemyController : public BaseEnemy {
   void FinishAction();
   /// May dodge the power skill that the hero has begun.
   void OnAppear() override;
+  /// Takes the style's weights of the five attacks from `aiStyle`.
+  void CheckAIStylePvp();
+  void SetProbs(const AttackWeights& weights) { probs = weights; }
   /// The style's weights, with those of the attacks that its Ki cannot pay for handed on to the others.
   AttackWeights AffordableAttacks(bool isFar) const;
+  /// The ape-planet boss's weights, which its style alone decides.
+  AttackWeights OnSetRateApePlanet() const;
+  /// A whole number from 0 to 100.
+  static float ReturnRandom();
 
   // Acting (enemy_controller_actions.cpp).
   void OnMeleeAtk();
@@ -95,9 +106,11 @@ class EnemyController : public BaseEnemy {
   void SetUpFromHero(HeroID id, float level, float factor);
   void ChooseBlast(bool hasSword);
   void SetUpOtherMode();
+  void DrawBreakThrough();
   void SetUpApePlanet();
 
   void States();
+  void DieState();
   void BlockStates();
   void HitFallingState();
   void ResetAI();
@@ -115,7 +128,13 @@ class EnemyController : public BaseEnemy {
   Routine Evade();
   void AppearMove();
 
+  /// The step of the move under way. Each of the four runs only while its move does.
   void Movement();
+  void MoveForward();
+  void MoveBack();
+  void MoveUp();
+  void MoveDown();
+  void Move();
   void FinishMove();
   void StopMoving();
   void BackOff();
@@ -133,6 +152,8 @@ class EnemyController : public BaseEnemy {
   void ShowHp() const;
 
   Routine TaskUsingSpecialSkill();
+  /// Gives the controls back, if the special was still being charged.
+  void CancelSpecialCharge();
   void BecomeApe();
   void ResumeFight();
   void RunSpecialTime();
@@ -143,6 +164,8 @@ class EnemyController : public BaseEnemy {
   /// A decision is due.
   bool inititiateAI = false;
   float nrmTimer = 0, closeTimer = 0, blockTimer = 0, nrmTimerTele = 0;
+  /// How long it has lain on the ground after the flight of a knock-down.
+  float timerDelayStandUp = 0;
   /// The move under way, `None` when there is none, and where it leads.
   MoveType moveType = MoveType::None;
   Vec2 vtDir{};

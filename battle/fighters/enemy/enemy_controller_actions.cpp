@@ -33,7 +33,38 @@ void EnemyController::BackOff() {
 }
 
 void EnemyController::Movement() {
-  if (moveType == MoveType::None) return;
+  switch (moveType) {
+    case MoveType::Foward:
+      return MoveForward();
+    case MoveType::Back:
+      return MoveBack();
+    case MoveType::Up:
+      return MoveUp();
+    case MoveType::Down:
+      return MoveDown();
+    case MoveType::None:
+      break;
+  }
+}
+
+void EnemyController::MoveForward() {
+  if (moveType == MoveType::Foward) Move();
+}
+
+void EnemyController::MoveBack() {
+  if (moveType == MoveType::Back) Move();
+}
+
+void EnemyController::MoveUp() {
+  if (moveType == MoveType::Up) Move();
+}
+
+void EnemyController::MoveDown() {
+  if (moveType == MoveType::Down) Move();
+}
+
+void EnemyController::Move() {
+  if (isDie) return;
   if (isFeeze) {
     MoveEnd();
     return;
@@ -57,7 +88,11 @@ void EnemyController::StopMoving() {
 void EnemyController::FinishMove() {
   StopMoving();
   if (!isMoveWhenHitting) {
-    aiState = AIState::CloseState;
+    if (IsDown()) {
+      aiState = AIState::ResetAI;
+    } else if (!isDie) {
+      aiState = AIState::CloseState;
+    }
   } else if (Ki >= KiUsingTele) {
     OnTeleport();
   } else {
@@ -99,11 +134,13 @@ void EnemyController::UseSkill(BaseActiveSkill& skill, bool& lock, float cost, A
     OnMeleeAtk();
   } else if (!IsCasting()) {
     lock = true;
+    const float kiBefore = Ki;
     SpendKi(cost);
     skill.ActiveSkill();
     FollowSkills();
-    // A skill that has not started will not end either.
+    // A skill that has not started will not end either, and costs nothing.
     if (!isSkill1 && !isChargeSkill) {
+      Ki = kiBefore;
       lock = false;
       FinishAction();
     }
@@ -113,6 +150,8 @@ void EnemyController::UseSkill(BaseActiveSkill& skill, bool& lock, float cost, A
 void EnemyController::OnSkill1Spam() { UseSkill(*activeSkillSpam, IsOnSkill1, kiUsingSkill1, AIState::NormalState); }
 
 void EnemyController::OnSkillPower1() {
+  // The animator tells the two power skills apart by this, even when the Ki falls short and it punches instead.
+  if (!IsOnSkillPower1 && !IsDown() && !IsCasting()) powerSkillCount = 0;
   UseSkill(*activeSkillPower1, IsOnSkillPower1, kiUsingPower1, AIState::ResetAI);
 }
 

@@ -62,9 +62,12 @@ void EnemyController::Tick() {
   AiAgent();
   UpdateEnemy();
   CheckDirection();
-  // Two steps a tick, so it covers twice `MoveSpeed`.
+  // The step under way runs twice in a tick, so the fighter covers twice `MoveSpeed`.
   Movement();
-  Movement();
+  MoveForward();
+  MoveBack();
+  MoveDown();
+  MoveUp();
 }
 
 void EnemyController::States() {
@@ -93,9 +96,18 @@ void EnemyController::States() {
       return ResetAI();
     case AIState::RegenKI:
       return OnRegenKi();
+    case AIState::DieState:
+      return DieState();
     default:
       break;
   }
+}
+
+/// Held every tick, so that nothing that is still under way can raise a dead fighter.
+void EnemyController::DieState() {
+  isDie = isFeeze = true;
+  OnReset(false);
+  isHit = isFalling = isStandUp = false;
 }
 
 void EnemyController::UpdateEnemy() {
@@ -123,10 +135,15 @@ void EnemyController::BlockStates() {
 }
 
 void EnemyController::HitFallingState() {
-  if (isFalling) timerHitFalling += Time::Delta();
-  if (isFalling && timerHitFalling > kKnockDownSeconds + kLieSeconds) {
-    isFalling = false;
-    isStandUp = true;
+  if (isFalling) {
+    timerHitFalling += Time::Delta();
+    if (timerHitFalling > kKnockDownSeconds) timerDelayStandUp += Time::Delta();
+    if (timerDelayStandUp > kLieSeconds && !isDie) {
+      ghostTrail->emitting = false;
+      isStandUp = true;
+      timerHitFalling = timerDelayStandUp = 0;
+      isFalling = isBlock;
+    }
   }
   if (isStandUp && RunsOut(timerStandUp, RateStandUp)) {
     GetUp();
@@ -137,7 +154,7 @@ void EnemyController::HitFallingState() {
 void EnemyController::GetUp() {
   if (IsDown()) ghostTrail->emitting = false;
   isFalling = isStandUp = false;
-  timerStandUp = 0;
+  timerStandUp = timerDelayStandUp = 0;
 }
 
 void EnemyController::FinishAction() {
@@ -146,8 +163,10 @@ void EnemyController::FinishAction() {
 
 void EnemyController::ResetAI() {
   if (Time::Delta() <= 0) return;
-  gotRandom = inititiateAI = false;
+  gotRandom = false;
+  if (isDie) return;
   GetUp();
+  inititiateAI = false;
   storeRandom = IsDuel() ? 0 : RandomByWeight::RandomTwoElement(60, 40);
   aiState = storeRandom == 0 ? AIState::CloseState : AIState::NormalState;
 }
@@ -214,7 +233,7 @@ void EnemyController::StopRegeneration() {
 }
 
 void EnemyController::OnMove() {
-  if (isMove) return;
+  if (isMove || isDie || isFeeze) return;
   inititiateAI = false;
   isMove = true;
   aiState = AIState::MoveState;
@@ -235,9 +254,19 @@ void EnemyController::OnMove() {
   }
 }
 
+void EnemyController::CheckAIStylePvp() { SetProbs(WeightsOf(aiStyle, kStyles)); }
+
+AttackWeights EnemyController::OnSetRateApePlanet() const { return WeightsOf(aiStyle, kBossStyles); }
+
+float EnemyController::ReturnRandom() {
+  constexpr int kMost = 100;
+  return float(Random().Range(0, kMost + 1));
+}
+
 AttackWeights EnemyController::AffordableAttacks(bool isFar) const {
-  if (IsBossFight()) return WeightsOf(aiStyle, kBossStyles);
-  AttackWeights w = WeightsOf(aiStyle, kStyles);
+  // The boss pays nothing for its attacks.
+  if (IsBossFight()) return OnSetRateApePlanet();
+  AttackWeights w = probs;
   if (Ki >= activeSkillPower2->KiUsing) return w;
   if (isFar) {
     w.melee = 0;
@@ -257,15 +286,17 @@ AttackWeights EnemyController::AffordableAttacks(bool isFar) const {
 
 void EnemyController::OnAttack() {
   inititiateAI = false;
+  if (isDie) return;
   gotRandom = true;
   GetUp();
   const bool isFar = distanceToPlayerX > changeStateTolerence;
-  const AttackWeights w = AffordableAttacks(isFar);
+  rates = AffordableAttacks(isFar);
   // Far away and out of Ki, it is as likely to charge as to run at the hero.
-  if (isFar && w == kOnlyMelee && FlipCoin() == 1) {
+  if (isFar && rates == kOnlyMelee && FlipCoin() == 1) {
     StartRegeneration();
     return;
   }
+  const AttackWeights& w = rates;
   storeRandom = RandomByWeight::SpawnByWeight({w.melee, w.skill1, w.power1, w.power2, w.teleport});
   aiState = kAttackStates.at(storeRandom);
   if (aiState == AIState::TeleportState) nrmTimerTele = 0;

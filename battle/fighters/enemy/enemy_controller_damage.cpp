@@ -160,9 +160,13 @@ bool EnemyController::SurvivesHit() {
 void EnemyController::Die() {
   Hp = 0;
   if (isDie) return;
-  isBlock = isStandUp = false;
-  OnHitFalling();
+  isBlock = false;
+  // Nothing that it had begun goes on, such as the next strike of a combo, and the last blow throws it back even
+  // from the ground.
+  DropEverything();
   teleport_.Stop();
+  CancelSpecialCharge();
+  OnHitFalling();
   SetSeen(true);
   isDie = isFeeze = true;
   isFalling = false;

@@ -61,6 +61,14 @@ void EnemyController::InitInfor() {
     Ki = std::trunc(maxKI / 2);
   }
   incPowerKI = ChargeStep(maxKI, Ki + 10);
+  CheckAIStylePvp();
+}
+
+void EnemyController::DrawBreakThrough() {
+  const std::vector<BreakThroughData>& rows = Game().dataIngame.dataBreakThrough;
+  indexBreakThrough = Random().Range(0, int(rows.size()));
+  dataBreakThrough = rows.at(std::size_t(indexBreakThrough));
+  limitTimeBreak = float(dataBreakThrough.timeDuring);
 }
 
 void EnemyController::ChooseBlast(bool hasSword) {
@@ -95,7 +103,7 @@ void EnemyController::SetUpOtherMode() {
     case GameMode::Pvp:
       Id = VariableSystem::leagueMatch.IdBot;
       SetUpFromHero(Id, std::max(VariableSystem::leagueMatch.LevelBot, 0.0f), 1);
-      dataBreakThrough = Random().Pick(Game().dataIngame.dataBreakThrough);
+      DrawBreakThrough();
       break;
     case GameMode::Challenge: {
       constexpr float kChallengeFactor = 1.5f;

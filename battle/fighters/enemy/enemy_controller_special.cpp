@@ -40,6 +40,14 @@ Routine EnemyController::TaskUsingSpecialSkill() {
   }
 }
 
+void EnemyController::CancelSpecialCharge() {
+  if (!isTransformSpecial || !specialStart_.IsRunning()) return;
+  specialStart_.Stop();
+  isTransformSpecial = false;
+  SetChargingKi(false);
+  ResumeFight();
+}
+
 void EnemyController::BecomeApe() {
   EnemyController& ape = *Game().enemyGorvan;
   Game().enemySaved = this;
@@ -69,7 +77,7 @@ void EnemyController::HandOverTo(EnemyController& other) {
 void EnemyController::RunSpecialTime() {
   if (!isUsingBreakThrough || Game().isEndMatch) return;
   timerUsingBreak += Time::Delta();
-  if (timerUsingBreak >= float(dataBreakThrough.timeDuring)) OnEndSkillSpecial();
+  if (timerUsingBreak >= limitTimeBreak) OnEndSkillSpecial();
 }
 
 void EnemyController::OnEndSkillSpecial() {
