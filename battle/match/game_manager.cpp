@@ -6,6 +6,7 @@
 #include "battle/hud/countdown.h"
 #include "engine/animation/animator.h"
 #include "foundation/core/utils.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 
@@ -48,7 +49,9 @@ void GameManager::Update() {
     RefreshHud();
   }
   if (isRunningTime) timeDuration += Time::Delta();
-  if (!isPaused) RecoverFromSlowMotion();
+  // Slow motion neither counts down nor recovers behind an interstitial, and a paused fight stays at a standstill.
+  if (Links().isInterstitialShowing() || isPaused) return;
+  RecoverFromSlowMotion();
 }
 
 void GameManager::RefreshHud() {
@@ -156,12 +159,14 @@ void GameManager::SetPaused(bool paused) {
 
 void GameManager::OpenSaveMe() {
   isSaveMe = true;
-  After(kSaveMeDelay, [this] { OnLose(); });
+  // The revive screen takes over here. Until the scene has one, the offer lapses as if its countdown had run out.
+  saveMeOffer_ = After(kSaveMeDelay, [this] { OnLose(); });
 }
 
 void GameManager::OnOpenAreyouReady() {}
 
 void GameManager::OnSaveMe() {
+  saveMeOffer_.Stop();
   isStartMatch = true;
   isEndMatch = false;
   charController->Revive(charController->MaxHp * RevivedHealth(VariableSystem::gameMode));

@@ -198,6 +198,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   /// Floors won since the last interstitial.
   int countShowAdsPowerMode = 0;
   bool awaitsConnection_ = false;
+  /// The revive offer, until it is taken up or lapses.
+  RoutineHandle saveMeOffer_;
   /// The arrow over the hero's head.
   Ref<GameObject> heroMarker_;
 };

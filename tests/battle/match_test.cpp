@@ -3,6 +3,7 @@
 #include "battle/hud/countdown.h"
 #include "engine/ui/label.h"
 #include "foundation/fighters/fighter_figure.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -88,6 +89,17 @@ TEST_F(MatchTest, SlowMotionHoldsForRealSecondsAndThenRecovers) {
   EXPECT_EQ(Time::Scale(), 0.4f);
   Play("wait 0.25");
   EXPECT_EQ(Time::Scale(), 1);
+
+  // An interstitial holds it where it is, and it goes on afterwards.
+  bool interstitial = true;
+  Links().isInterstitialShowing = [&] { return interstitial; };
+  Match().PlaySlowMotionEffect(0.4f, 0.5f);
+  Play("wait 2");
+  EXPECT_EQ(Time::Scale(), 0.4f);
+  interstitial = false;
+  Play("wait 1");
+  EXPECT_EQ(Time::Scale(), 1);
+  Links().isInterstitialShowing = [] { return false; };
 }
 
 TEST_F(MatchTest, AReviveGivesItsModesShareOfHealthAndComesOnce) {
@@ -99,7 +111,8 @@ TEST_F(MatchTest, AReviveGivesItsModesShareOfHealthAndComesOnce) {
     ASSERT_TRUE(Match().isSaveMe);
     Match().OnSaveMe();
     EXPECT_FLOAT_EQ(Hero().Hp, Hero().MaxHp * share);
-    Play("expect running == true");
+    // The offer that was taken up does not lapse afterwards.
+    Play("wait 2\nexpect running == true");
     EXPECT_FALSE(Match().isCheckedResultStar);
     Finish(Hero());
     EXPECT_TRUE(Match().isCheckedResultStar);

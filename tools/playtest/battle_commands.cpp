@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kLongestFight = 300;
 
-const GameManager& CurrentMatch() {
-  const GameManager* match = GameManager::Instance();
+GameManager& CurrentMatch() {
+  GameManager* match = GameManager::Instance();
   if (!match || !match->charController) throw CommandFailure("no fight is loaded");
   return *match;
 }
@@ -35,7 +35,12 @@ void Match(Playtest&, Arguments&, Json& answer) {
   answer.Set("running", match.IsMatchRunning() && !match.isPaused);
   answer.Set("ended", match.isEndMatch);
   answer.Set("won", match.isEndMatch && match.enemyController->Hp <= 0 && match.charController->Hp > 0);
+  answer.Set("paused", match.isPaused);
   answer.Set("time", match.timePlaying);
+  answer.Set("duration", match.timeDuration);
+  answer.Set("revived", match.isSaveMe && match.IsMatchRunning());
+  answer.Set("bestCombo", match.hitComboHightest);
+  answer.Set("firstStrike", match.idFirstAtk);
   answer.Set("hero", Describe(*match.charController, match.charController->MaxKi));
   answer.Set("enemy", Describe(*match.enemyController, match.enemyController->maxKI));
 }
@@ -91,10 +96,33 @@ void Battle(Playtest& game, Arguments& arguments, Json&) {
   game.Tick();
 }
 
+// The pause and revive screens' own buttons, for as long as the scene has neither screen.
+
+void Resume(Playtest& game, Arguments&, Json&) {
+  GameManager& match = CurrentMatch();
+  if (!match.isPaused) throw CommandFailure("the fight is not paused");
+  match.Resume();
+  game.Tick();
+}
+
+void Revive(Playtest& game, Arguments&, Json&) {
+  GameManager& match = CurrentMatch();
+  if (!match.isSaveMe || !match.isEndMatch || match.isCheckedResultStar) {
+    throw CommandFailure("no revive is on offer");
+  }
+  match.OnOpenAreyouReady();
+  match.OnSaveMe();
+  game.Tick();
+}
+
 }  // namespace
 
 Commands BattleCommands() {
-  return {{"battle", "MODE [NAME=NUMBER]...", Battle}, {"fight", "[SECONDS]", Fight}, {"match", "", Match}};
+  return {{"battle", "MODE [NAME=NUMBER]...", Battle},
+          {"fight", "[SECONDS]", Fight},
+          {"match", "", Match},
+          {"resume", "", Resume},
+          {"revive", "", Revive}};
 }
 
 }  // namespace brawlora
