@@ -112,7 +112,7 @@ TEST_F(MatchTest, AReviveGivesItsModesShareOfHealthAndComesOnce) {
     Match().OnSaveMe();
     EXPECT_FLOAT_EQ(Hero().Hp, Hero().MaxHp * share);
     // The offer that was taken up does not lapse afterwards.
-    Play("wait 2\nexpect running == true");
+    Play("wait 4\nexpect running == true");
     EXPECT_FALSE(Match().isCheckedResultStar);
     Finish(Hero());
     EXPECT_TRUE(Match().isCheckedResultStar);

@@ -39,6 +39,7 @@ void Match(Playtest&, Arguments&, Json& answer) {
   answer.Set("time", match.timePlaying);
   answer.Set("duration", match.timeDuration);
   answer.Set("revived", match.isSaveMe && match.IsMatchRunning());
+  answer.Set("stamped", match.isCheckedResultStar);
   answer.Set("bestCombo", match.hitComboHightest);
   answer.Set("firstStrike", match.idFirstAtk);
   answer.Set("hero", Describe(*match.charController, match.charController->MaxKi));
