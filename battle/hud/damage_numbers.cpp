@@ -20,8 +20,8 @@ constexpr float kSumWindow = 0.35f;
 constexpr float kRise = 70, kRiseSeconds = 0.9f, kFadeSeconds = 0.3f, kMakeWaySeconds = 0.12f;
 /// Above the feet, in world units, as a share of an average fighter.
 constexpr float kAboveHead = FighterFigure::kHeight + 0.35f;
-/// To the hero's side of its head or the enemy's, so that two numbers at close quarters do not cover each other.
-constexpr float kSideways = 0.6f;
+/// To the side of its head away from the opponent, so that two numbers at close quarters do not cover each other.
+constexpr float kSideways = 0.9f;
 
 /// Each blow that adds to a number keeps it up a while longer.
 void FadeLater(GameObject& popup) {
@@ -77,7 +77,9 @@ void DamageNumbers::Spawn(Watch& watch, bool isHero, bool blocked) {
   }
   const FighterFigure* figure = watch.fighter->Owner().GetInChildren<FighterFigure>();
   const float size = figure ? figure->Look().scale : 1;
-  watch.from = watch.fighter->Position() + Vec2(isHero ? -kSideways : kSideways, kAboveHead * size);
+  const Vec2 at = watch.fighter->Position();
+  const float away = at.x < watch.fighter->Opponent().Position().x ? -1 : 1;
+  watch.from = at + Vec2(away * kSideways, kAboveHead * size);
   watch.sum = 0;
   watch.age = 0;
 

@@ -127,8 +127,9 @@ void GameManager::_Init(bool isLoadPlayer) {
 void GameManager::LoadDataPlayer(bool isLoad) {
   const HeroID id = VariableSystem::IDSelected;
   const HeroData& row = (IsForReview() ? dataIngame.heroesDataReview : dataIngame.heroesData).at(id);
-  const RosterEntry& entry = IsForReview() ? Roster::Get().Human(id) : Roster::Get().Hero(id);
-  typeColorKIPlayer = row.typeColorKI;
+  // The aura takes the colour of the hero's row, as the enemy's does.
+  RosterEntry entry = IsForReview() ? Roster::Get().Human(id) : Roster::Get().Hero(id);
+  entry.kiColor = typeColorKIPlayer = row.typeColorKI;
   btnSkillCanvas->SetSkinBtn(row.idTypeBtnSkill, false, 0);
   if (isLoad) {
     charController = CreateHero(entry, *playerContainer);

@@ -51,6 +51,29 @@ TEST_F(MatchTest, TheReviewPresentationHasItsOwnArenaAndTint) {
   EXPECT_EQ(Hero().figure->color, Color::Bytes(206, 19, 255));
 }
 
+TEST_F(MatchTest, TheTagsShowTheLevelsThatTheNumbersComeFrom) {
+  for (const auto& [battle, hero, enemy] : {std::tuple{"story level=7 heroLevel=4", "Lv 5", "Lv 7"},
+                                            {"pvp level=10 heroLevel=0", "Lv 1", "Lv 11"},
+                                            {"tower level=12 heroLevel=2", "Lv 3", "Lv 12"}}) {
+    SCOPED_TRACE(battle);
+    Begin(fmt::format("{} hero=0", battle));
+    Play(fmt::format("expect texts has \"{}\"\nexpect texts has \"{}\"", hero, enemy));
+  }
+}
+
+TEST_F(MatchTest, BlowsThatLandTogetherAddUpInOneNumber) {
+  Begin("training");
+  Enemy().TakeDamage({.damage = 50});
+  Play("wait 0.1");
+  Enemy().TakeDamage({.damage = 20});
+  Play("wait 0.1\nexpect texts has \"-70\"\nexpect texts lacks \"-50\"");
+  Play("wait 2\nexpect texts lacks \"-70\"");
+
+  Hero().isBlock = true;
+  Hero().TakeDamage({.damage = 40});
+  Play("wait 0.1\nexpect texts has BLOCK");
+}
+
 TEST_F(MatchTest, TheHerosShareRoundsDownAndTheBosssUp) {
   Begin("ape");
   Hero().Hp = Hero().MaxHp * 0.999f;
