@@ -22,6 +22,8 @@ constexpr float kRise = 70, kRiseSeconds = 0.9f, kFadeSeconds = 0.3f, kMakeWaySe
 constexpr float kAboveHead = FighterFigure::kHeight + 0.35f;
 /// To the side of its head away from the opponent, so that two numbers at close quarters do not cover each other.
 constexpr float kSideways = 0.9f;
+/// From the top of the canvas to the middle of a number: the panels and half a number.
+constexpr float kHighestFromTop = 190;
 
 /// Each blow that adds to a number keeps it up a while longer.
 void FadeLater(GameObject& popup) {
@@ -76,7 +78,8 @@ void DamageNumbers::Spawn(Watch& watch, bool isHero, bool blocked) {
     Tween::Fade(older, 0, kMakeWaySeconds).OnComplete([&older] { older.Destroy(); });
   }
   const FighterFigure* figure = watch.fighter->Owner().GetInChildren<FighterFigure>();
-  const float size = figure ? figure->Look().scale : 1;
+  float size = 1;
+  if (figure) size = figure->Look().isApe ? FighterFigure::kApeHeight / FighterFigure::kHeight : figure->Look().scale;
   const Vec2 at = watch.fighter->Position();
   const float away = at.x < watch.fighter->Opponent().Position().x ? -1 : 1;
   watch.from = at + Vec2(away * kSideways, kAboveHead * size);
@@ -96,7 +99,10 @@ void DamageNumbers::Place(Watch& watch) const {
   if (!camera || !canvas_) return;
   const Vec2 pixel = camera->WorldToScreen(watch.from);
   const float rise = kRise * std::min(1.0f, watch.age / kRiseSeconds);
-  Widget::Of(*watch.popup).Edit().inset = canvas_->ToPixels().Inverse() * pixel + Vec2(0, rise);
+  Vec2 at = canvas_->ToPixels().Inverse() * pixel + Vec2(0, rise);
+  // A giant's number stays below the fighters' panels.
+  at.y = std::min(at.y, canvas_->Size().y / 2 - kHighestFromTop);
+  Widget::Of(*watch.popup).Edit().inset = at;
 }
 
 }  // namespace brawlora
