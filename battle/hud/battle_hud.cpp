@@ -168,8 +168,8 @@ View PauseButton(GameManager& game) {
 }
 
 View MoveModeToggle(GameManager& game) {
-  return Stack({kit::Text("Move 8 Dir", theme::kValue.Sized(14).Colored(theme::kMuted)).Bind(game.txtModeMove)})
-      .Size(112, 40)
+  return Stack({kit::Pill("Move 8 Dir", theme::kInk.WithAlpha(0.55f), 26).Bind(game.txtModeMove)})
+      .Size(124, 44)
       .OnClick({"moveMode", [&game] { game.OnChangeMoveDir(); }})
       .Pin(Anchor::BottomLeft, {300, 6});
 }
