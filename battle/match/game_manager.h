@@ -141,6 +141,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void OpenSaveMe();
   void OnOpenAreyouReady();
   void OnSaveMe();
+  /// From the fall until the offer is taken up or lapses.
+  bool IsReviveOnOffer() const { return saveMeOffer_.IsRunning(); }
   /// Applies a tower item to the hero.
   void AddItem(ItemPCMode item);
 

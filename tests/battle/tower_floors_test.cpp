@@ -46,6 +46,18 @@ TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
           expect hero.x == -4)");
 }
 
+TEST_F(TowerFloors, AFallAfterAWonFloorIsStillOfferedTheRevive) {
+  Play("battle tower");
+  AwaitFloor();
+  WinFloor();
+  Finish(Hero());
+  Play("wait 0.5\nrevive\nwait 3\nexpect running == true");
+  EXPECT_EQ(Hero().Hp, Hero().MaxHp);
+  Finish(Hero());
+  EXPECT_FALSE(Match().IsReviveOnOffer());
+  EXPECT_NE(ErrorOf("revive"), "");
+}
+
 TEST_F(TowerFloors, CarriedItemsAndTheResumeGiftComeOnceInARun) {
   Play("battle tower level=10");
   DataTowerMode& tower = *DataTowerMode::Instance();

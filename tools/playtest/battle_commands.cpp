@@ -108,9 +108,7 @@ void Resume(Playtest& game, Arguments&, Json&) {
 
 void Revive(Playtest& game, Arguments&, Json&) {
   GameManager& match = CurrentMatch();
-  if (!match.isSaveMe || !match.isEndMatch || match.isCheckedResultStar) {
-    throw CommandFailure("no revive is on offer");
-  }
+  if (!match.IsReviveOnOffer()) throw CommandFailure("no revive is on offer");
   match.OnOpenAreyouReady();
   match.OnSaveMe();
   game.Tick();
