@@ -46,6 +46,13 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
   }
 }
 
+TEST_F(MatchTest, TwoFightersStandOnTheLowerLine) {
+  Begin("story enemy=161");
+  Play("wait 1\nexpect enemy.y == -4.56\nexpect hero.y == -4.4");
+  Begin("story hero=102");
+  Play("wait 1\nexpect hero.y == -4.56\nexpect enemy.y == -4.4");
+}
+
 TEST_F(MatchTest, TheReviewPresentationHasItsOwnArenaAndTint) {
   Begin("story review=1 hero=12 arena=2");
   EXPECT_EQ(Match().arena->index, 5);
