@@ -71,8 +71,10 @@ BasePowerSkill& FighterBehaviour::CurrentPowerSkill() const {
 void FighterBehaviour::ScaleCheck() {
   const float heroX = InPlay(TargetType::Player).Position().x;
   const float enemyX = InPlay(TargetType::Enemy).Position().x;
-  const float heroFacing = heroX > enemyX ? -1 : 1;
-  const float facing = IsHero() ? heroFacing : heroX > enemyX ? 1 : -1;
+  // Level with each other, the enemy takes the side toward the middle, which it can reach whichever wall they share.
+  const bool heroOnRight = heroX == enemyX ? heroX > 0 : heroX > enemyX;
+  const float heroFacing = heroOnRight ? -1 : 1;
+  const float facing = IsHero() ? heroFacing : -heroFacing;
   // Mirrored, the same tilt would point up instead of down.
   if (facing != facing_) aim->rotation = -aim->rotation;
   facing_ = facing;

@@ -3,6 +3,7 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/controls/stick.h"
 #include "battle/hud/countdown.h"
+#include "battle/hud/damage_numbers.h"
 #include "battle/match/game_manager.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/time.h"
@@ -59,13 +60,16 @@ struct Side {
     return bar;
   }
 
-  View Avatar(Color color, Ref<Portrait>& field) const {
+  /// With the fighter's level on a tag below it, when `level` is given.
+  View Avatar(Color color, Ref<Portrait>& field, Ref<Label>* level = nullptr) const {
     const Palette shades{{"pale", theme::Lighter(color, 0.7f)}, {"main", color}, {"deep", theme::Darker(color, 0.65f)}};
     const View frame = Art(Picture("hud/avatar_frame", shades), 116, 100);
     const View portrait = FighterPortrait(90).Bind(field);
     field->flipX = right;
     field->openTop = true;
-    return At(Stack({frame, At(portrait, 7, 1)}), 14, 14);
+    Views parts{frame, At(portrait, 7, 1)};
+    if (level) parts.push_back(kit::Pill("", theme::kInk, 24).Bind(*level).Pin(Anchor::Bottom, {right ? 4 : -4, -10}));
+    return At(Stack(parts), 14, 14);
   }
 
   /// With the nation's flag before it, which only PvP shows.
@@ -76,9 +80,12 @@ struct Side {
 
   View Ki(Ref<kit::BarWidget>& bar, Ref<Label>& amount) const {
     const View bolt = kit::Icon("bolt", 22);
-    const View text = kit::Text("", Outward(theme::kValue.Sized(17).Slanted().Colored(theme::kKi))).Grow().Bind(amount);
+    const theme::Type type = theme::kValue.Sized(17).Slanted().Colored(theme::kKi);
+    const View text = kit::Text("", Outward(type)).Bind(amount);
+    const kit::Words name = IsForReview() ? kit::Words("Mana") : kit::Words(Caption{"battle.ki"});
+    const View word = kit::Text(name, type.Sized(15)).Grow();
     return Stack({At(Bar(theme::kKi, {334, 14}, bar, kKiSegments), 118, 78),
-                  At(Row(1, right ? Views{text, bolt} : Views{bolt, text}).Size(96, 24), 466, 79)})
+                  At(Row(3, right ? Views{word, text, bolt} : Views{bolt, text, word}).Size(110, 24), 466, 79)})
         .Fill();
   }
 
@@ -106,7 +113,7 @@ View HeroPanel(GameManager& game) {
                             140, 44),
                    kLeft.Ki(game.imgKiChar, game.txtKiPlayer),
                    kLeft.Name(game.txtNamePlayer, Flag(game.imgNationalPlayer)),
-                   kLeft.Avatar(theme::kBlue, game.avtPlayer),
+                   kLeft.Avatar(theme::kBlue, game.avtPlayer, &game.txtLevelPlayer),
                })
       .Fill();
 }
@@ -117,7 +124,7 @@ View EnemyPanel(GameManager& game) {
                    kRight.At(kRight.Bar(theme::kRed, {440, 26}, game.imgHealthEnemy).With<LossTrail>(), 126, 44),
                    kRight.Ki(game.imgKIEnemy, game.txtKiEnemy),
                    kRight.Name(game.txtNameBot, Flag(game.imgNationalBot)),
-                   kRight.Avatar(theme::kRed, game.avtEnemy),
+                   kRight.Avatar(theme::kRed, game.avtEnemy, &game.txtLevelEnemy),
                })
       .Fill()
       .Bind(game.objUIEnemyNormal);
@@ -161,8 +168,8 @@ View PauseButton(GameManager& game) {
 }
 
 View MoveModeToggle(GameManager& game) {
-  return Stack({kit::Text("Move 8 Dir", theme::kValue.Sized(14).Colored(theme::kMuted)).Bind(game.txtModeMove)})
-      .Size(112, 40)
+  return Stack({kit::Pill("Move 8 Dir", theme::kInk.WithAlpha(0.55f), 26).Bind(game.txtModeMove)})
+      .Size(124, 44)
       .OnClick({"moveMode", [&game] { game.OnChangeMoveDir(); }})
       .Pin(Anchor::BottomLeft, {300, 6});
 }
@@ -202,7 +209,9 @@ void BuildBattleHud(GameManager& game, GameObject& canvas) {
                             kRight.HitCounter(theme::kViolet, game.objTxtHitEnemy, game.txtHitEnemy)})
                          .Size(Canvas::kDesignSize.x, kStripHeight)
                          .Pin(Anchor::Top);
-  Stack({strip, Notices(game), Stick().Bind(game.joystick), MoveModeToggle(game), ButtonSkillCanvas::Build(game)})
+  const View damageNumbers = View("damage numbers").Fill().With<DamageNumbers>(*canvas.Get<Canvas>());
+  Stack({damageNumbers, strip, Notices(game), Stick().Bind(game.joystick), MoveModeToggle(game),
+         ButtonSkillCanvas::Build(game)})
       .Named("HUD")
       .Fill()
       .Opacity(0)

@@ -41,14 +41,14 @@ struct BattleHud {
   // The hero's panel.
   Ref<Portrait> avtPlayer;
   Ref<kit::BarWidget> imgHealthChar, imgKiChar;
-  Ref<Label> txtKiPlayer, txtPercentHPPlayer, txtNamePlayer, txtHitPlayer;
+  Ref<Label> txtKiPlayer, txtPercentHPPlayer, txtNamePlayer, txtHitPlayer, txtLevelPlayer;
   Ref<Image> imgNationalPlayer;
   Ref<GameObject> objTxtHitPlayer;
 
   // The enemy's panel. On the ape planet `imgHealthEnemy` is the boss's bar.
   Ref<Portrait> avtEnemy;
   Ref<kit::BarWidget> imgHealthEnemy, imgKIEnemy;
-  Ref<Label> txtKiEnemy, txtNameBot, txtHitEnemy;
+  Ref<Label> txtKiEnemy, txtNameBot, txtHitEnemy, txtLevelEnemy;
   Ref<Image> imgNationalBot;
   Ref<GameObject> objTxtHitEnemy, objUIEnemyNormal;
 

@@ -6,6 +6,7 @@
 #include "battle/hud/countdown.h"
 #include "engine/animation/animator.h"
 #include "foundation/core/utils.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 #include "menus/system/form_pause.h"
@@ -50,7 +51,9 @@ void GameManager::Update() {
     RefreshHud();
   }
   if (isRunningTime) timeDuration += Time::Delta();
-  if (!isPaused) RecoverFromSlowMotion();
+  // Slow motion neither counts down nor recovers behind an interstitial, and a paused fight stays at a standstill.
+  if (Links().isInterstitialShowing() || isPaused) return;
+  RecoverFromSlowMotion();
 }
 
 void GameManager::RefreshHud() {
@@ -159,16 +162,20 @@ void GameManager::SetPaused(bool paused) {
 
 void GameManager::OpenSaveMe() {
   isSaveMe = true;
-  After(kSaveMeDelay, [this] { formSaveMe->Open(); });
+  saveMeOffer_ = After(kSaveMeDelay, [this] { formSaveMe->Open(); });
 }
 
+bool GameManager::IsReviveOnOffer() const { return saveMeOffer_.IsRunning() || (formSaveMe && formSaveMe->isOpened); }
+
 void GameManager::OnOpenAreyouReady() {
+  formSaveMe->EnsureBuilt();
   formSaveMe->StopCount();
   formSaveMe->objPnAreyouready->SetActive(true);
   formSaveMe->Close();
 }
 
 void GameManager::OnSaveMe() {
+  saveMeOffer_.Stop();
   formSaveMe->StopCount();
   formSaveMe->Close();
   isStartMatch = true;

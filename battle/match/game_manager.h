@@ -141,6 +141,9 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void OpenSaveMe();
   void OnOpenAreyouReady();
   void OnSaveMe();
+  /// From the fall until the offer is taken up or lapses.
+  /// From the fall until the revive screen has been answered.
+  bool IsReviveOnOffer() const;
   /// Applies a tower item to the hero.
   void AddItem(ItemPCMode item);
 
@@ -198,6 +201,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   /// Floors won since the last interstitial.
   int countShowAdsPowerMode = 0;
   bool awaitsConnection_ = false;
+  /// The revive offer, until it is taken up or lapses.
+  RoutineHandle saveMeOffer_;
   /// The arrow over the hero's head.
   Ref<GameObject> heroMarker_;
 };

@@ -25,8 +25,9 @@ void GameManager::LoadDataStar() {
 void GameManager::OnResultMission() {
   int stars = 0;
   for (MisionData* mission : dataLevelStory->Missions()) {
-    mission->IsCompleted = CheckCompletedMission(*mission);
-    stars += mission->IsCompleted ? 1 : 0;
+    if (!CheckCompletedMission(*mission)) continue;
+    mission->IsCompleted = true;
+    ++stars;
   }
   const std::string key = KeyData::Indexed(KeyData::keyStarOnLevel, VariableSystem::levelCurrent - 1);
   const int best = Prefs().GetInt(key);

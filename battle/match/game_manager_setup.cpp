@@ -12,10 +12,12 @@
 #include "engine/draw/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/core/utils.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/fighters/portrait.h"
+#include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/kit/decoration.h"
@@ -44,6 +46,30 @@ constexpr float kTutorialEnemyHp = 1000;
 bool IsMode(GameMode mode) { return VariableSystem::gameMode == mode; }
 
 Vec2 StartOf(Vec2 usual, bool standsLow) { return {usual.x, standsLow ? kLowFloorY : usual.y}; }
+
+void ShowLevel(Label& label, int level) {
+  kit::Words(Caption{"battle.level"}).Replace("{0}", std::to_string(level)).ShowOn(label);
+}
+
+/// Heroes count their levels from 0, and players from 1.
+int ShownLevel(int heroLevel) { return heroLevel + 1; }
+int HeroLevel(HeroID id) { return ShownLevel(DataCache::arrCharData.at(id).level); }
+
+/// What the opponent's tag says: the story's level, the tower's floor, or the level of the hero whose numbers it has.
+int OpponentLevel() {
+  switch (VariableSystem::gameMode) {
+    case GameMode::Story:
+      return VariableSystem::levelCurrent;
+    case GameMode::PowerChallenge:
+      return DataTowerMode::Instance()->floorCurrent;
+    case GameMode::Pvp:
+      return ShownLevel(std::max(0, TruncateToInt(VariableSystem::leagueMatch.LevelBot)));
+    case GameMode::Challenge:
+      return HeroLevel(VariableSystem::IdHeroStrongestAll);
+    default:
+      return HeroLevel(VariableSystem::IDSelected);
+  }
+}
 
 /// Tells the player which fighter is theirs, which matters when both look alike.
 GameObject& AddMarker(GameObject& hero, const FighterLook& look) {
@@ -102,8 +128,9 @@ void GameManager::_Init(bool isLoadPlayer) {
 void GameManager::LoadDataPlayer(bool isLoad) {
   const HeroID id = VariableSystem::IDSelected;
   const HeroData& row = (IsForReview() ? dataIngame.heroesDataReview : dataIngame.heroesData).at(id);
-  const RosterEntry& entry = IsForReview() ? Roster::Get().Human(id) : Roster::Get().Hero(id);
-  typeColorKIPlayer = row.typeColorKI;
+  // The aura takes the colour of the hero's row, as the enemy's does.
+  RosterEntry entry = IsForReview() ? Roster::Get().Human(id) : Roster::Get().Hero(id);
+  entry.kiColor = typeColorKIPlayer = row.typeColorKI;
   btnSkillCanvas->SetSkinBtn(row.idTypeBtnSkill, false, 0);
   if (isLoad) {
     charController = CreateHero(entry, *playerContainer);
@@ -116,6 +143,7 @@ void GameManager::LoadDataPlayer(bool isLoad) {
   objTarget1->SetActive(true);
   if (isLoad) charController->Init();
 
+  ShowLevel(*txtLevelPlayer, HeroLevel(id));
   avtPlayer->SetLook(entry.look);
   avtPlayer->color = charController->RestingColor();
   txtNamePlayer->SetText(entry.name);
@@ -139,6 +167,7 @@ void GameManager::LoadDataEnemy() {
   const bool isBoss = IsMode(GameMode::ApePlanet);
   (isBoss ? avtGorvan : avtEnemy)->SetLook(entry.look);
   (isBoss ? txtNameGorvan : txtNameBot)->SetText(entry.name);
+  ShowLevel(*txtLevelEnemy, OpponentLevel());
 }
 
 void GameManager::ShowModeHud() {
@@ -199,7 +228,13 @@ Routine GameManager::IEStartShow(bool isLoadPlayer) {
   co_await ShowBanner(isTower ? kStageBanner : kFightBanner, kBannerShown, kAfterBanner);
   btnSkillCanvas->Init();
   canvasGroup->blocksRaycasts = true;
-  StartGame();
+  if (isTower) {
+    // The support-item picker decides here. Until the scene has one, every floor is one without a pick, which starts
+    // the clock itself and so schedules no special.
+    StartClock();
+  } else {
+    StartGame();
+  }
 }
 
 void GameManager::SetIntroCharging(bool charging) const {

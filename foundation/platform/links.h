@@ -41,6 +41,8 @@ struct FoundationLinks {
   // Ads.
   Callback showInterstitial = [] {};
   std::function<void(Callback rewarded)> showRewardedVideo = [](const Callback&) {};
+  /// True while an interstitial covers the screen; the battle holds its slow motion meanwhile.
+  std::function<bool()> isInterstitialShowing = [] { return false; };
 
   // The store.
   /// False when the catalogue has no such product. Otherwise the store answers, at once or later, with the facade's

@@ -82,8 +82,8 @@ Routine FormMenu::IEEnableOutline(bool isActive, float timeDelay, bool isRandom)
     for (const auto& slot : {objChar1Menu, objChar2Menu}) {
       for (const Ref<GameObject>& figure : slot) figure->SetActive(false);
     }
-    rd1 = Random().Range(0, 2);
-    rd2 = Random().Range(0, 2);
+    rd1 = VisualRandom().Range(0, 2);
+    rd2 = VisualRandom().Range(0, 2);
     objChar1Menu[static_cast<std::size_t>(rd1)]->SetActive(true);
     objChar2Menu[static_cast<std::size_t>(rd2)]->SetActive(true);
     co_return;

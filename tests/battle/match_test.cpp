@@ -3,6 +3,7 @@
 #include "battle/hud/countdown.h"
 #include "engine/ui/label.h"
 #include "foundation/fighters/fighter_figure.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -33,6 +34,7 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
                          {"training", true, false, {1280, 720}},
                          {"pvp", false, false, {1024, 768}},
                          {"challenge", false, false, {1280, 800}},
+                         {"tower", true, false, {1920, 1080}},
                          {"ape", true, false, {1280, 720}}}) {
     SCOPED_TRACE(row.mode);
     Game();
@@ -44,10 +46,40 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
   }
 }
 
+TEST_F(MatchTest, TwoFightersStandOnTheLowerLine) {
+  Begin("story enemy=161");
+  Play("wait 1\nexpect enemy.y == -4.56\nexpect hero.y == -4.4");
+  Begin("story hero=102");
+  Play("wait 1\nexpect hero.y == -4.56\nexpect enemy.y == -4.4");
+}
+
 TEST_F(MatchTest, TheReviewPresentationHasItsOwnArenaAndTint) {
   Begin("story review=1 hero=12 arena=2");
   EXPECT_EQ(Match().arena->index, 5);
   EXPECT_EQ(Hero().figure->color, Color::Bytes(206, 19, 255));
+}
+
+TEST_F(MatchTest, TheTagsShowTheLevelsThatTheNumbersComeFrom) {
+  for (const auto& [battle, hero, enemy] : {std::tuple{"story level=7 heroLevel=4", "Lv 5", "Lv 7"},
+                                            {"pvp level=10 heroLevel=0", "Lv 1", "Lv 11"},
+                                            {"tower level=12 heroLevel=2", "Lv 3", "Lv 12"}}) {
+    SCOPED_TRACE(battle);
+    Begin(fmt::format("{} hero=0", battle));
+    Play(fmt::format("expect texts has \"{}\"\nexpect texts has \"{}\"", hero, enemy));
+  }
+}
+
+TEST_F(MatchTest, BlowsThatLandTogetherAddUpInOneNumber) {
+  Begin("training");
+  Enemy().TakeDamage({.damage = 50});
+  Play("wait 0.1");
+  Enemy().TakeDamage({.damage = 20});
+  Play("wait 0.1\nexpect texts has \"-70\"\nexpect texts lacks \"-50\"");
+  Play("wait 2\nexpect texts lacks \"-70\"");
+
+  Hero().isBlock = true;
+  Hero().TakeDamage({.damage = 40});
+  Play("wait 0.1\nexpect texts has BLOCK");
 }
 
 TEST_F(MatchTest, TheHerosShareRoundsDownAndTheBosssUp) {
@@ -88,6 +120,17 @@ TEST_F(MatchTest, SlowMotionHoldsForRealSecondsAndThenRecovers) {
   EXPECT_EQ(Time::Scale(), 0.4f);
   Play("wait 0.25");
   EXPECT_EQ(Time::Scale(), 1);
+
+  // An interstitial holds it where it is, and it goes on afterwards.
+  bool interstitial = true;
+  Links().isInterstitialShowing = [&] { return interstitial; };
+  Match().PlaySlowMotionEffect(0.4f, 0.5f);
+  Play("wait 2");
+  EXPECT_EQ(Time::Scale(), 0.4f);
+  interstitial = false;
+  Play("wait 1");
+  EXPECT_EQ(Time::Scale(), 1);
+  Links().isInterstitialShowing = [] { return false; };
 }
 
 TEST_F(MatchTest, AReviveGivesItsModesShareOfHealthAndComesOnce) {
@@ -99,7 +142,8 @@ TEST_F(MatchTest, AReviveGivesItsModesShareOfHealthAndComesOnce) {
     ASSERT_TRUE(Match().isSaveMe);
     Match().OnSaveMe();
     EXPECT_FLOAT_EQ(Hero().Hp, Hero().MaxHp * share);
-    Play("expect running == true");
+    // The offer that was taken up does not lapse afterwards.
+    Play("wait 4\nexpect running == true");
     EXPECT_FALSE(Match().isCheckedResultStar);
     Finish(Hero());
     EXPECT_TRUE(Match().isCheckedResultStar);

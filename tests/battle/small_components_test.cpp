@@ -2,6 +2,8 @@
 
 #include "battle/hud/change_color_skeleton.h"
 #include "battle/match/destroy_eff.h"
+#include "battle/match/item_drop.h"
+#include "engine/draw/sprite.h"
 #include "engine/engine.h"
 #include "foundation/fighters/fighter_figure.h"
 
@@ -19,6 +21,21 @@ TEST(DestroyEff, ReturnsItsObjectToThePoolInEveryLife) {
     EXPECT_TRUE(object.IsActiveSelf());
     run.RunFor(0.2f);
     EXPECT_FALSE(object.IsActiveSelf());
+  }
+}
+
+TEST(ItemDrop, ShowsASoulOrACoinThatHoversAndThenFliesToThePanel) {
+  Engine run;
+  constexpr Vec2 kEnemyFeet{3, -4.4f}, kPanel{-12.5f, 8.6f};
+  for (const bool isItem : {true, false}) {
+    GameObject& drop = Pool::Spawn(ItemDrop::Template(), kEnemyFeet);
+    drop.Get<ItemDrop>()->_Init(isItem, SoulsID::Soul3);
+    EXPECT_EQ(drop.GetInChildren<Sprite>()->picture.Path(), isItem ? "icons/soul_3" : "icons/coin");
+    run.RunFor(1.4f);
+    EXPECT_EQ(drop.WorldPosition(), kEnemyFeet);
+    run.RunFor(2.2f);
+    EXPECT_FALSE(drop.IsActiveSelf());
+    EXPECT_LT(Distance(drop.WorldPosition(), kPanel), 0.01f);
   }
 }
 

@@ -46,6 +46,40 @@ TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
           expect hero.x == -4)");
 }
 
+TEST_F(TowerFloors, AFloorWithASoulHoldsItsRewardBackForTheDrop) {
+  Play("battle tower");
+  AwaitFloor();
+  // In game seconds after the last blow. Floor 1 gives no soul, so its coins come 2 s after the burst; floor 2 drops
+  // its soul 0.5 s after the burst, and pays 3.2 s after that.
+  for (const auto& [soulAt, paidAt] : {std::pair{0.0f, 3.6f}, {2.1f, 5.3f}}) {
+    const int coins = VariableSystem::Coins, souls = VariableSystem::Soul1;
+    Finish(Enemy());
+    const double blow = Time::Elapsed();
+    const auto secondsUntil = [&](const std::function<bool()>& condition) {
+      EXPECT_TRUE(Game().WaitUntil(condition, 20));
+      return Time::Elapsed() - blow;
+    };
+    if (soulAt > 0) {
+      EXPECT_NEAR(secondsUntil([&] { return VariableSystem::Soul1 > souls; }), soulAt, 0.05);
+    }
+    EXPECT_NEAR(secondsUntil([&] { return VariableSystem::Coins > coins; }), paidAt, 0.05);
+    EXPECT_EQ(VariableSystem::Soul1, soulAt > 0 ? souls + 1 : souls);
+    AwaitFloor();
+  }
+}
+
+TEST_F(TowerFloors, AFallAfterAWonFloorIsStillOfferedTheRevive) {
+  Play("battle tower");
+  AwaitFloor();
+  WinFloor();
+  Finish(Hero());
+  Play("wait 0.5\nrevive\nwait 3\nexpect running == true");
+  EXPECT_EQ(Hero().Hp, Hero().MaxHp);
+  Finish(Hero());
+  EXPECT_FALSE(Match().IsReviveOnOffer());
+  EXPECT_NE(ErrorOf("revive"), "");
+}
+
 TEST_F(TowerFloors, CarriedItemsAndTheResumeGiftComeOnceInARun) {
   Play("battle tower level=10");
   DataTowerMode& tower = *DataTowerMode::Instance();

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# must_fail.sh PLAYTEST ARGUMENT...: passes only if a command of the script fails. A crash or a bad option will not do.
+# must_fail.sh PLAYTEST ARGUMENT... SCRIPT: passes only if the script's last command fails and every command before it
+# holds. A crash, a bad option or a slip earlier in the script will not do.
 answers=$("$@")
 status=$?
 echo "$answers"
-[[ $status == 1 && $answers == *'{"ok":false'* ]]
+script="${*: -1}"
+commands=$(grep -cvE '^[[:space:]]*(#|$)' "$script")
+[[ $status == 1 && $(wc -l <<<"$answers") == "$commands" && $(tail -n 1 <<<"$answers") == '{"ok":false'* ]]

@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kLongestFight = 300;
 
-const GameManager& CurrentMatch() {
-  const GameManager* match = GameManager::Instance();
+GameManager& CurrentMatch() {
+  GameManager* match = GameManager::Instance();
   if (!match || !match->charController) throw CommandFailure("no fight is loaded");
   return *match;
 }
@@ -37,7 +37,13 @@ void Match(Playtest&, Arguments&, Json& answer) {
   answer.Set("running", match.IsMatchRunning() && !match.isPaused);
   answer.Set("ended", match.isEndMatch);
   answer.Set("won", match.isEndMatch && match.enemyController->Hp <= 0 && match.charController->Hp > 0);
+  answer.Set("paused", match.isPaused);
   answer.Set("time", match.timePlaying);
+  answer.Set("duration", match.timeDuration);
+  answer.Set("revived", match.isSaveMe && match.IsMatchRunning());
+  answer.Set("stamped", match.isCheckedResultStar);
+  answer.Set("bestCombo", match.hitComboHightest);
+  answer.Set("firstStrike", match.idFirstAtk);
   answer.Set("hero", Describe(*match.charController, match.charController->MaxKi));
   answer.Set("enemy", Describe(*match.enemyController, match.enemyController->maxKI));
 }
@@ -89,14 +95,28 @@ void Battle(Playtest& game, Arguments& arguments, Json&) {
     if (sign == word.npos || field == fields.end()) throw CommandFailure(fmt::format("\"{}\" is no setting", word));
     setup.*field->second = TruncateToInt(Arguments(word.substr(sign + 1)).Number());
   }
+  // A fight loaded directly draws the same numbers whatever the menu drew before it.
+  SeedRandom(game.Seed());
   LoadBattle(setup);
+  game.Tick();
+}
+
+// The revive that a watched video grants, and the ready button after it.
+void Revive(Playtest& game, Arguments&, Json&) {
+  GameManager& match = CurrentMatch();
+  if (!match.IsReviveOnOffer()) throw CommandFailure("no revive is on offer");
+  match.OnOpenAreyouReady();
+  match.OnSaveMe();
   game.Tick();
 }
 
 }  // namespace
 
 Commands BattleCommands() {
-  return {{"battle", "MODE [NAME=NUMBER]...", Battle}, {"fight", "[SECONDS]", Fight}, {"match", "", Match}};
+  return {{"battle", "MODE [NAME=NUMBER]...", Battle},
+          {"fight", "[SECONDS]", Fight},
+          {"match", "", Match},
+          {"revive", "", Revive}};
 }
 
 }  // namespace brawlora

@@ -51,6 +51,8 @@ class Playtest {
 
   /// For the choices of the monkey and the bot, so that they leave the game's own numbers alone.
   RandomGenerator& Dice() { return dice_; }
+  /// The seed of the game's rules in this run.
+  std::uint64_t Seed() const { return options_.engine.seed; }
 
  private:
   struct Finger {
