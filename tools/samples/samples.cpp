@@ -14,6 +14,8 @@ void BuildKit();
 void BuildPage();
 void BuildPopup();
 void BuildShowcase();
+void BuildBlasts();
+void BuildHits();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
@@ -29,6 +31,8 @@ std::span<const Sample> All() {
       {"page", BuildPage},
       {"popup", BuildPopup},
       {"showcase", BuildShowcase},
+      {"blasts", BuildBlasts},
+      {"hits", BuildHits},
   };
   return kSamples;
 }
