@@ -26,7 +26,7 @@ constexpr float kQuick = 26, kSwift = 30, kHeavy = 21;
 using enum BlastShape;
 // clang-format off
 constexpr auto kBlasts = std::to_array<BlastRow>({
-    /*  0 the usual blast        */ {Comet,    0xF2FBFF, 0x39A8FF, 0.30f, kQuick},
+    /*  0 the usual blast        */ {Comet,    0xF2FBFF, 0x39A8FF, 0.36f, kQuick},
     /*  1 fangs of the wolves    */ {Twin,     0xFFF6D8, 0xFF9A1F, 0.34f, kQuick},
     /*  2 jade ring              */ {Ring,     0xF0FFF4, 0x2FD67A, 0.30f, kQuick},
     /*  3 violet star            */ {Star,     0xFBF0FF, 0xA24BFF, 0.30f, kSwift},

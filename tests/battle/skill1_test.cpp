@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/projectiles/skills_movement.h"
 #include "battle/skills/skill1/active_skill1_spam.h"
 #include "engine/scene/scene.h"
@@ -54,6 +56,31 @@ TEST_F(Skill1Test, EachHeroThrowsTheBlastOfItsKindOrItsOwn) {
     Face(12, "story hero=" + std::to_string(c.hero));
     Play("tap skill1");
     EXPECT_EQ(ShotName(), c.blast);
+  }
+}
+
+TEST_F(Skill1Test, SomeOpponentsThrowTheirHerosBlastBesideOrInPlaceOfTheirKinds) {
+  struct Case {
+    int enemy;
+    std::multiset<std::string> blasts;
+  };
+  for (const Case& c : std::vector<Case>{{0, {"Blast0"}},
+                                         {35, {"Blast16"}},
+                                         {52, {"Blast21", "Blast0"}},
+                                         {26, {"Blast7"}},
+                                         {64, {"Blast14"}},
+                                         {30, {"Blast8"}}}) {
+    SCOPED_TRACE(c.enemy);
+    Face(12, "versus enemy=" + std::to_string(c.enemy));
+    Enemy().Ki = Enemy().kiUsingSkill1 = 10;
+    Enemy().aiState = AIState::Skill1State;
+    Play("wait 0.02");
+    std::multiset<std::string> thrown;
+    for (const SkillsMovement* shot : Shots()) thrown.insert(shot->Owner().name);
+    EXPECT_EQ(thrown, c.blasts);
+    if (c.enemy == 30) {
+      EXPECT_EQ(Shots().front()->idEffHit, 12);
+    }
   }
 }
 
