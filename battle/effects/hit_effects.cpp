@@ -57,10 +57,16 @@ static_assert(kHits.size() == HitEffect::kCount);
 
 Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
+Color Deepened(Color color) {
+  constexpr float kShade = 0.6f;
+  return Color{color.r * kShade, color.g * kShade, color.b * kShade, 0.7f};
+}
+
 /// The shape of one hit. Everything is drawn for a reach of 1; the object is scaled to the row's size.
 class HitLook : public Drawable {
  public:
-  explicit HitLook(const HitRow& hit) : row_(hit), core_(Color::Hex(hit.core)), color_(Color::Hex(hit.color)) {
+  explicit HitLook(const HitRow& hit)
+      : row_(hit), core_(Color::Hex(hit.core)), color_(Color::Hex(hit.color)), deep_(Deepened(color_)) {
     layer = FighterLayer::kSparks;
   }
 
@@ -99,6 +105,7 @@ class HitLook : public Drawable {
   void Pop(Painter& painter, float p, float size) const {
     const float pop = std::sin(Clamp01(p * 3) * kPi);
     if (pop <= 0) return;
+    painter.FillCircle({}, size * 1.15f * pop, deep_);
     painter.FillCircle({}, size * pop, Faded(color_, 0.85f));
     painter.FillCircle({}, size * 0.7f * pop, core_);
   }
@@ -112,7 +119,7 @@ class HitLook : public Drawable {
       const float near = far * Mix(0.2f, 0.75f, reach);
       const std::array<StrokePoint, 3> spike{
           {{way * near, 0, color_}, {way * Mix(near, far, 0.35f), width * (1 - p), core_}, {way * far, 0, color_}}};
-      painter.Stroke(spike);
+      RimmedStroke(painter, spike, 1 - p);
     }
   }
 
@@ -147,10 +154,10 @@ class HitLook : public Drawable {
       std::array<StrokePoint, kKinks + 1> bolt{};
       Vec2 at{};
       for (int i = 0; i <= kKinks; ++i) {
-        bolt[std::size_t(i)] = {at, 0.09f * (1 - p) * (1 - float(i) / (kKinks + 1)), i % 2 ? color_ : core_};
+        bolt[std::size_t(i)] = {at, 0.12f * (1 - p) * (1 - float(i) / (kKinks + 1)), i % 2 ? color_ : core_};
         at += Direction(heading + dice.Range(-45.0f, 45.0f)) * (reach / kKinks);
       }
-      painter.Stroke(bolt);
+      RimmedStroke(painter, bolt, 1 - p);
     }
   }
 
@@ -182,6 +189,7 @@ class HitLook : public Drawable {
       const float radius = Mix(0.15f, 0.42f, spread) * (1 - 0.6f * p * p) * dice.Range(0.8f, 1.2f);
       painter.FillCircle(at, radius, Faded(Mix(core_, color_, Clamp01(p * 2.5f)), 1 - p));
     }
+    Spikes(painter, p, 6, 1.1f, 0.12f);
     Pop(painter, p, 0.5f);
   }
 
@@ -211,8 +219,18 @@ class HitLook : public Drawable {
     Spikes(painter, p, 6, 0.9f, 0.1f);
   }
 
+  /// Draws a stroke over a wider one of the deep colour, so that it holds against a pale sky.
+  template <std::size_t N>
+  void RimmedStroke(Painter& painter, std::array<StrokePoint, N> stroke, float fade) const {
+    std::array<StrokePoint, N> rim = stroke;
+    for (StrokePoint& point : rim) point = {point.position, point.width * 2.2f, Faded(deep_, fade)};
+    painter.Stroke(rim);
+    painter.Stroke(stroke);
+  }
+
   HitRow row_;
-  Color core_, color_;
+  /// A darker form of `color_`, for rims.
+  Color core_, color_, deep_;
   double shownAt_ = 0;
   int seed_ = 0;
   float tilt_ = 0;

@@ -20,7 +20,24 @@ struct Frame {
   Painter& painter;
   const BlastStyle& style;
   float age;
+  /// A darker rim of the energy's colour, so that the shape holds against a pale sky too.
+  Color deep;
 };
+
+Color Deepened(Color color) {
+  constexpr float kShade = 0.62f;
+  return Color{color.r * kShade, color.g * kShade, color.b * kShade, 0.85f};
+}
+
+std::vector<Vec2> Scaled(std::vector<Vec2> outline, float by) {
+  for (Vec2& point : outline) point *= by;
+  return outline;
+}
+
+template <std::size_t N>
+std::vector<Vec2> Scaled(const std::array<Vec2, N>& outline, float by) {
+  return Scaled(std::vector<Vec2>(outline.begin(), outline.end()), by);
+}
 
 Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
@@ -37,7 +54,9 @@ void Core(const Frame& f, float size = 1) {
   constexpr int kSpikes = 6;
   const float flicker = 1 + 0.12f * std::sin(f.age * 47);
   f.painter.Glow({}, Vec2(2.1f * size), Faded(f.style.energy, 0.95f));
-  f.painter.FillPolygon(StarOutline(f.age * 300, kSpikes, 1.42f * size * flicker, 0.95f * size), f.style.energy);
+  const auto flare = StarOutline(f.age * 300, kSpikes, 1.42f * size * flicker, 0.95f * size);
+  f.painter.FillPolygon(Scaled(flare, 1.14f), f.deep);
+  f.painter.FillPolygon(flare, f.style.energy);
   f.painter.FillPolygon(StarOutline(-f.age * 200 + 30, kSpikes, 1.1f * size, 0.8f * size), f.style.core);
   f.painter.FillCircle({0.05f * size, 0}, 0.7f * size, f.style.core);
   f.painter.Glow({0.15f * size, 0.05f * size}, Vec2(0.9f * size), kWhite);
@@ -52,6 +71,9 @@ void Tail(const Frame& f, float length, float width) {
                                          {{-0.9f, 0}, 1.8f * width, f.style.energy},
                                          {{-length * 0.55f, sway}, 1.1f * width, Faded(f.style.energy, 0.7f)},
                                          {{-length * flicker, -sway}, 0, Faded(f.style.energy, 0)}}};
+  std::array<StrokePoint, 4> rim = tail;
+  for (StrokePoint& point : rim) point = {point.position, point.width * 1.25f, Faded(f.deep, point.color.a * 0.6f)};
+  f.painter.Stroke(rim, 0.5f);
   f.painter.Stroke(tail, 0.5f);
 }
 
@@ -97,6 +119,7 @@ void DrawSpiral(const Frame& f) {
 void DrawStar(const Frame& f) {
   Tail(f, 4, 0.55f);
   const float spin = f.age * 900;
+  f.painter.FillPolygon(StarOutline(spin, 4, 2.4f, 0.75f), f.deep);
   f.painter.FillPolygon(StarOutline(spin, 4, 2.1f, 0.62f), f.style.energy);
   f.painter.FillPolygon(StarOutline(spin, 4, 1.45f, 0.4f), f.style.core);
   f.painter.FillPolygon(StarOutline(spin + 45, 4, 0.9f, 0.3f), Faded(f.style.core, 0.8f));
@@ -120,6 +143,7 @@ void Blade(const Frame& f, Vec2 center, float reach, float thickness, Color colo
 void DrawCrescent(const Frame& f) {
   const float shimmer = 1 + 0.06f * std::sin(f.age * 37);
   Blade(f, {-3.1f, 0}, 2.9f, 0.9f, Faded(f.style.energy, 0.35f));
+  Blade(f, {-2.1f, 0}, 3.0f, 1.45f * shimmer, f.deep);
   Blade(f, {-2.0f, 0}, 2.9f, 1.15f * shimmer, f.style.energy);
   Blade(f, {-1.9f, 0}, 2.75f, 0.62f, f.style.core);
   Blade(f, {-1.85f, 0}, 2.65f, 0.22f, kWhite);
@@ -132,21 +156,23 @@ void Lightning(const Frame& f, int seed, Vec2 from, Vec2 to, float spread) {
   for (int i = 0; i <= kKinks; ++i) {
     const float along = float(i) / kKinks;
     const float offset = i == 0 || i == kKinks ? 0 : dice.Range(-spread, spread);
-    bolt[std::size_t(i)] = {Mix(from, to, along) + Vec2(0, offset), 0.16f * (1 - 0.6f * along), f.style.core};
+    bolt[std::size_t(i)] = {Mix(from, to, along) + Vec2(0, offset), 0.24f * (1 - 0.6f * along), f.style.core};
   }
+  std::array<StrokePoint, kKinks + 1> rim = bolt;
+  for (StrokePoint& point : rim) point = {point.position, point.width * 2.4f, f.deep};
+  f.painter.Stroke(rim);
   f.painter.Stroke(bolt);
 }
 
 void DrawBolt(const Frame& f) {
   Tail(f, 5, 0.7f);
-  const std::array<Vec2, 4> outer{{{2.5f, 0}, {0, 0.62f}, {-2.8f, 0}, {0, -0.62f}}};
-  const std::array<Vec2, 4> inner{{{1.9f, 0}, {0.1f, 0.36f}, {-1.8f, 0}, {0.1f, -0.36f}}};
+  const std::array<Vec2, 4> outer{{{2.5f, 0}, {0, 0.85f}, {-2.8f, 0}, {0, -0.85f}}};
+  const std::array<Vec2, 4> inner{{{1.9f, 0}, {0.1f, 0.5f}, {-1.8f, 0}, {0.1f, -0.5f}}};
+  f.painter.FillPolygon(Scaled(outer, 1.18f), f.deep);
   f.painter.FillPolygon(outer, f.style.energy);
   f.painter.FillPolygon(inner, f.style.core);
-  for (int i = 0; i < 3; ++i) {
-    const float side = i == 1 ? 0 : (i == 0 ? 1.0f : -1.0f);
-    Lightning(f, i, {2.2f, side * 0.2f}, {-4.2f, side * 0.9f}, 0.75f);
-  }
+  for (const int side : {-1, 1})
+    Lightning(f, side + 1, {2.0f, float(side) * 0.25f}, {-3.4f, float(side) * 0.75f}, 0.5f);
 }
 
 void Ellipse(const Frame& f, Vec2 center, Vec2 radii, float width, Color color) {
@@ -182,6 +208,7 @@ void DrawShard(const Frame& f) {
       {{2.6f, 0}, {0.5f, 0.8f}, {-1.9f, 0.5f}, {-2.4f, 0}, {-1.9f, -0.5f}, {0.5f, -0.8f}}};
   const std::array<Vec2, 4> upper{{{2.6f, 0}, {0.5f, 0.8f}, {-1.9f, 0.5f}, {-2.4f, 0}}};
   const std::array<Vec2, 3> glint{{{2.3f, 0.02f}, {0.5f, 0.5f}, {-0.4f, 0.12f}}};
+  f.painter.FillPolygon(Scaled(outline, 1.12f), f.deep);
   f.painter.FillPolygon(outline, f.style.energy);
   f.painter.FillPolygon(upper, Faded(f.style.core, 0.85f));
   f.painter.FillPolygon(glint, kWhite);
@@ -206,6 +233,7 @@ void DrawFlame(const Frame& f) {
 void DrawVoid(const Frame& f) {
   constexpr Color kDark = Color::Hex(0x1A0826);
   Tail(f, 4.6f, 0.85f);
+  f.painter.FillCircle({}, 1.32f, f.deep);
   f.painter.FillCircle({}, 1.18f, f.style.energy);
   f.painter.FillCircle({}, 0.98f, f.style.core);
   f.painter.FillCircle({0.06f, 0}, 0.78f, kDark);
@@ -242,7 +270,7 @@ void BlastLook::Draw(Painter& painter) const {
   const auto age = float(Time::Elapsed() - shownAt_);
   const float swell = Mix(kSmallestAtStart, 1.0f, Eased(Ease::OutBack, age / kSwellSeconds));
   painter.Transform(Affine::Of({}, 0, Vec2(style.radius * swell)));
-  const Frame frame{painter, style, age};
+  const Frame frame{painter, style, age, Deepened(style.energy)};
 
   painter.Glow({-0.9f, 0}, {4.2f, 2.9f}, Faded(style.energy, 0.85f));
   const float flash = 1 - Clamp01(age / kFlashSeconds);
