@@ -61,7 +61,8 @@ void SkillsMovement::Update() {
   const float step = speed * Time::Delta();
   if (isMoveNormal) {
     object.position += vtMoves * step;
-    if (std::abs(object.position.x) > kOutOfArena) Pool::Recycle(object);
+    // A shot thrown at a fighter straight above or below never leaves the arena sideways.
+    if (std::abs(object.position.x) > kOutOfArena || std::abs(object.position.y) > kOutOfArena) Pool::Recycle(object);
   } else if (isMoveUp) {
     object.position += object.Up() * step;
     if (std::abs(object.position.y) > kOutOfArena) Pool::Recycle(object);

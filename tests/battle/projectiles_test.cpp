@@ -40,6 +40,17 @@ TEST_F(ProjectilesTest, AShotAimsALittleBelowTheChestAndIsGoneBeyondTheArena) {
   EXPECT_FALSE(shot.Owner().IsActiveSelf());
 }
 
+TEST_F(ProjectilesTest, AShotThrownStraightDownIsGoneBelowTheArena) {
+  Face(0);
+  Place(0, 0);
+  Hero().Owner().position.y = 6;
+  auto& shot = Make<SkillsMovement>(Blast(0), Hero().Center());
+  shot.Init(Hero(), kGraze);
+  EXPECT_NEAR(shot.vtMoves.x, 0, 1e-3);
+  Play("wait 1.5");
+  EXPECT_FALSE(shot.Owner().IsActiveSelf());
+}
+
 TEST_F(ProjectilesTest, TheHerosBladeWaveIsUpsideDownOnlyWhenThrownFromTheRight) {
   Face(5);
   auto& wave = Make<SkillsMovement>(Blast(12), Hero().Center());
@@ -214,6 +225,28 @@ TEST_F(ProjectilesTest, ABladeGrowsByItsKindAndSwingsTowardsTheOpponent) {
     Play("wait 0.5");
     EXPECT_FALSE(sword);
   }
+}
+
+/// Counts the arrivals of its timed moves.
+class Mover : public SkillHitCollider {
+ public:
+  int arrivals = 0;
+  void CompleteMoveToDir() override { ++arrivals; }
+};
+
+TEST_F(ProjectilesTest, ATimedMoveWaitsThenGlidesAndSaysWhenItArrives) {
+  static const ObjectTemplate mover{"TestMover", [](GameObject& object) { object.Add<Mover>(); }};
+  Face(8);
+  auto& skill = Make<Mover>(mover, {0, 0});
+  skill.MoveToDir({4, 2}, 0.2f, 0.1f);
+  Play("wait 0.08");
+  EXPECT_EQ(skill.Owner().position, Vec2(0, 0));
+  Play("wait 0.12");
+  EXPECT_GT(skill.Owner().position.x, 0.5f);
+  EXPECT_EQ(skill.arrivals, 0);
+  Play("wait 0.15");
+  EXPECT_EQ(skill.Owner().position, Vec2(4, 2));
+  EXPECT_EQ(skill.arrivals, 1);
 }
 
 }  // namespace
