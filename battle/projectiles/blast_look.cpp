@@ -108,9 +108,12 @@ void DrawSpiral(const Frame& f) {
     for (int i = 0; i < kSteps; ++i) {
       const float along = float(i) / (kSteps - 1);
       const float x = 0.4f - along * kLength;
-      const float y = std::sin(phase + f.age * 26 - along * 7) * 1.15f * (1 - 0.5f * along);
-      ribbon[std::size_t(i)] = {{x, y}, 0.42f * (1 - along), Mix(f.style.core, Faded(f.style.energy, 0), along)};
+      const float y = std::sin(phase + f.age * 26 - along * 7) * 1.35f * (1 - 0.4f * along);
+      ribbon[std::size_t(i)] = {{x, y}, 0.6f * (1 - along), Mix(f.style.core, Faded(f.style.energy, 0.2f), along)};
     }
+    std::array<StrokePoint, kSteps> rim = ribbon;
+    for (StrokePoint& point : rim) point = {point.position, point.width * 1.8f, Faded(f.deep, point.color.a)};
+    f.painter.Stroke(rim, 0.4f);
     f.painter.Stroke(ribbon, 0.4f);
   }
   Core(f);
