@@ -1,5 +1,8 @@
 #include "battle/skills/skill1/active_skill1_spam.h"
 
+#include <array>
+#include <span>
+
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
@@ -16,6 +19,18 @@ namespace {
 constexpr float kHitEffectSeconds = 0.5f, kShake = 0.2f;
 
 bool IsMode(GameMode mode) { return VariableSystem::gameMode == mode; }
+
+bool IsAmong(int id, std::span<const int> ids) { return std::ranges::find(ids, id) != ids.end(); }
+
+/// The enemy's exceptions to the shared table.
+constexpr BlastChoice kEnemyKidBruskBlast{8, 12}, kStoryArdoBlast{16, 2};
+/// The versus opponents of Ardo's kind that throw their own blast, and those of them that throw it alone.
+constexpr std::array kVersusVariants{35, 37, 52};
+constexpr std::array kVersusVariantsAlone{35, 37};
+/// The picked opponents whose blast an Ardo throws where it throws one at all.
+constexpr std::array kVariantHeroes{35, 37, 52, 87};
+/// The story enemy of Ardo's kind that throws variants.
+constexpr int kStoryVariantEnemy = 65;
 
 /// The hero whose looks the enemy fights with: the story level's enemy there, the versus pick everywhere else.
 int EnemyHeroId() {
@@ -54,7 +69,7 @@ void ActiveSkill1_Spam::OnSkillEnemy(Characters chars) {
       return Throw(TargetType::Enemy, chars, EnemyHeroId() == kTwinBlades ? kTwinBlades : kNoHero);
     }
     case Characters::KidBrusk:
-      return ActionSkill(TargetType::Enemy, 8, 12, true);
+      return Throw(TargetType::Enemy, kEnemyKidBruskBlast);
     case Characters::Haldr: {
       constexpr int kPaleHaldr = 63;
       const bool isPale = !IsMode(GameMode::Story) && enemy.Id == kPaleHaldr;
@@ -71,36 +86,38 @@ void ActiveSkill1_Spam::Throw(TargetType side, Characters kind, int heroId) {
     Run(IEDelayActionGorvan(kApeWindUp, side));
     return;
   }
-  const std::optional<BlastChoice> choice = BlastFor(kind, heroId);
-  if (!choice) return;
-  ActionSkill(side, choice->blast == kDefaultBlast ? IndexPrefabsSkill : choice->blast, choice->hitEffect, true);
+  if (const std::optional<BlastChoice> choice = BlastFor(kind, heroId)) Throw(side, *choice);
+}
+
+void ActiveSkill1_Spam::Throw(TargetType side, BlastChoice choice) {
+  ActionSkill(side, choice.blast == kDefaultBlast ? IndexPrefabsSkill : choice.blast, choice.hitEffect, true);
 }
 
 void ActiveSkill1_Spam::ThrowDefault(TargetType side) { Throw(side, Characters::Ardo, kNoHero); }
 
 /// Some opponents of Ardo's kind throw a hero's variant beside, or in place of, the usual blast.
 void ActiveSkill1_Spam::ThrowEnemyArdo() {
-  constexpr int kStoryVariantEnemy = 65;
   const int picked = VariableSystem::idEnemyVerus;
   const bool isVersus = IsMode(GameMode::Versus), isStory = IsMode(GameMode::Story);
   bool considered = true;
   if (isVersus) {
-    considered = (picked == 35 || picked == 37 || picked == 52) && enemyController->Id == picked;
+    considered = IsAmong(picked, kVersusVariants) && enemyController->Id == picked;
   } else if (isStory) {
     considered = VariableSystem::levelStoryCurrent.enemy == kStoryVariantEnemy;
   }
   if (!considered) return ThrowDefault(TargetType::Enemy);
 
-  if (picked == 35 || picked == 37 || picked == 52 || picked == 87) Throw(TargetType::Enemy, Characters::Ardo, picked);
-  if (isVersus && (picked == 35 || picked == 37)) return;
-  if (isStory) return ActionSkill(TargetType::Enemy, 16, 2, true);
+  if (IsAmong(picked, kVariantHeroes)) Throw(TargetType::Enemy, Characters::Ardo, picked);
+  if (isVersus && IsAmong(picked, kVersusVariantsAlone)) return;
+  if (isStory) return Throw(TargetType::Enemy, kStoryArdoBlast);
   ThrowDefault(TargetType::Enemy);
 }
 
 void ActiveSkill1_Spam::ActionSkill(TargetType _target, int _indexSkill, int _idEffHit, bool _isDestroyWhenHit) {
   FighterBehaviour& owner = *fighter;
-  // Every fighter faces "left" here, so the blast always leaves from the same hand: the one that its pose throws.
-  const GameObject& hand = FighterBehaviour::IsLeft == 1 ? *owner.effHandR : *owner.effHandL;
+  // Every fighter counts as facing left (`IsLeft` is 1), so the blast always leaves from one hand: the near one,
+  // which the pose of skill 1 thrusts forward.
+  const GameObject& hand = *owner.effHandR;
   const auto& templates = GameManager::Instance()->arrPrefabSkill1;
   GameObject& shot = Pool::Spawn(templates.at(std::size_t(_indexSkill)), hand.WorldPosition());
   BaseSkill& skill = *shot.Get<BaseSkill>();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/skills/base_active_skill.h"
+#include "battle/skills/skill1/blast_choice.h"
 
 namespace brawlora {
 
@@ -25,8 +26,9 @@ class ActiveSkill1_Spam : public BaseActiveSkill {
 
  private:
   void Step() override;
-  /// Throws a blast chosen by `BlastFor`, or the ape's after its wind-up.
+  /// Throws the blast that `BlastFor` chooses, or the ape's after its wind-up.
   void Throw(TargetType side, Characters kind, int heroId);
+  void Throw(TargetType side, BlastChoice choice);
   void ThrowEnemyArdo();
   void ThrowDefault(TargetType side);
   void ChainOrStop();
