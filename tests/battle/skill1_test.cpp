@@ -45,6 +45,20 @@ TEST_F(Skill1Test, TheHerosBlastLeavesTheHandAndLandsForHalfTheDamageBase) {
   EXPECT_EQ(Hero().Ki, 20);
 }
 
+TEST_F(Skill1Test, APauseHoldsTheBlastAndItsPhaseWhereTheyAre) {
+  Face(10);
+  Play("tap skill1\nwait 0.05\nkey Esc down\nkey Esc up\nwait 0.05");
+  ASSERT_TRUE(Match().isPaused);
+  ASSERT_EQ(Shots().size(), 1u);
+  const Vec2 where = Shots().front()->Owner().position;
+  Play("wait 2");
+  EXPECT_EQ(Shots().front()->Owner().position, where);
+  EXPECT_TRUE(Hero().isSkill1);
+  Match().Resume();
+  SecondsUntil([] { return Enemy().Hp < kFullHp; });
+  EXPECT_EQ(Enemy().Hp, kFullHp - kHeroDamage / 2);
+}
+
 TEST_F(Skill1Test, EachHeroThrowsTheBlastOfItsKindOrItsOwn) {
   struct Case {
     int hero;
