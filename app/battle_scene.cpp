@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 #include "battle/arena/stage.h"
+#include "battle/effects/hit_effects.h"
 #include "battle/match/game_manager.h"
+#include "battle/projectiles/blast_templates.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
@@ -41,6 +43,8 @@ void BuildBattleScene() {
   GameObject::Create("Sound").Add<SoundControlInGame>();
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
+  game.arrPrefabSkill1 = BlastTemplates();
+  game.lstEffHit = HitEffectTemplates();
 
   GameObject& canvas = Canvas::Create().Owner();
   canvas.Add<FixResolutionCanvas>();

@@ -7,6 +7,7 @@
 #include "battle/fighters/hero/players.h"
 #include "battle/fighters/stance.h"
 #include "battle/skills/active_skill_melee_atk.h"
+#include "battle/skills/skill1/active_skill1_spam.h"
 #include "battle/skills/state_behaviours.h"
 #include "engine/animation/ghost_trail.h"
 #include "engine/physics/collider.h"
@@ -148,7 +149,7 @@ void AddEffects(FighterBehaviour& fighter, Color ki) {
 void AddSkills(FighterBehaviour& fighter) {
   GameObject& object = fighter.Owner();
   fighter.activeMeleeAtk = object.Add<ActiveSkill_MeleeAtk>();
-  fighter.activeSkillSpam = object.Add<BaseActiveSkill>();
+  fighter.activeSkillSpam = object.Add<ActiveSkill1_Spam>();
   fighter.activeSkillPower1 = object.Add<BasePowerSkill>();
   fighter.activeSkillPower2 = object.Add<BasePowerSkill>();
 

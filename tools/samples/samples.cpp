@@ -16,6 +16,8 @@ void BuildPopup();
 void BuildShowcase();
 void BuildPrototype();
 void BuildRespawn();
+void BuildBlasts();
+void BuildHits();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
@@ -33,6 +35,8 @@ std::span<const Sample> All() {
       {"showcase", BuildShowcase},
       {"prototype", BuildPrototype},
       {"respawn", BuildRespawn},
+      {"blasts", BuildBlasts},
+      {"hits", BuildHits},
   };
   return kSamples;
 }
