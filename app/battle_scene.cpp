@@ -12,6 +12,7 @@
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
 #include "menus/system/form_text_notify.h"
+#include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 
@@ -22,6 +23,7 @@ namespace {
 void CreateScreens(GameManager& game, GameObject& canvas) {
   // During the fight.
   game.formTextNotify = CreateForm<FormTextNotify>(canvas);
+  game.formTutorial = CreateForm<FormTutorialInGame>(canvas);
   game.formPause = CreateForm<FormPause>(canvas);
   game.formcontrol = CreateForm<FormControl>(canvas);
   game.formSaveMe = CreateForm<FormSaveMe>(canvas);

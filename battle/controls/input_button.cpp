@@ -1,7 +1,9 @@
 #include "battle/controls/input_button.h"
 
+#include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/match/tutorial_steps.h"
 #include "engine/animation/animator.h"
 #include "foundation/audio/sound_control_in_game.h"
 
@@ -12,6 +14,8 @@ namespace {
 constexpr double kAtkRate = 0.2;
 /// A combo takes presses up to this many strikes.
 constexpr int kStrikesBeforeFinisher = 2;
+/// The Ki that the charge lesson leaves the hero with at least, enough for the lessons after it.
+constexpr float kKiAfterChargeLesson = 110;
 
 }  // namespace
 
@@ -42,7 +46,15 @@ void InputButton::SetMoveState(Touch touch) const {
 
 void InputButton::SetBlockStates(Touch touch) {
   if (touch == Touch::Held && !isPressBlock) return;
+  const bool pressed = touch == Touch::Pressed && !isPressBlock;
   isPressBlock = touch != Touch::Released;
+  GameManager& game = *GameManager::Instance();
+  // The lesson's opponent strikes at once, so that there is something to block.
+  if (pressed && game.IsTutorialStep(TutorialStep::kBlock)) game.enemyController->OnMeleeAtk();
+  if (touch == Touch::Released && game.IsTutorialStep(TutorialStep::kBlock)) {
+    game.AdvanceTutorial();
+    charController->Ki = std::max(charController->Ki, charController->KiUsingTele);
+  }
   charController->Block(isPressBlock);
 }
 
@@ -51,7 +63,12 @@ void InputButton::SetChargeKi(Touch touch) {
   if (touch != Touch::Pressed && !isPressChargeKI) return;
   isPressChargeKI = touch != Touch::Released;
   charController->OnChargeKI(isPressChargeKI);
-  if (!isPressChargeKI) SoundControlInGame::Instance()->StopSoundPlayer(HeroSound::kChargeKi);
+  if (isPressChargeKI) return;
+  SoundControlInGame::Instance()->StopSoundPlayer(HeroSound::kChargeKi);
+  if (GameManager& game = *GameManager::Instance(); game.IsTutorialStep(TutorialStep::kCharge)) {
+    game.AdvanceTutorial();
+    charController->Ki = std::max(charController->Ki, kKiAfterChargeLesson);
+  }
 }
 
 void InputButton::OnMeleeAtk() {

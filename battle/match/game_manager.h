@@ -117,6 +117,14 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void StartClock();
   /// Ends the tutorial and starts the real fight.
   void OnStartEndTutorial();
+  /// The in-battle tutorial runs.
+  bool IsTutorialRunning() const;
+  /// The in-battle tutorial runs, and stands at this step.
+  bool IsTutorialStep(int step) const;
+  /// What the step asked for has been done.
+  void AdvanceTutorial();
+  /// The strikes counted towards the tutorial's melee steps.
+  void CountTutorialStrike();
   /// Plays only when the player has music on.
   void PlayMusic(bool isPlay);
 

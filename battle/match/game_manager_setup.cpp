@@ -23,6 +23,7 @@
 #include "foundation/ui/kit/decoration.h"
 #include "foundation/ui/kit/displays.h"
 #include "menus/system/form_text_notify.h"
+#include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/tower/data_tower_mode.h"
 
@@ -273,6 +274,7 @@ void GameManager::StartGame() {
 void GameManager::OnUsingSpecialSkillBoss() { enemyController->OnUsingSpecialSkill(); }
 
 void GameManager::StartTutorial() {
+  if (formTutorial) formTutorial->Open();
   isStartMatch = isTesting = true;
   canvasGroup->blocksRaycasts = true;
   btnSkillCanvas->Init();
@@ -293,6 +295,22 @@ void GameManager::OnStartEndTutorial() {
   objTarget2->position = kEnemyStart;
   Prefs().SetInt(KeyData::keyTutorialInGame, 1);
   Run(IEStartShowText());
+}
+
+bool GameManager::IsTutorialRunning() const { return formTutorial && formTutorial->isTutorial; }
+
+bool GameManager::IsTutorialStep(int step) const { return IsTutorialRunning() && formTutorial->indexTut == step; }
+
+void GameManager::AdvanceTutorial() {
+  if (IsTutorialRunning()) formTutorial->OnNextGuide();
+}
+
+void GameManager::CountTutorialStrike() {
+  // Two strikes in the first melee step, four in the second.
+  constexpr int kFirstMeleeStep = 2, kSecondMeleeStep = 3, kFirstStrikes = 2, kSecondStrikes = 4;
+  if (!IsTutorialStep(kFirstMeleeStep) && !IsTutorialStep(kSecondMeleeStep)) return;
+  const int needed = formTutorial->indexTut == kFirstMeleeStep ? kFirstStrikes : kSecondStrikes;
+  if (++formTutorial->countMeleeAtk >= needed) AdvanceTutorial();
 }
 
 Routine GameManager::IEStartShowText() {

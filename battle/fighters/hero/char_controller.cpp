@@ -4,6 +4,7 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighters/hero/players.h"
 #include "battle/match/game_manager.h"
+#include "battle/match/tutorial_steps.h"
 #include "battle/skills/active_skill_melee_atk.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -147,13 +148,13 @@ void CharController::ReadControls() {
   Joystick& joystick = *Game().joystick;
   stick_ = joystick.Axes();
   if (stick_ != Vec2(0)) Movement(MoveAt(joystick.Angle()));
-  if (std::exchange(joystick.touchEnded, false)) OnIdle();
+  if (std::exchange(joystick.touchEnded, false)) LetGoOfTheMove();
 
   // In eight directions a move follows the axes, so the keys stand in for those.
   stick_ = {};
   const MoveKey* first = nullptr;
   for (const MoveKey& key : kMoveKeys) {
-    if (Input::WasReleased(key.key)) OnIdle();
+    if (Input::WasReleased(key.key)) LetGoOfTheMove();
     if (!Input::IsHeld(key.key)) continue;
     stick_ += key.direction;
     if (!first) first = &key;
@@ -162,7 +163,13 @@ void CharController::ReadControls() {
   if (first && joystick.Axes() == Vec2(0)) Movement(first->move);
 }
 
+void CharController::LetGoOfTheMove() {
+  OnIdle();
+  if (Game().IsTutorialStep(TutorialStep::kMove)) Game().AdvanceTutorial();
+}
+
 bool CharController::CanMove() const {
+  if (Game().IsTutorialRunning() && !Game().IsTutorialStep(TutorialStep::kMove)) return false;
   return Game().IsMatchRunning() && !activeMeleeAtk->IsActive && !isBlock && !isSpecialMeleeAtk && !IsCasting() &&
          !isHit && !IsDown() && !isTransformSpecial && !Opponent().isTransformSpecial;
 }

@@ -89,6 +89,8 @@ class CharController : public BasePlayer {
   void ApplyGameMode();
   void ReadControls();
   bool CanMove() const;
+  /// The joystick or a move key was let go.
+  void LetGoOfTheMove();
   void MoveSideways(float side);
 
   bool CanStart(const BaseActiveSkill& skill) const;

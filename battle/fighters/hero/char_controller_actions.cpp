@@ -2,6 +2,7 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/match/tutorial_steps.h"
 #include "battle/skills/active_skill_melee_atk.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/core/random_tools.h"
@@ -41,6 +42,7 @@ void CharController::OnMeleeAtk() {
   if (IsDown() || IsCasting() || isChargeKI) return;
   activeMeleeAtk->ActiveSkill();
   Record(SkillType::Melee);
+  Game().CountTutorialStrike();
 }
 
 bool CharController::CanStart(const BaseActiveSkill& skill) const {
@@ -87,6 +89,7 @@ void CharController::OnSkillSpam() {
   buttons.timerCdSkill1 = activeSkillSpam->TimeCooldown;
   buttons.isCdSkill1 = true;
   Launch(*activeSkillSpam);
+  if (Game().IsTutorialStep(TutorialStep::kBlast) && Ki < kiUsingSkill1) Game().AdvanceTutorial();
 }
 
 void CharController::OnSkillPower1() {
@@ -121,6 +124,10 @@ Routine CharController::IETeleport(float seconds) {
   Reappear(Opponent().Position() + Vec2(Facing() * kTeleportGap, 0));
   co_await Seconds(seconds);
   isTeleport = isTeleportStrike_ = false;
+  if (Game().IsTutorialStep(TutorialStep::kTeleport)) {
+    Ki = MaxKi;
+    Game().AdvanceTutorial();
+  }
 }
 
 void CharController::OnSkillDestruction() { Game().enemyController->isFeeze = false; }

@@ -26,6 +26,8 @@ void CharController::TakeDamage(const Hit& hit) {
   if (isBlock && Ki >= kKiToBlockSkill) {
     ShowBlocked();
     const float share = Random().Range(kLeastBlockedShare, 1.0f);
+    // The lesson's blocks cost nothing.
+    if (Game().IsTutorialRunning()) return;
     Ki -= kKiToBlockSkill;
     LoseHp(share * hit.damage);
     return;

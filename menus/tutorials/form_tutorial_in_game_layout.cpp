@@ -1,0 +1,107 @@
+#include "battle/controls/button_skill_canvas.h"
+#include "battle/match/game_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "foundation/fighters/fighter_figure.h"
+#include "foundation/ui/kit.h"
+#include "menus/tutorials/form_tutorial_in_game.h"
+
+namespace brawlora {
+namespace {
+
+constexpr float kMentorSize = 420;
+constexpr float kBubbleWidth = 620;
+
+/// Ulvar, the owl-headed sage who teaches the first fight.
+FighterLook MentorLook() {
+  FighterLook look;
+  const auto wear = [&look](PieceSlot slot, const char* piece) { look.pieces[std::size_t(slot)] = piece; };
+  wear(PieceSlot::Head, "owl_3");
+  wear(PieceSlot::Torso, "nomad_2");
+  wear(PieceSlot::Bust, "robe");
+  wear(PieceSlot::Cape, "mantle");
+  wear(PieceSlot::Collar, "beads");
+  wear(PieceSlot::Sleeve, "cloth");
+  wear(PieceSlot::Hand, "wrap");
+  wear(PieceSlot::Shin, "wrap");
+  wear(PieceSlot::Foot, "slipper");
+  wear(PieceSlot::Weapon, "crook");
+  wear(PieceSlot::Halo, "runes");
+  look.palette = {.main = Color::Hex(0xE8D9B5),
+                  .trim = Color::Hex(0x2FB39A),
+                  .accent = Color::Hex(0xFFC531),
+                  .eye = Color::Hex(0xFFC531),
+                  .skin = Color::Hex(0x3A2A4F),
+                  .legs = Color::Hex(0x3A2A4F),
+                  .hair = Color::Hex(0x3A2A4F)};
+  look.build = 0.95f;
+  return look;
+}
+
+/// A ring that breathes round a control, and a hand that taps it.
+View Pointer(float controlSize) {
+  return Stack(
+             {
+                 ui::Image(Picture("hud/ring")).Size(controlSize + 34).Tint(theme::kGold).With<kit::Pulse>(0.12f, 0.8f),
+                 kit::Icon("hand", 64)
+                     .Offset({controlSize * 0.35f, -controlSize * 0.45f})
+                     .With<kit::Bob>(Vec2{6, 10}, 0.8f),
+             })
+      .Hidden();
+}
+
+}  // namespace
+
+void FormTutorialInGame::Build() {
+  isDelayClose = false;
+  Ref<FighterFigure> mentor;
+  Mount(
+      Stack(
+          {
+              ui::Image().Tint(Color::Bytes(0, 0, 0, 216)).Fill().Bind(imgPanel),
+              Stack({
+                        // While the mentor speaks, a tap anywhere goes on.
+                        View("next").Fill().OnClick(HANDLER(_OnClickNext)),
+                        FighterPreview(kMentorSize, MentorLook()).Bind(mentor).Pin(Anchor::BottomLeft, {40, 10}),
+                        kit::Panel({kit::Text("ULVAR", theme::kHeading.Left().Golden()),
+                                    kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtTutUlvar).Width(kBubbleWidth),
+                                    kit::Text(Caption{"tutorial.tapToGoOn"}, theme::kNote).With<kit::Pulse>()},
+                                   theme::kGapSmall)
+                            .Padding(theme::kGapLarge)
+                            .Pin(Anchor::BottomLeft, {kMentorSize + 20, 120}),
+                    })
+                  .Fill()
+                  .Bind(objUlvar),
+              kit::Card(theme::kPanel,
+                        {Row(theme::kGap, {kit::Icon("hand", 44),
+                                           kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtInfor).Width(560)})},
+                        theme::kGap)
+                  .Padding(theme::kGap)
+                  .Bind(recFrameText)
+                  .Pin(Anchor::Top, {0, 150})
+                  .Hidden(),
+          })
+          .Fill());
+  mentor->Play("idle", true, 0);
+}
+
+void FormTutorialInGame::PlaceTargets() {
+  if (arrObjTut[kJoystick]) return;
+  GameManager& game = *gameManager;
+  ButtonSkillCanvas& buttons = *game.btnSkillCanvas;
+  const auto point = [this](Target target, GameObject& control, float size) {
+    arrObjTut[target] = &Pointer(size).AttachTo(control);
+  };
+  const auto button = [](const Image& sign) -> GameObject& { return sign.Owner().GetInParents<Button>()->Owner(); };
+  point(kJoystick, game.joystick->Owner(), 180);
+  point(kMelee, button(*buttons.imgMeleeAtk), 136);
+  point(kBlast, button(*buttons.imgSkill1), 84);
+  point(kCharge, button(*buttons.imgRegen), 80);
+  point(kEnergyWave, button(*buttons.imgPower1), 86);
+  point(kBlock, button(*buttons.imgBlock), 78);
+  point(kTeleport, button(*buttons.imgTeleport), 78);
+  point(kUltimate, button(*buttons.imgPower2), 96);
+}
+
+}  // namespace brawlora
