@@ -9,6 +9,8 @@
 #include "menus/menu_manager.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
+#include "online/ads/cc_ads.h"
+#include "online/net/net_behaviour.h"
 
 namespace brawlora {
 namespace {
@@ -18,6 +20,9 @@ void CreateServices() {
   GameObject& services = GameObject::Create("Services");
   services.Add<CC_KeepObjects>();
   services.Add<CC_Interface>();
+  // Each keeps its one instance itself.
+  GameObject::Create("Ads").Add<CC_Ads>();
+  GameObject::Create("NetBehaviour").Add<NetBehaviour>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {

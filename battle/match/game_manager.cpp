@@ -10,6 +10,7 @@
 #include "foundation/ui/kit/displays.h"
 #include "menus/system/form_pause.h"
 #include "modes/results/form_lose.h"
+#include "online/ads/ad_mediation_manager.h"
 
 namespace brawlora {
 namespace {
@@ -50,7 +51,8 @@ void GameManager::Update() {
     RefreshHud();
   }
   if (isRunningTime) timeDuration += Time::Delta();
-  if (!isPaused) RecoverFromSlowMotion();
+  // An interstitial holds the clock at 0, and the recovery would set it going under the ad.
+  if (!isPaused && !AdMediationManager::Instance()->isShowInterAds) RecoverFromSlowMotion();
 }
 
 void GameManager::RefreshHud() {

@@ -48,6 +48,7 @@ TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
 
 TEST_F(TowerFloors, CarriedItemsAndTheResumeGiftComeOnceInARun) {
   Play("battle tower level=10");
+  SkipAds();
   DataTowerMode& tower = *DataTowerMode::Instance();
   tower.AddItem(ItemPCMode::AtkUpLv1);
   const int coins = VariableSystem::Coins + tower.coinGiftsAll + tower.coinInFloors;
@@ -85,6 +86,7 @@ TEST_F(TowerFloors, AFloorWonAsTheApeIsFollowedByTheHero) {
   const auto& heroes = Tables::Heroes().listCharacterData;
   const HeroID id = std::ranges::find(heroes, SkillSpecialID::Gorvan, &CharacterData::skillId)->id;
   Play(fmt::format("battle tower hero={} breakthrough=10", id));
+  SkipAds();
   AwaitFloor();
   const CharController* hero = &Hero();
   Play("tap special\nwait 2.5");
