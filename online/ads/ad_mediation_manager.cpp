@@ -78,7 +78,8 @@ void AdMediationManager::OnRewardedEndEvent() { Log::Info("mediation: rewarded v
 void AdMediationManager::OnRewardedClosed() {
   Log::Info("mediation: rewarded video closed");
   isShowingAds = false;
-  const Callback& next = isFinishVideo ? RewardedCompleteCallback : RewardedClosedListenner;
+  // As with the other wrapper, a reward is paid once and the screen that asked for it is let go.
+  const Callback next = isFinishVideo ? std::exchange(RewardedCompleteCallback, nullptr) : RewardedClosedListenner;
   if (next) next();
 }
 

@@ -52,6 +52,7 @@ void FormHouseAd::Show(Kind kind) {
   objClose->SetActive(rewarded);
   objWait->SetActive(!rewarded);
   leaving_ = false;
+  leave_.Kill();
   Open();
   countdown_.Stop();
   countdown_ = Run(IECountdown());
@@ -103,7 +104,7 @@ void FormHouseAd::_OnClickClose() {
   leaving_ = true;
   countdown_.Stop();
   uiController->Hide();
-  Tween::Tint(*imgFrameBlack, kClear, kLeaveSeconds).RealTime().OnComplete([this] {
+  leave_ = Tween::Tint(*imgFrameBlack, kClear, kLeaveSeconds).RealTime().OnComplete([this] {
     leaving_ = false;
     Close();
   });

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/time/tween.h"
 #include "foundation/ui/form_base.h"
 
 namespace brawlora {
@@ -51,6 +52,7 @@ class FormHouseAd : public FormBase {
   int nextPromotion_ = 0;
   bool leaving_ = false;
   RoutineHandle countdown_;
+  Tween leave_;
 };
 
 }  // namespace brawlora

@@ -46,6 +46,8 @@ class LoopbackServer {
       }
     };
     server_.Get(".*", note).Post(".*", note);
+    // A connection kept open would hold up the server's end for as long as the game might still use it.
+    server_.set_keep_alive_max_count(1);
     base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
