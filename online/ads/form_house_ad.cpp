@@ -93,6 +93,7 @@ Routine FormHouseAd::IECountdown() {
   objClose->SetActive(true);
   if (kind_ == Kind::Rewarded) {
     kit::Words(Caption{"ads.reward_earned"}).ShowOn(*txtStatus);
+    kit::Words(Caption{"ads.collect"}).ShowOn(*txtHint);
     if (onRewardEarned) onRewardEarned();
   } else {
     kit::Words(Caption{"ads.closable"}).ShowOn(*txtStatus);

@@ -13,6 +13,7 @@ constexpr Vec2 kBar{500, 26};
 constexpr float kCornerButton = 56;
 constexpr Vec2 kLogo{216, 60};
 constexpr float kPrizeTile = 76;
+constexpr float kHintHeight = 24;
 
 }  // namespace
 
@@ -44,7 +45,8 @@ void FormHouseAd::Build() {
                                 Spacer(),
                                 kit::Text("", theme::kValue.Left()).Bind(txtStatus).FillWidth(),
                                 kit::Bar(theme::kViolet, kBar, 0).Bind(barTime),
-                                kit::Text("", theme::kNote.Left()).Bind(txtHint).FillWidth(),
+                                // Kept in place when empty, so that both kinds of card have one size.
+                                kit::Text("", theme::kNote.Left()).Bind(txtHint).FillWidth().Height(kHintHeight),
                             })
                          .AlignItems(Align::Start)
                          .Width(kTextWidth)
