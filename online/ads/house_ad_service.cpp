@@ -54,8 +54,11 @@ void HouseAdService::ShowInterstitial() {
   }
   ready_ = false;
   TheCard().Show(FormHouseAd::Kind::Interstitial);
-  events.interstitialOpened.Emit();
-  events.interstitialShowSucceeded.Emit();
+  // As a real service does, it reports in a later tick, after the caller has finished what it was doing.
+  Host().After(RealSeconds(0), [this] {
+    events.interstitialOpened.Emit();
+    events.interstitialShowSucceeded.Emit();
+  });
 }
 
 bool HouseAdService::IsRewardedVideoAvailable() const { return !card_ || !card_->IsShowing(); }
@@ -65,11 +68,12 @@ void HouseAdService::ShowRewardedVideo() {
     events.rewardedShowFailed.Emit({kErrorNotReady, "a card is already showing"});
     return;
   }
-  earned_ = false;
   TheCard().Show(FormHouseAd::Kind::Rewarded);
-  events.rewardedAvailabilityChanged.Emit(false);
-  events.rewardedOpened.Emit();
-  events.rewardedStarted.Emit();
+  Host().After(RealSeconds(0), [this] {
+    events.rewardedAvailabilityChanged.Emit(false);
+    events.rewardedOpened.Emit();
+    events.rewardedStarted.Emit();
+  });
 }
 
 void HouseAdService::OnApplicationPause(bool paused) {
@@ -88,7 +92,6 @@ FormHouseAd& HouseAdService::TheCard() {
   FormHouseAd& card = CreateForm<FormHouseAd>(canvas_->Owner());
   card.Owner().Get<Screen>()->name = FormHouseAd::kScreenName;
   card.onRewardEarned = [this] {
-    earned_ = true;
     events.rewardedEnded.Emit();
     events.rewarded.Emit({kPlacement, kRewardName, 1});
   };

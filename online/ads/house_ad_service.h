@@ -47,7 +47,6 @@ class HouseAdService : public AdService {
   Ref<FormHouseAd> card_;
   bool ready_ = false;
   bool loading_ = false;
-  bool earned_ = false;
 };
 
 }  // namespace brawlora

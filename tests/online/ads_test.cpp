@@ -76,7 +76,7 @@ TEST_F(AdsTest, AnInterstitialHoldsTheClockUntilItCloses) {
 
   Play("wait 1");
   ShowInterstitial();
-  Play("expect open has Ad");
+  Play("wait 0.1\nexpect open has Ad");
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_FALSE(Audio::IsPaused()) << "before any fight, only the clock stops";
   EXPECT_NE(ErrorOf("tap Ad/close"), "") << "it can be closed only after its countdown";
