@@ -63,6 +63,12 @@ TEST_F(LevelReports, AFirstWinPassesAReplayRepassesAndALossFails) {
   EXPECT_EQ(summary(reports[2]), "4 fail normal storymode");
   EXPECT_EQ(reports[0]["duration"].AsInt(), fought);
   EXPECT_GT(fought, 0);
+  // The coins of the win come by the foundation's report, which the game passes on.
+  const std::vector<SeenRequest> sent = server.Seen("/");
+  EXPECT_TRUE(std::ranges::any_of(sent, [](const SeenRequest& request) {
+    return request.body.find(R"("flowType":"source","itemType":"wingame_story","itemId":"none","currency":"coin")") !=
+           std::string::npos;
+  }));
 }
 
 TEST_F(LevelReports, OnlyTheStoryReportsItsLevels) {
