@@ -1,7 +1,6 @@
 #include "online/ads/house_ad_service.h"
 
 #include "engine/core/log.h"
-#include "engine/core/service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 
@@ -13,19 +12,7 @@ constexpr int kCardOrder = 2000;
 constexpr int kErrorNotReady = 509;
 constexpr const char* kRewardName = "Reward";
 
-struct Slot {
-  std::unique_ptr<AdService> service;
-};
-
 }  // namespace
-
-AdService& Ads() {
-  std::unique_ptr<AdService>& service = Service<Slot>().service;
-  if (!service) service = std::make_unique<HouseAdService>();
-  return *service;
-}
-
-void UseAdService(std::unique_ptr<AdService> service) { Service<Slot>().service = std::move(service); }
 
 void HouseAdService::Init(std::string_view appKey) {
   Log::Info("house ads: started{}", appKey.empty() ? " with no application key" : "");
