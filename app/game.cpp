@@ -6,14 +6,36 @@
 #include "engine/services/settings.h"
 #include "foundation/platform/links.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "online/ads/ad_mediation_manager.h"
+#include "online/ads/cc_ads.h"
+#include "online/logger/log_manager.h"
 
 namespace brawlora {
+namespace {
+
+/// The facade's ads and the foundation's reports go to the online layer.
+void ConnectOnline() {
+  Links().showInterstitial = [] {
+    if (CC_Ads::Current) CC_Ads::Current->ShowInterstitial();
+  };
+  Links().showRewardedVideo = [](Callback rewarded) {
+    if (CC_Ads::Current) CC_Ads::Current->ShowRewardedVideo(std::move(rewarded));
+  };
+  Links().isInterstitialShowing = [] { return AdMediationManager::Instance()->isShowInterAds; };
+  Links().logResource = [](const ResourceFlow& flow) {
+    LogManager::LogResource(flow.flowType, flow.itemType, flow.itemId, flow.currency, flow.amount, flow.level);
+  };
+  Links().logInApp = &LogManager::LogInApp;
+}
+
+}  // namespace
 
 void StartGame() {
   Device().applicationVersion = kGameVersion;
   Device().applicationIdentifier = Settings::Get("applicationIdentifier", "org.brawlora.game");
 
   Links().initDailyChallenge = [] { DailyChallengeData::Instance()->_Init(); };
+  ConnectOnline();
 
   Scene::Register("Menu", BuildMenuScene);
   Scene::Register("GamePlay", BuildBattleScene);

@@ -14,6 +14,8 @@
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
 #include "menus/system/popup_title_notify.h"
+#include "online/ads/cc_ads.h"
+#include "online/net/net_behaviour.h"
 
 namespace brawlora {
 namespace {
@@ -24,6 +26,9 @@ void CreateServices() {
   services.Add<CC_KeepObjects>();
   services.Add<CC_Interface>();
   GameObject::Create("TimerOnlineReward").Add<TimerOnlineReward>();
+  // Each keeps its one instance itself.
+  GameObject::Create("Ads").Add<CC_Ads>();
+  GameObject::Create("NetBehaviour").Add<NetBehaviour>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {

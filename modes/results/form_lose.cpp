@@ -11,6 +11,7 @@
 #include "menus/system/form_loading.h"
 #include "modes/results/result_parts.h"
 #include "modes/story/mission_text.h"
+#include "online/logger/log_manager.h"
 
 namespace brawlora {
 namespace {
@@ -57,7 +58,12 @@ void FormLose::_Init(int _coinAdd, int _score) {
   txtScore->SetText(std::to_string(_score));
 }
 
-void FormLose::LogLevel() { GameManager::Instance()->isRunningTime = false; }
+void FormLose::LogLevel() {
+  GameManager& game = *GameManager::Instance();
+  game.isRunningTime = false;
+  LogManager::LogLevel(VariableSystem::levelCurrent, QLNetWork::LevelDifficulty::Normal,
+                       static_cast<int>(game.timeDuration), QLNetWork::PassLevelStatus::Fail, "storymode");
+}
 
 void FormLose::OnCheckResultMission() {
   ShowMissions({.grid = objGridStar,

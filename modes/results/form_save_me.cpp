@@ -6,6 +6,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "modes/results/form_lose.h"
+#include "online/ads/ad_mediation_manager.h"
 
 namespace brawlora {
 namespace {
@@ -60,6 +61,7 @@ void FormSaveMe::CloseButton() {
 
 void FormSaveMe::_OnClickWatchVideo() {
   if (SoundControlInGame* sound = SoundControlInGame::Instance()) sound->PlaySoundUI(UiSound::kClick);
+  if (AdMediationManager::Instance()->isVideoAvail) pauseRun = true;
   CC_Interface::current->ShowRewardAds([this] { OnCallbackSaveMe(); }, "rewardads_saveme", VariableSystem::LevelMax);
 }
 

@@ -19,6 +19,7 @@
 #include "menus/system/form_loading.h"
 #include "modes/results/result_parts.h"
 #include "modes/story/mission_text.h"
+#include "online/logger/log_manager.h"
 
 namespace brawlora {
 namespace {
@@ -115,7 +116,15 @@ void FormWin::LocalStrText() {
   for (std::size_t i = 0; i < lstStr.size(); ++i) lstStr[i] = Localize(kPraise[i]);
 }
 
-void FormWin::LogLevel() { GameManager::Instance()->isRunningTime = false; }
+void FormWin::LogLevel() {
+  GameManager& game = *GameManager::Instance();
+  game.isRunningTime = false;
+  // Read before the next level is unlocked: a first win is at the highest level.
+  const bool first = VariableSystem::levelCurrent == VariableSystem::LevelMax;
+  LogManager::LogLevel(VariableSystem::levelCurrent, QLNetWork::LevelDifficulty::Normal,
+                       static_cast<int>(game.timeDuration),
+                       first ? QLNetWork::PassLevelStatus::Pass : QLNetWork::PassLevelStatus::Repass, "storymode");
+}
 
 std::string FormWin::CheckShowText(int _level) const {
   const int passed = std::clamp(_level / kPraiseStep, 0, static_cast<int>(lstStr.size()) - 1);

@@ -74,6 +74,7 @@ TEST_P(BotFightsSlow, EveryFightEndsAndNoFighterStalls) {
     const std::string battle = Battle(number);
     SCOPED_TRACE(battle);
     Play("battle " + battle);
+    SkipAds();
     for (int round = 0; !Match().isEndMatch; ++round) {
       ASSERT_LT(round, kMostRounds);
       const auto hero = Traces(Hero(), Enemy());

@@ -4,6 +4,7 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "foundation/platform/links.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -13,8 +14,14 @@ class MatchTest : public PlayTest {
   /// Takes the arguments of the command `battle`, and waits out the intro. The enemy stands still until it is woken.
   void Begin(const std::string& battle) {
     Play("battle " + battle);
+    SkipAds();
     ASSERT_TRUE(Game().WaitUntil([] { return Match().IsMatchRunning(); }, 10));
     Match().isTesting = true;
+  }
+
+  /// Fights are tested without the house card, which would stop the clock and cover the screens until it is closed.
+  static void SkipAds() {
+    Links().showInterstitial = [] {};
   }
 
   static GameManager& Match() { return *GameManager::Instance(); }

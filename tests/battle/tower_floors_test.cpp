@@ -82,6 +82,7 @@ TEST_F(TowerFloors, AFallAfterAWonFloorIsStillOfferedTheRevive) {
 
 TEST_F(TowerFloors, CarriedItemsAndTheResumeGiftComeOnceInARun) {
   Play("battle tower level=10");
+  SkipAds();
   DataTowerMode& tower = *DataTowerMode::Instance();
   tower.AddItem(ItemPCMode::AtkUpLv1);
   const int coins = VariableSystem::Coins + tower.coinGiftsAll + tower.coinInFloors;
@@ -119,6 +120,7 @@ TEST_F(TowerFloors, AFloorWonAsTheApeIsFollowedByTheHero) {
   const auto& heroes = Tables::Heroes().listCharacterData;
   const HeroID id = std::ranges::find(heroes, SkillSpecialID::Gorvan, &CharacterData::skillId)->id;
   Play(fmt::format("battle tower hero={} breakthrough=10", id));
+  SkipAds();
   AwaitFloor();
   const CharController* hero = &Hero();
   Play("tap special\nwait 2.5");

@@ -60,7 +60,8 @@ TEST_F(Pause, GoingHomeLoadsTheMenuWithTimeRunning) {
   StartAndPause();
   Play("tap FormPause/_GoHome");
   EXPECT_EQ(Time::Scale(), 1);
-  Play("until FormLoading\nwait 0.5");
+  // The interstitial on the way out holds the loader until it is closed.
+  Play("until Ad/close 5\ntap Ad/close\nuntil FormLoading\nwait 0.5");
   EXPECT_EQ(Scene::Name(), "GamePlay");
   EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 1));
 }

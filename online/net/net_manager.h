@@ -1,0 +1,64 @@
+// The online core's front: the client facts that every report carries, the start of the online services at launch,
+// and the turning of messages into JSON POSTs, which `NetBehaviour` carries. The leaderboards have a client of their
+// own and do not come through here.
+//
+// The log shows what is sent, with no secret in it: addresses lose their query, which may hold a key, and the
+// members "code" and "sign" are masked. What goes over the wire is unchanged.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "online/net/cs_message.h"
+
+namespace brawlora::QLNetWork {
+
+class NetManager {
+ public:
+  /// The remote API's path for the notify-user message.
+  static constexpr const char* urlNotifyUser = "/api/user.jsp";
+
+  /// Created on first use.
+  static NetManager& Instance();
+  /// Forgets the instance, so that the next use makes a fresh one with the facts' defaults.
+  static void Destroy();
+
+  /// The event logger's address for this application; "" when it has none, and every report then fails.
+  std::string uri;
+  // The client facts, as they stand until `Start`.
+  std::string platform = "PC";
+  std::string version = "1.0";
+  std::string country = "EN";
+
+  /// Once, at launch: takes the logger's address and the device's facts, and tells the remote API that this player
+  /// has started the game.
+  void Start(std::string loggerUri);
+
+  void Send(const CSMessage& message) const;
+  void Send(const std::string& url, bool isRequired, const CSMessage& message) const;
+  void Send(const std::string& url, bool isRequired, const CSMessage& message, WebCallback onSuccess) const;
+
+  /// Nobody reads the reply.
+  void SendNotifyUser() const;
+};
+
+/// The notify-user message: who plays, on which version, and where.
+class CSNotifyUser : public CSServerMessage {
+ public:
+  /// The stamp in decimal, then the device's identifier, with nothing between.
+  std::string request_id;
+  std::string player_id;
+  std::string player_name;
+  std::string version;
+  std::string platform;
+  std::string country;
+  std::string timezone;
+
+  /// Fills every field from the device and the client facts.
+  CSNotifyUser();
+
+ protected:
+  void AddFields(Json& json) const override;
+};
+
+}  // namespace brawlora::QLNetWork
