@@ -21,6 +21,10 @@ class FormVS : public FormBase {
   /// The two sides' previews.
   Ref<FighterFigure> lstHero, lstBot;
   Ref<AudioSource> audioSource;
+  /// The fighters' names under them.
+  Ref<Label> txtHero, txtBot;
+  /// The opponent's half, hidden where the mode has none.
+  Ref<GameObject> sideBot;
   /// The cursor of the preview test.
   int i = 0;
 
@@ -36,8 +40,7 @@ class FormVS : public FormBase {
   void SetSide(FighterFigure& figure, Label& name, const RosterEntry& entry, Color tint = kWhite);
   Routine IEWait();
 
-  Ref<Label> txtHero, txtBot;
-  Ref<GameObject> sideHero, sideBot, objVersus;
+  Ref<GameObject> sideHero, objVersus;
 };
 
 }  // namespace brawlora
