@@ -22,7 +22,7 @@ void FormSelectDifficult::Build() {
                                   HANDLER(_OnClickSelectDifficult, i), {300, 62}));
   }
   MountPopup(kit::PopupFrame({.title = Key::VersusMode, .onClose = HANDLER(Close), .width = 440},
-                             {Column(theme::kGap, buttons)}),
+                             {Column(theme::kGap, buttons).Padding({0, theme::kGap, 0, 0})}),
              HANDLER(Close));
 }
 

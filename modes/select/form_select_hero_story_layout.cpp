@@ -9,8 +9,10 @@
 namespace brawlora {
 namespace {
 
-constexpr Vec2 kTile{108, 134};
-constexpr float kTilePortrait = 90;
+constexpr Vec2 kTile{112, 140};
+constexpr float kTilePortrait = 86;
+/// Two lines, for the longer names.
+constexpr float kTileName = 38;
 constexpr float kPreview = 390;
 constexpr float kStatsWidth = 360;
 constexpr float kStripHeight = kTile.y + 24;
@@ -31,8 +33,8 @@ View FormSelectHeroStory::HeroTile(HeroID id, bool review, std::vector<Ref<ItemH
   ItemHeroSelectStory& item = tile.Object().Add<ItemHeroSelectStory>();
   tile.Children({
       kit::Card(theme::kEdge, {}).Fill(),
-      FighterPortrait(kTilePortrait, entry.look).Bind(item.imgAvt).Pin(Anchor::Top, {0, 8}),
-      kit::Text(entry.name, theme::kValue.Sized(15)).Width(kTile.x - 10).Pin(Anchor::Bottom, {0, 8}),
+      FighterPortrait(kTilePortrait, entry.look).Bind(item.imgAvt).Pin(Anchor::Top, {0, 6}),
+      kit::Text(entry.name, theme::kValue.Sized(15).Wrapped()).Size(kTile.x - 8, kTileName).Pin(Anchor::Bottom, {0, 4}),
       kit::RankBadge(std::string(NameOf(entry.rank)), 34).Pin(Anchor::TopLeft, {2, 2}),
       kit::Icon("lock", 40).Bind(item.objLock).Pin(Anchor::Center, {0, 12}).Hidden(),
       kit::Highlight(theme::kGold).Bind(item.objSelected).Hidden(),

@@ -130,8 +130,9 @@ void FormStory::CheckSpecialLevel() {
 
 void FormStory::ShowChapterTitle() {
   const SagaChoose& chapter = sagaChoose[std::size_t(idSagaSelect)];
-  txtChapterName->SetText(fmt::format("{} {} · {}", Localize(Caption{"story.chapter"}), idSagaSelect + 1,
-                                      Localize(Caption{fmt::format("story.saga.{}", NameOf(chapter.type))})));
+  const std::string name = Localize(Caption{fmt::format("story.saga.{}", NameOf(chapter.type))});
+  txtChapterName->SetText(
+      Substitute(Substitute(Localize(Caption{"story.chapterTitle"}), "{n}", idSagaSelect + 1), "{name}", name));
   const int possible = (chapter.sagaInfors.levelMax - chapter.sagaInfors.levelMin + 1) * kStarsPerLevel;
   txtChapterStars->SetText(fmt::format(
       "{}/{}", getStarSagaCollected(chapter.sagaInfors.levelMin - 1, chapter.sagaInfors.levelMax), possible));

@@ -16,6 +16,7 @@
 #include "menus/menu_manager.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_update.h"
+#include "modes/select/form_select_difficult.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/select/form_select_map.h"
 #include "modes/select/form_select_mode.h"
@@ -229,6 +230,17 @@ TEST_F(HeroPick, TheModesOfTheStrongestHeroHaveNoWayBack) {
   EXPECT_EQ(VariableSystem::IDSelected, 7);
   pick._OnClickSelectedHero(0);
   EXPECT_EQ(VariableSystem::IDSelected, 0);
+}
+
+TEST_F(StoryRoad, ADifficultyOutsideTheFiveKeepsTheOneBefore) {
+  OpenModes();
+  FormSelectDifficult& difficulty = *Menu().formSelectDifficult;
+  for (const auto& [id, chosen] :
+       {std::pair{3, DifficultMode::Hell}, {7, DifficultMode::Hell}, {0, DifficultMode::Easy}}) {
+    difficulty.Open();
+    difficulty._OnClickSelectDifficult(id);
+    EXPECT_EQ(VariableSystem::diffMode, chosen) << id;
+  }
 }
 
 TEST_F(StoryRoad, TheArenaPickFightsInTheArenaShown) {
