@@ -141,7 +141,7 @@ void FormStory::ShowChapterTitle() {
 void FormStory::_OnClickSelectLevel(int _idSelect) {
   if (_idSelect < 0 || _idSelect >= std::ssize(arrItemLevel)) return;
   const Ref<ItemLevelStory>& tile = arrItemLevel[std::size_t(_idSelect)];
-  if (!tile || !tile->isUnlock) return;
+  if (!tile || !tile->isUnlock || _idSelect >= std::ssize(DataCache::arrLevelData)) return;
   PlaySoundClick();
   VariableSystem::levelStoryCurrent = DataCache::arrLevelData.at(std::size_t(_idSelect));
   VariableSystem::levelCurrent = _idSelect + 1;
