@@ -232,6 +232,24 @@ TEST_F(HeroPick, TheModesOfTheStrongestHeroHaveNoWayBack) {
   EXPECT_EQ(VariableSystem::IDSelected, 0);
 }
 
+TEST_F(HeroPick, TheReviewPresentationPicksAmongItsOwnHeroesAndSkipsTheIntro) {
+  OpenModes();
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  VariableSystem::gameMode = GameMode::Trainning;
+  FormSelectHeroStory& pick = *Menu().formSelectHeroStory;
+  pick.Open();
+  EXPECT_EQ(pick.txtTitleKi->Text(), "Mana:");
+  EXPECT_TRUE(pick.scrollFake->IsActiveSelf());
+  EXPECT_FALSE(pick.scrollReal->IsActiveSelf());
+  EXPECT_FALSE(pick.objTagList->IsActiveSelf());
+  EXPECT_EQ(pick.arrItemsCurrent.size(), Roster::Get().humans.size());
+  Play("wait 0.5\ntap FormSelectHeroStory/_OnClickPlay\nwait 0.3");
+  EXPECT_TRUE(Menu().formLoading->isOpened);
+  EXPECT_FALSE(Menu().formVS->isOpened);
+  EXPECT_EQ(VariableSystem::idEnemyVerus, FormSelectHeroStory::kTrainingOpponent);
+}
+
 TEST_F(StoryRoad, ADifficultyOutsideTheFiveKeepsTheOneBefore) {
   OpenModes();
   FormSelectDifficult& difficulty = *Menu().formSelectDifficult;
