@@ -34,6 +34,14 @@ int FormStory::getStarSagaCollected(int _lvMin, int _lvMax) {
   return stars;
 }
 
+int FormStory::StarsPossible(const SagaInfor& levels) {
+  return (levels.levelMax - levels.levelMin + 1) * kStarsPerLevel;
+}
+
+std::string FormStory::StarText(const SagaInfor& levels) {
+  return fmt::format("{}/{}", getStarSagaCollected(levels.levelMin - 1, levels.levelMax), StarsPossible(levels));
+}
+
 void FormStory::Open() {
   EnsureBuilt();
   OnReset();
@@ -58,10 +66,7 @@ void FormStory::_Init() {
     SagaChoose& chapter = sagaChoose[c];
     const SagaInfor& levels = chapter.sagaInfors;
     ItemChapterSaga& tile = *chapter.itemChaperSaga;
-    if (!isLoadStar) {
-      const int possible = (levels.levelMax - levels.levelMin + 1) * kStarsPerLevel;
-      tile.SetStar(fmt::format("{}/{}", getStarSagaCollected(levels.levelMin - 1, levels.levelMax), possible));
-    }
+    if (!isLoadStar) tile.SetStar(StarText(levels));
     tile.isUnlock = reached >= levels.levelMin;
     tile._Init();
     // The chapters after the one being played keep the look that they were made with.
@@ -133,9 +138,7 @@ void FormStory::ShowChapterTitle() {
   const std::string name = Localize(Caption{fmt::format("story.saga.{}", NameOf(chapter.type))});
   txtChapterName->SetText(
       Substitute(Substitute(Localize(Caption{"story.chapterTitle"}), "{n}", idSagaSelect + 1), "{name}", name));
-  const int possible = (chapter.sagaInfors.levelMax - chapter.sagaInfors.levelMin + 1) * kStarsPerLevel;
-  txtChapterStars->SetText(fmt::format(
-      "{}/{}", getStarSagaCollected(chapter.sagaInfors.levelMin - 1, chapter.sagaInfors.levelMax), possible));
+  txtChapterStars->SetText(StarText(chapter.sagaInfors));
 }
 
 void FormStory::_OnClickSelectLevel(int _idSelect) {

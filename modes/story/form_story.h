@@ -3,6 +3,7 @@
 // reached opens the level popup, and becomes the level of the road to the fight.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "foundation/data/story_data.h"
@@ -54,6 +55,9 @@ class FormStory : public FormBase {
   static int getStarSagaCollected(int _lvMin, int _lvMax);
   /// Of the level of index `_level`, from 0.
   static int SetStarOnLevel(int _level);
+  /// The stars that a chapter holds, and the text of those won out of them.
+  static int StarsPossible(const SagaInfor& levels);
+  static std::string StarText(const SagaInfor& levels);
 
  private:
   void Build() override;

@@ -20,7 +20,6 @@ constexpr float kPortrait = 88;
 constexpr float kStar = 26;
 constexpr float kStripHeight = kLevelTile.y + 28;
 constexpr float kArrow = 56;
-constexpr int kStarsPerLevel = 3;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ View FormStory::ChapterTile(int chapter) {
   });
   // A chapter that the story has not reached yet shows what it holds.
   const SagaInfor& levels = sagaChoose[std::size_t(chapter)].sagaInfors;
-  item.SetStar(fmt::format("0/{}", (levels.levelMax - levels.levelMin + 1) * kStarsPerLevel));
+  item.SetStar(fmt::format("0/{}", StarsPossible(levels)));
   sagaChoose[std::size_t(chapter)].itemChaperSaga = item;
   return tile;
 }
