@@ -30,7 +30,7 @@ void FormVS::_Init() {
   const HeroID hero = VariableSystem::IDSelected;
   SetSide(*lstHero, *txtHero, HeroLook(hero), HeroTint(hero));
   ShowOpponent();
-  for (auto [side, from] : {std::pair{sideHero, -kSlide}, {sideBot, kSlide}}) {
+  for (const auto& [side, from] : {std::pair{sideHero, -kSlide}, {sideBot, kSlide}}) {
     side->position = {from, 0};
     Tween::MoveX(*side, 0, kSlideSeconds).Ease(Ease::OutCubic).RealTime();
   }

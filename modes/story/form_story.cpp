@@ -96,12 +96,11 @@ void FormStory::InitTile(int index) {
   tile._Init(unlocked, SetStarOnLevel(index));
   // The tiles follow the highest level reached, not the flags of the single levels.
   const int reached = VariableSystem::LevelMax;
-  if (index >= VariableSystem::levelStoryLimit) {
-    tile.Lock();
-  } else if (index < reached - 1) {
+  const bool inStory = index < VariableSystem::levelStoryLimit;
+  if (inStory && index < reached - 1) {
     tile.SetEffect(ItemLevelStory::arrEffBtn[0]);
     tile.Opened();
-  } else if (index + 1 == reached) {
+  } else if (inStory && index + 1 == reached) {
     objEffSelected->SetParent(&tile.Owner());
     objEffSelected->SetSiblingIndex(0);
     objEffSelected->scale = Vec2(1);
