@@ -55,6 +55,8 @@ void FormStory::Close() {
 }
 
 void FormStory::OnReset() {
+  // A screen that has never been built has no strip to hide.
+  if (sagaChoose.empty()) return;
   if (const Ref<ScrollView>& strip = sagaChoose[std::size_t(idSagaSelect)].transLevelSaga) {
     strip->Owner().SetActive(false);
   }
