@@ -14,6 +14,13 @@
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
 #include "menus/system/popup_title_notify.h"
+#include "modes/select/form_select_difficult.h"
+#include "modes/select/form_select_hero_story.h"
+#include "modes/select/form_select_map.h"
+#include "modes/select/form_select_mode.h"
+#include "modes/select/form_vs.h"
+#include "modes/story/form_popup_play.h"
+#include "modes/story/form_story.h"
 #include "online/ads/cc_ads.h"
 #include "online/net/net_behaviour.h"
 
@@ -37,8 +44,12 @@ void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
   menu.formSetting = CreateForm<FormSetting>(canvas);
 }
 
-void CreateStoryScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateStoryScreens(MenuManager& menu, GameObject& canvas) {
   // The choice of a mode, the chapters and the level popup.
+  menu.formSelectMode = CreateForm<FormSelectMode>(canvas);
+  menu.formSelectDifficult = CreateForm<FormSelectDifficult>(canvas);
+  menu.formStory = CreateForm<FormStory>(canvas);
+  menu.formPopupPlay = CreateForm<FormPopupPlay>(canvas);
 }
 
 void CreateModeScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
@@ -49,8 +60,10 @@ void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameO
   // The lobby, and what opens over it.
 }
 
-void CreatePickScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreatePickScreens(MenuManager& menu, GameObject& canvas) {
   // The hero and arena picks, which every mode opens.
+  menu.formSelectHeroStory = CreateForm<FormSelectHeroStory>(canvas);
+  menu.formSelectMap = CreateForm<FormSelectMap>(canvas);
 }
 
 void CreateHeroScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
@@ -69,8 +82,9 @@ void CreateOffers([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObjec
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
 }
 
-void CreateVersusIntro([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {
   // It covers whichever screen started the fight.
+  menu.formVS = CreateForm<FormVS>(canvas);
 }
 
 void CreatePopups(MenuManager& menu, GameObject& canvas) {

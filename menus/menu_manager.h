@@ -32,6 +32,7 @@ class FormPackVipPvp;
 class FormPopupPlay;
 class FormPvP;
 class FormSelectHeroStory;
+class FormSelectDifficult;
 class FormSelectMap;
 class FormSelectMode;
 class FormSelectPack;
@@ -75,6 +76,7 @@ class MenuManager : public Core::Singleton<MenuManager> {
 
   // The road to a fight.
   Ref<FormSelectMode> formSelectMode;
+  Ref<FormSelectDifficult> formSelectDifficult;
   Ref<FormStory> formStory;
   Ref<FormPopupPlay> formPopupPlay;
   Ref<FormSelectHeroStory> formSelectHeroStory;

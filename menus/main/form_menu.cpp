@@ -16,6 +16,7 @@
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_setting.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/select/form_select_mode.h"
 
 namespace brawlora {
 namespace {
@@ -160,7 +161,10 @@ void FormMenu::GoTo(FormBase* screen, bool hideFigures) {
   screen->Open();
 }
 
-void FormMenu::_OnClickPlay() { GoTo(nullptr); }
+void FormMenu::_OnClickPlay() {
+  // The review presentation's Play leads to the tower, which comes with its mode.
+  GoTo(IsForReview() ? nullptr : Menu().formSelectMode.Get());
+}
 void FormMenu::_OnClickHero() { GoTo(nullptr); }
 void FormMenu::_OnClickShop() { GoTo(nullptr); }
 void FormMenu::_OnClickPack() { GoTo(nullptr); }
