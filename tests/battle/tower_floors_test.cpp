@@ -48,6 +48,7 @@ TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
 
 TEST_F(TowerFloors, AFloorWithASoulHoldsItsRewardBackForTheDrop) {
   Play("battle tower");
+  SkipAds();
   AwaitFloor();
   // In game seconds after the last blow. Floor 1 gives no soul, so its coins come 2 s after the burst; floor 2 drops
   // its soul 0.5 s after the burst, and pays 3.2 s after that.
@@ -70,6 +71,7 @@ TEST_F(TowerFloors, AFloorWithASoulHoldsItsRewardBackForTheDrop) {
 
 TEST_F(TowerFloors, AFallAfterAWonFloorIsStillOfferedTheRevive) {
   Play("battle tower");
+  SkipAds();
   AwaitFloor();
   WinFloor();
   Finish(Hero());

@@ -14,6 +14,9 @@ namespace {
 
 class AdsTest : public PlayTest {
  protected:
+  /// A player who has had the first fight's lesson, and so stays on the menu.
+  AdsTest() { options.set = {"keyTutorialInGame=int:1"}; }
+
   /// The menu, with the wrapper started and a first interstitial loaded.
   void Launch() { Play("wait 1"); }
 
