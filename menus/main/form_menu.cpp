@@ -16,11 +16,14 @@
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_setting.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/heroes/form_hero.h"
 
 namespace brawlora {
 namespace {
 
 constexpr float kDailyChallengeCheck = 4;
+/// After the hero screen has opened, it offers its tutorial.
+constexpr float kCheckTutorialHero = 0.5f;
 constexpr int kFlashSaleOffers = 3;
 /// Each box of a day gives this much more than the one before it.
 constexpr int kPlayTimeStep = 1000;
@@ -161,7 +164,15 @@ void FormMenu::GoTo(FormBase* screen, bool hideFigures) {
 }
 
 void FormMenu::_OnClickPlay() { GoTo(nullptr); }
-void FormMenu::_OnClickHero() { GoTo(nullptr); }
+void FormMenu::_OnClickHero() {
+  GoTo(Menu().formHero.Get());
+  Run(IEdelayCheckTutHero());
+}
+
+Routine FormMenu::IEdelayCheckTutHero() {
+  co_await Seconds(kCheckTutorialHero);
+  if (FormHero* hero = Menu().formHero.Get()) hero->CheckTutorial();
+}
 void FormMenu::_OnClickShop() { GoTo(nullptr); }
 void FormMenu::_OnClickPack() { GoTo(nullptr); }
 void FormMenu::_OnClickFreeCoin() { GoTo(nullptr); }
