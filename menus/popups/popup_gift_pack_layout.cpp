@@ -29,7 +29,7 @@ void PopupGiftPack::Build() {
                .Hidden()})
           .Size(kPicture.x, kPicture.y)
           .Bind(objNoel);
-  const View ok = kit::Button(Tone::Primary, Caption{"heroes.ok"}, HANDLER(_OnClickOk)).Bind(btnOk).Hidden();
+  const View ok = kit::Button(Tone::Primary, Caption{"common.ok"}, HANDLER(_OnClickOk)).Bind(btnOk).Hidden();
   MountPopup(kit::PopupFrame({.title = Key::TitlePopupGiftPack, .width = 620},
                              {Stack({normal, doubleCoin, removeAds, noel}).Size(kPicture.x, kPicture.y),
                               Stack({ok}).Size(theme::kButton.x, theme::kButton.y)}));

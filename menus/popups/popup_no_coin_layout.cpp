@@ -35,7 +35,7 @@ void PopupNoCoin::Build() {
     ways.push_back(
         kit::Button(Tone::Secondary, "tower", Key::PowerChallenge, HANDLER(_OnClickPlayMode), kWay).Bind(btnPlayMode_));
   }
-  ways.push_back(kit::Button(Tone::Secondary, Caption{"heroes.ok"}, HANDLER(_OnClickClose), theme::kSmallButton));
+  ways.push_back(kit::Button(Tone::Secondary, Caption{"common.ok"}, HANDLER(_OnClickClose), theme::kSmallButton));
   MountPopup(kit::PopupFrame({.title = souls ? Key::NotEnoughSoul : Key::NotEnoughCoin,
                               .onClose = HANDLER(_OnClickClose),
                               .width = kWidth},

@@ -70,7 +70,7 @@ std::string EffectText(const BreakThroughData& row) {
     case 1:
       return fmt::format("Tăng {}% ATK trong {} giây. Sử dụng tối đa {} lần trong 1 trận.", p, t, u);
     case 2:
-      return fmt::format("{}秒間ATKが{}％増加します。 1戦で{}回まで使用する。", t, p, u);
+      return fmt::format("{}秒間ATKが{}%増加します。 1戦で{}回まで使用する。", t, p, u);
     case 3:
       return fmt::format("Aumenta ATK em {}% por {} segundos. Use até {} vezes em uma batalha.", p, t, u);
     case 4:
@@ -229,8 +229,8 @@ void FormHero::SetInfor(const CharacterData& hero) {
 
   const heroes::RankLook& rank = heroes::LookOf(hero.rank);
   txtRank->SetRank(heroes::RankText(hero.rank, hero.id));
-  txtNameRank->SetText(rank.label);
-  txtNameRank->color = heroes::RankColour(hero.rank);
+  // The rank's words are drawn in the rank's colour, as its badge is.
+  txtNameRank->SetText(fmt::format("<color={}>{}</color>", heroes::RankColour(hero.rank).ToHex(), rank.label));
   arrLevelSkill = {hero.levelSkill1, hero.levelPower1, hero.levelPower2, hero.levelTele};
 }
 
@@ -294,7 +294,7 @@ void FormHero::ShowStats(const CharacterData& hero) {
   const heroes::HeroStats stats = heroes::StatsOf(hero);
   txtHealth->SetText(fmt::format("{}", stats.health));
   txtAttack->SetText(fmt::format("{}", stats.attack));
-  txtPower->SetText(fmt::format("{}", stats.ki));
+  txtPower->SetText(fmt::format("{:g}", stats.ki));
   txtSpeed->SetText(fmt::format("{}", std::lround(stats.speed)));
   // Only a hero the player owns can be the strongest; the breakthrough factor is not counted here.
   const double power = heroes::BasePower(hero);
@@ -318,14 +318,14 @@ void FormHero::ShowSkills(const CharacterData& hero) {
                                          title("Ultimate Skill", hero.levelPower2, hero.maxLvPower2),
                                          title("Teleport", hero.levelTele, hero.maxLvTele)};
   const std::array<std::string, 4> damages{damage(s + 50, "0"),
-                                           damage(10 * s + 400, fmt::format("{}", hero.timeCdPower1)),
+                                           damage(10 * s + 400, fmt::format("{:g}", hero.timeCdPower1)),
                                            damage(10 * s + 700, fmt::format("{:.2f}", hero.timeCdPower2)),
-                                           damage(5 * s + 100, fmt::format("{}", hero.timeCdTele))};
+                                           damage(5 * s + 100, fmt::format("{:g}", hero.timeCdTele))};
   const std::array<float, 4> costs{hero.kiUsingSkill1, hero.kiUsingPower1, hero.kiUsingPower2, hero.kiUsingTele};
   for (std::size_t i = 0; i < names.size(); ++i) {
     skillNames_[i]->SetText(names[i]);
     skillDamage_[i]->SetText(damages[i]);
-    skillCost_[i]->SetText(fmt::format("{}: {}", cost, costs[i]));
+    skillCost_[i]->SetText(fmt::format("{}: {:g}", cost, costs[i]));
   }
 }
 

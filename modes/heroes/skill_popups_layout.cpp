@@ -59,7 +59,7 @@ void PopupEffectStar::Build() {
                   .Size(130)})
           .Bind(objUnlock)
           .Hidden();
-  const View ok = kit::Button(Tone::Primary, Caption{"heroes.ok"}, HANDLER(_OnClickOk), theme::kSmallButton)
+  const View ok = kit::Button(Tone::Primary, Caption{"common.ok"}, HANDLER(_OnClickOk), theme::kSmallButton)
                       .Bind(objBtnOk)
                       .Hidden();
   MountPopup(Column(theme::kGapLarge, {star, Stack({evolved, unlock}).Size(520, 170),
