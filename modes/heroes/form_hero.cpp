@@ -537,6 +537,31 @@ void FormHero::CheckTutorial() {
   Prefs().SetInt(KeyData::keyTutorialUpgrade, 1);
 }
 
+GameObject* FormHero::Reveal(Landmark landmark) {
+  if (!IsBuilt()) return nullptr;
+  const auto tile = [this](HeroID id) -> GameObject* {
+    if (id >= std::ssize(arrItemCurrent)) return nullptr;
+    ItemHeroShop& item = *arrItemCurrent[static_cast<std::size_t>(id)];
+    SnapTo(item);
+    return &item.Owner();
+  };
+  switch (landmark) {
+    case Landmark::RecruitTile:
+      return tile(kTutorialRecruit);
+    case Landmark::FirstHeroTile:
+      return tile(kTutorialFirstHero);
+    case Landmark::UnlockButton:
+      return objBtnBuy.Get();
+    case Landmark::UpgradeButton:
+      return objBtnUpgrade.Get();
+    case Landmark::Stats:
+      return statsPanel_.Get();
+    case Landmark::Skills:
+      return skillsPanel_.Get();
+  }
+  return nullptr;
+}
+
 float FormHero::GetLimitBreakthrough(RankID rank) {
   const DataPriceSoulRank* souls = Tables::Ingame().SoulPriceOf(rank);
   return souls ? Tables::Ingame().BreakThroughAt(souls->limitBreakThrough).factorBP : 0;

@@ -51,7 +51,7 @@ class FormHero : public FormBase {
   void OnPurchaseSuccessfull();
   /// Offers the upgrade tutorial, the first time only.
   void CheckTutorial();
-  /// What the tutorial points at; never null once the screen is built.
+  /// What the tutorial points at; null before the screen is built. A tile is first slid to the middle.
   GameObject* Reveal(Landmark landmark);
 
   /// The battle-power factor of the last breakthrough that a rank can take; 0 for a rank with no soul price.
@@ -122,7 +122,7 @@ class FormHero : public FormBase {
   Ref<kit::BarWidget> levelBar_;
   std::array<Ref<Image>, 5> stars_;
   std::array<Ref<Label>, 3> arrTxtTags;
-  Ref<GameObject> objTagList, objInforSpecial, objLockSpecialSkill, objIconCountHero;
+  Ref<GameObject> objTagList, objInforSpecial, objLockSpecialSkill, objIconCountHero, statsPanel_, skillsPanel_;
 
   // The skills: the blast, the beam, the ultimate and the teleport, then the special skill.
   std::array<Ref<Label>, 4> skillNames_, skillDamage_, skillCost_;

@@ -58,7 +58,7 @@ View FormHero::BuildDetails() {
                                 6)
                          .Padding({14, 10})
                          .FillWidth()
-                         .Named("stats");
+                         .Bind(statsPanel_);
   return Column(theme::kGapSmall, {identity, level, power, stats}).Width(kSide).Pin(Anchor::TopLeft);
 }
 
@@ -109,7 +109,7 @@ View FormHero::BuildSkills() {
                                                    Row(6, tags).Bind(objTagList)})
                                 .FillWidth());
   rows.push_back(special);
-  return kit::Panel(rows, 5).Padding({12, 8}).Width(kSkills).Pin(Anchor::TopRight).Named("skills");
+  return kit::Panel(rows, 5).Padding({12, 8}).Width(kSkills).Pin(Anchor::TopRight).Bind(skillsPanel_);
 }
 
 View FormHero::BuildActions() {
