@@ -214,6 +214,9 @@ void FormHero::SetInfor(const CharacterData& hero) {
     arrTxtTags[i]->SetText(tag < tagNames.size() ? tagNames[tag].name : std::string());
   }
   imgSpecialSkill->SetPicture(kit::Art(fmt::format("special_{}", static_cast<int>(hero.skillId))).picture);
+  const SpecialSkillWords& special = kSpecialSkills.at(static_cast<std::size_t>(hero.skillId));
+  txtNameSpecial_->SetText(fmt::format("{}: <color={}>{}</color>", Localize(Key::SpecialSkilLDes), theme::kSun.ToHex(),
+                                       Localize(special.name)));
 
   ShowPrices(hero);
   objLockSpecialSkill->SetActive(hero.indexBreakthrough == 0);

@@ -128,6 +128,7 @@ class FormHero : public FormBase {
   std::array<Ref<Label>, 4> skillNames_, skillDamage_, skillCost_;
   std::array<Ref<Image>, 4> skillIcons_;
   Ref<Image> imgSpecialSkill;
+  Ref<Label> txtNameSpecial_;
 
   // What can be done with the hero: unlock it with coins or another currency, or with souls; raise its level; break
   // through its cap.

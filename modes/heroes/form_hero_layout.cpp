@@ -84,21 +84,24 @@ View FormHero::BuildSkills() {
   }
   // The special skill: what it does when tapped, or how to unlock it.
   const View special =
-      kit::Inset({Row(theme::kGapSmall,
-                      {kit::Medallion("special_0", theme::kViolet, kSkillIcon).Bind(imgSpecialSkill),
-                       Column(0, {kit::Text(Key::SpecialSkilLDes, theme::kValue.Sized(18).Left()),
-                                  kit::Text("", theme::kNote.Sized(15).Colored(theme::kGold).Left().Wrapped(false))
-                                      .FillWidth()
-                                      .Bind(txtLevelBreak)})
-                           .AlignItems(Align::Start)
-                           .Grow(),
-                       Stack({kit::Icon("info", 34), Stack({kit::Icon("lock", 34)})
-                                                         .Size(40)
-                                                         .OnClick(HANDLER(_OnShowInforLockSkill))
-                                                         .Bind(objLockSpecialSkill)})
-                           .Size(40)})
-                      .FillWidth()},
-                 0)
+      kit::Inset(
+          {Row(theme::kGapSmall,
+               {kit::Medallion("special_0", theme::kViolet, kSkillIcon).Bind(imgSpecialSkill),
+                Column(
+                    0,
+                    {kit::Text(Key::SpecialSkilLDes, theme::kValue.Sized(18).Left()).FillWidth().Bind(txtNameSpecial_),
+                     kit::Text("", theme::kNote.Sized(15).Colored(theme::kGold).Left().Wrapped(false))
+                         .FillWidth()
+                         .Bind(txtLevelBreak)})
+                    .AlignItems(Align::Start)
+                    .Grow(),
+                Stack({kit::Icon("info", 34), Stack({kit::Icon("lock", 34)})
+                                                  .Size(40)
+                                                  .OnClick(HANDLER(_OnShowInforLockSkill))
+                                                  .Bind(objLockSpecialSkill)})
+                    .Size(40)})
+               .FillWidth()},
+          0)
           .Padding({8, 3})
           .FillWidth()
           .OnClick(HANDLER(_OnShowInforSkill))
