@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/widget.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_ingame.h"
@@ -17,7 +16,6 @@
 #include "foundation/data/tables.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/localization/localize.h"
-#include "foundation/platform/cc_interface.h"
 #include "foundation/platform/presentation.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
@@ -28,7 +26,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_no_coin.h"
 #include "menus/system/popup_title_notify.h"
-#include "menus/tutorials/form_tutorial_upgrade.h"
+#include "modes/heroes/hero_looks.h"
 #include "modes/heroes/hero_numbers.h"
 #include "modes/heroes/item_hero_shop.h"
 #include "modes/heroes/skill_popups.h"
@@ -40,8 +38,8 @@ using heroes::IsAtCap;
 
 MenuManager& Menu() { return *MenuManager::Instance(); }
 
-/// Menu clips: a tile coming to the middle, and the Ki charge.
-constexpr int kTileClip = 0, kChargeClip = 3;
+/// The menu clip of the Ki charge.
+constexpr int kChargeClip = 3;
 /// Breakthrough steps above this turn the stars red.
 constexpr int kGoldenSteps = 5;
 /// Heroes that float in their second idle pose.
@@ -51,15 +49,7 @@ std::string SoulsText(int have, int need) {
   return fmt::format("<color={}>{}</color>/{}", have < need ? "red" : "green", have, need);
 }
 
-const RosterEntry& LookOf(HeroID id) { return IsForReview() ? Roster::Get().Human(id) : Roster::Get().Hero(id); }
-
 kit::Art SoulArt(SoulsID soul) { return kit::Art(fmt::format("soul_{}", static_cast<int>(soul) + 1)); }
-
-/// The three skill-button icons of an icon set.
-std::array<Picture, 3> SkillIcons(int set) {
-  return {kit::Art(fmt::format("skill1_{}", set)).picture, kit::Art(fmt::format("power1_{}", set)).picture,
-          kit::Art(fmt::format("power2_{}", set)).picture};
-}
 
 /// What the special skill does at a breakthrough step, in the player's language.
 std::string EffectText(const BreakThroughData& row) {
@@ -144,28 +134,6 @@ void FormHero::_Init() {
   txtCountHeroes->SetText(fmt::format("{}/{}", countHeroes, DataCache::arrCharData.size()));
 }
 
-void FormHero::CreateTiles() {
-  const bool review = IsForReview();
-  if (arrItemCurrent.size() == DataCache::arrCharData.size() && tilesForReview_ == review) return;
-  // A change of presentation brings another roster.
-  tilesForReview_ = review;
-  itemHeroCurrent = {};
-  arrItemCurrent.clear();
-  GameObject& row = *contentPanel;
-  // The spacers at both ends let the first and the last tile come to the middle.
-  GameObject* tail = row.Children().empty() ? nullptr : row.Children().back();
-  for (GameObject* child : row.Children()) {
-    if (child != row.Children().front() && child != tail) child->Destroy();
-  }
-  if (tail) tail->SetParent(nullptr);
-  for (std::size_t id = 0; id < DataCache::arrCharData.size(); ++id) {
-    const View tile = ItemHeroShop::Make(static_cast<int>(id), HANDLER(_OnClickTile, id));
-    tile.AttachTo(row);
-    arrItemCurrent.emplace_back(*tile.Object().Get<ItemHeroShop>());
-  }
-  if (tail) tail->SetParent(&row);
-}
-
 void FormHero::SetInforCharCurrent() {
   if (hasHero_) SetInfor(DataCache::arrCharData.at(static_cast<std::size_t>(dataCharCurrent_.id)));
 }
@@ -213,7 +181,7 @@ void FormHero::SetInfor(const CharacterData& hero) {
     const auto tag = static_cast<std::size_t>(hero.lstTagLists[i]);
     arrTxtTags[i]->SetText(tag < tagNames.size() ? tagNames[tag].name : std::string());
   }
-  imgSpecialSkill->SetPicture(kit::Art(fmt::format("special_{}", static_cast<int>(hero.skillId))).picture);
+  imgSpecialSkill->SetPicture(heroes::SpecialSkillIcon(hero.skillId));
   const SpecialSkillWords& special = kSpecialSkills.at(static_cast<std::size_t>(hero.skillId));
   txtNameSpecial_->SetText(fmt::format("{}: <color={}>{}</color>", Localize(Key::SpecialSkilLDes), theme::kSun.ToHex(),
                                        Localize(special.name)));
@@ -238,13 +206,13 @@ void FormHero::SetInfor(const CharacterData& hero) {
 }
 
 void FormHero::ShowFigure(const CharacterData& hero) {
-  const RosterEntry& entry = LookOf(hero.id);
+  const RosterEntry& entry = heroes::RosterOf(hero.id);
   objHeroCurrent->SetLook(entry.look);
   if (!isShowEff) {
     const bool second = std::ranges::find(kSecondIdle, hero.id) != kSecondIdle.end() && !IsForReview();
     objHeroCurrent->Play(second ? "idle_fly_L2" : "idle_fly_L", true, 0);
   }
-  const std::array<Picture, 3> icons = SkillIcons(entry.buttonSkin);
+  const std::array<Picture, 3> icons = heroes::SkillIcons(entry.buttonSkin);
   for (std::size_t i = 0; i < icons.size(); ++i) skillIcons_[i]->SetPicture(icons[i]);
   skillIcons_[3]->SetPicture(kit::Art(IsForReview() ? "teleport_0" : "teleport_1").picture);
 }
@@ -332,18 +300,6 @@ void FormHero::ShowSkills(const CharacterData& hero) {
   }
 }
 
-void FormHero::_OnClickTile(int id) {
-  if (id >= 0 && id < std::ssize(arrItemCurrent)) SnapTo(*arrItemCurrent[static_cast<std::size_t>(id)]);
-}
-
-void FormHero::_OnClickPrev() {
-  if (hasHero_ && dataCharCurrent_.id > 0) _OnClickTile(dataCharCurrent_.id - 1);
-}
-
-void FormHero::_OnClickNext() {
-  if (hasHero_) _OnClickTile(dataCharCurrent_.id + 1);
-}
-
 void FormHero::LateUpdate() {
   if (isShowEff) {
     timershowEff += Time::Delta();
@@ -354,42 +310,6 @@ void FormHero::LateUpdate() {
   }
   if (objLstHero && objLstHero->IsActiveSelf() && !arrItemCurrent.empty()) FollowCarousel();
 }
-
-void FormHero::FollowCarousel() {
-  // The tile nearest the middle of the row is the hero shown.
-  const float middle = Widget::Of(scrollRect->Owner()).WorldCenter().x;
-  ItemHeroShop* nearest = nullptr;
-  float best = 0;
-  for (const Ref<ItemHeroShop>& tile : arrItemCurrent) {
-    const float distance = std::abs(Widget::Of(tile->Owner()).WorldCenter().x - middle);
-    if (nearest && distance >= best) continue;
-    nearest = tile.Get();
-    best = distance;
-  }
-  if (nearest && nearest != itemHeroCurrent.Get()) Centre(*nearest);
-
-  // A fling that slows down, or a finger that lets go, settles the row on that tile.
-  const float speed = std::abs(scrollRect->velocity);
-  if (scrollRect->IsHeld() || speed > kFlingSpeed) {
-    isDragging = true;
-  } else if (isDragging && itemHeroCurrent) {
-    isDragging = false;
-    SnapTo(*itemHeroCurrent);
-  }
-}
-
-void FormHero::Centre(ItemHeroShop& tile) {
-  if (itemHeroCurrent) itemHeroCurrent->OnLeft();
-  itemHeroCurrent = Ref<ItemHeroShop>(tile);
-  tile.OnCentred(*contentPanel);
-  if (isOpened && VariableSystem::IsSound) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(kTileClip);
-  }
-  SetInfor(tile.charData);
-  ResetEff();
-}
-
-void FormHero::SnapTo(ItemHeroShop& tile) { scrollRect->CenterOn(tile.Owner(), kSnapSeconds); }
 
 void FormHero::ShowEffChar(bool blockInput) {
   isShowEff = true;
@@ -407,114 +327,6 @@ void FormHero::ResetEff() {
   if (canvasGroup) canvasGroup->interactable = true;
 }
 
-void FormHero::Refuse(bool souls) {
-  ShowHeroList(false);
-  MenuManager& menu = Menu();
-  PopupNoCoin* popup = souls ? menu.popupNotEnoughSoul.Get() : menu.formPopupNoCoin.Get();
-  if (popup) {
-    popup->Open();
-  } else {
-    ShowHeroList(true);
-  }
-}
-
-void FormHero::_OnClickUnlock() {
-  if (!hasHero_ || dataCharCurrent_.isUnlock) return;
-  PlaySoundClick();
-  const CharacterData& hero = dataCharCurrent_;
-  switch (hero.typeUnlock) {
-    // The PvP-coin shop, the pass and the flash sale sell these heroes; they open from their own buttons.
-    case TypeUnlock::CoinPvp:
-    case TypeUnlock::VipMember:
-    case TypeUnlock::FlashSale:
-      return;
-    case TypeUnlock::Dollar:
-      if (CC_Interface::current) CC_Interface::current->PurchaseItem(hero.iapPrice);
-      return;
-    case TypeUnlock::Souls:
-      if (VariableSystem::GetCountSouls(soulsCurrent) < hero.coinUnlock) return Refuse(true);
-      VariableSystem::SpendSouls(soulsCurrent, hero.coinUnlock);
-      break;
-    case TypeUnlock::Coin:
-    case TypeUnlock::Hero:
-      if (VariableSystem::Coins.Get() < hero.coinUnlock) return Refuse(false);
-      VariableSystem::LogResource("sink", "buyhero", hero.coinUnlock);
-      VariableSystem::SpendCoins(hero.coinUnlock);
-      break;
-  }
-  ShowEffChar(true);
-  Unlock();
-  SetTextCoin();
-}
-
-void FormHero::OnPurchaseSuccessfull() {
-  if (!hasHero_) return;
-  ShowEffChar(true);
-  Unlock();
-}
-
-void FormHero::Unlock() {
-  const auto id = static_cast<std::size_t>(dataCharCurrent_.id);
-  DataCache::arrCharData.at(id).isUnlock = true;
-  DataCache::SaveDataChar();
-  _Init();
-  SetInfor(DataCache::arrCharData.at(id));
-  VariableSystem::CountHeroUnlocked = VariableSystem::CountHeroUnlocked + 1;
-}
-
-void FormHero::_OnClickUpgrade() {
-  if (!hasHero_ || !dataCharCurrent_.isUnlock || IsAtCap(dataCharCurrent_)) return;
-  const bool halfPrice = IsForReview() && VariableSystem::IsVipPvp.Get() != 0;
-  const int price = heroes::LevelUpPrice(dataCharCurrent_, halfPrice);
-  PlaySoundClick();
-  if (VariableSystem::Coins.Get() < price) return Refuse(false);
-
-  const HeroID id = dataCharCurrent_.id;
-  DataCache::arrCharData.at(static_cast<std::size_t>(id)).level = dataCharCurrent_.level + 1;
-  VariableSystem::SpendCoins(price);
-  VariableSystem::LogResource("sink", "upgradehero", price);
-  SetTextCoin();
-  DataCache::SaveDataChar(id);
-  const CharacterData raised = DataCache::GetDataChar(id);
-  CheckShowSkillUpgrade(raised);
-  SetInfor(raised);
-  ShowEffChar(false);
-  _Init();
-}
-
-void FormHero::CheckShowSkillUpgrade(const CharacterData& hero) {
-  if (!popupSkillUpgrade) return;
-  const std::array<Picture, 3> icons = SkillIcons(LookOf(hero.id).buttonSkin);
-  popupSkillUpgrade->SetImageSkill(icons[0], icons[1], icons[2]);
-  const std::array levels{hero.levelSkill1, hero.levelPower1, hero.levelPower2, hero.levelTele};
-  for (int row = 0; row < PopupSkillUpgrade::kRows; ++row) {
-    const int level = levels[static_cast<std::size_t>(row)];
-    if (level <= arrLevelSkill[static_cast<std::size_t>(row)]) continue;
-    popupSkillUpgrade->SetSttObjItem(row);
-    popupSkillUpgrade->SetTxtSkill(row, level);
-    if (!popupSkillUpgrade->isOpened) popupSkillUpgrade->Open();
-  }
-}
-
-void FormHero::_OnClickBreakThrough() {
-  if (!hasHero_ || !dataCharCurrent_.isUnlock) return;
-  if (VariableSystem::GetCountSouls(soulsCurrent) < soulsNeedToBreak) return Refuse(true);
-  VariableSystem::SpendSouls(soulsCurrent, soulsNeedToBreak);
-  const HeroID id = dataCharCurrent_.id;
-  DataCache::arrCharData.at(static_cast<std::size_t>(id)).indexBreakthrough = dataCharCurrent_.indexBreakthrough + 1;
-  DataCache::SaveDataChar();
-  _Init();
-  const CharacterData broken = DataCache::GetDataChar(id);
-  SetInfor(broken);
-  if (!popupEffStar) return;
-  const Picture icon = kit::Art(fmt::format("special_{}", static_cast<int>(broken.skillId))).picture;
-  if (broken.indexBreakthrough == 1) {
-    popupEffStar->_Init(false, true, icon);
-  } else {
-    popupEffStar->_Init(broken.indexBreakthrough > kGoldenSteps, false, icon);
-  }
-}
-
 void FormHero::_OnShowInforSkill() {
   if (!hasHero_ || !popupInforSkill) return;
   PlaySoundClick();
@@ -523,51 +335,12 @@ void FormHero::_OnShowInforSkill() {
   const SpecialSkillWords& words = kSpecialSkills.at(static_cast<std::size_t>(hero.skillId));
   const std::string text = fmt::format("<color='{}'>{}</color>: {} {}", words.colour, Localize(words.name),
                                        Localize(words.description), EffectText(row));
-  popupInforSkill->_Init(kit::Art(fmt::format("special_{}", static_cast<int>(hero.skillId))).picture, text);
+  popupInforSkill->_Init(heroes::SpecialSkillIcon(hero.skillId), text);
 }
 
 void FormHero::_OnShowInforLockSkill() {
   PlaySoundClick();
   if (PopupTitleNotify* notice = Menu().popupTitleNotify.Get()) notice->_Init(Key::TitleUnlockSpecial);
-}
-
-void FormHero::CheckTutorial() {
-  if (Prefs().GetInt(KeyData::keyTutorialUpgrade) != 0 || IsForReview()) return;
-  const auto& table = DataCache::arrCharData;
-  const bool due =
-      table.size() > kTutorialRecruit && table[kTutorialFirstHero].level == 0 && !table[kTutorialRecruit].isUnlock;
-  if (FormBase* tutorial = Menu().formTutorialUpgrade.Get(); due && tutorial) tutorial->Open();
-  Prefs().SetInt(KeyData::keyTutorialUpgrade, 1);
-}
-
-GameObject* FormHero::Reveal(Landmark landmark) {
-  if (!IsBuilt()) return nullptr;
-  const auto tile = [this](HeroID id) -> GameObject* {
-    if (id >= std::ssize(arrItemCurrent)) return nullptr;
-    ItemHeroShop& item = *arrItemCurrent[static_cast<std::size_t>(id)];
-    SnapTo(item);
-    return &item.Owner();
-  };
-  switch (landmark) {
-    case Landmark::RecruitTile:
-      return tile(kTutorialRecruit);
-    case Landmark::FirstHeroTile:
-      return tile(kTutorialFirstHero);
-    case Landmark::UnlockButton:
-      return objBtnBuy.Get();
-    case Landmark::UpgradeButton:
-      return objBtnUpgrade.Get();
-    case Landmark::Stats:
-      return statsPanel_.Get();
-    case Landmark::Skills:
-      return skillsPanel_.Get();
-  }
-  return nullptr;
-}
-
-float FormHero::GetLimitBreakthrough(RankID rank) {
-  const DataPriceSoulRank* souls = Tables::Ingame().SoulPriceOf(rank);
-  return souls ? Tables::Ingame().BreakThroughAt(souls->limitBreakThrough).factorBP : 0;
 }
 
 }  // namespace brawlora
