@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 #include "engine/services/store.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
@@ -146,6 +147,18 @@ TEST_F(HeroScreen, TooFewSoulsForABreakthroughRefuse) {
   EXPECT_TRUE(Menu().popupNotEnoughSoul->isOpened);
   EXPECT_EQ(DataCache::arrCharData[1].indexBreakthrough, 0);
   EXPECT_EQ(VariableSystem::GetCountSouls(SoulsID::Soul2), 9);
+}
+
+TEST_F(HeroScreen, AHeroSoldForMoneyIsAskedOfTheStoreAndOwnedOnceItIsPaid) {
+  constexpr HeroID kSoldHero = 74;
+  OpenOn(kSoldHero);
+  Play("tap FormHero/_OnClickUnlock\nwait 0.5");
+  EXPECT_EQ(CC_Interface::current->productID, "brw_rankl_char");
+  EXPECT_FALSE(DataCache::arrCharData[kSoldHero].isUnlock);
+  // The store's grant names the hero shown.
+  Screen().OnPurchaseSuccessfull();
+  EXPECT_TRUE(DataCache::arrCharData[kSoldHero].isUnlock);
+  EXPECT_EQ(Prefs().GetString("Char_Unlock_74"), "True");
 }
 
 TEST_F(HeroScreen, OnlyAnOwnedHeroRaisesTheStrongestBattlePower) {
