@@ -9,11 +9,17 @@
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/popups/popup_gift_end_rank.h"
+#include "menus/popups/popup_gift_hero.h"
+#include "menus/popups/popup_gift_pack.h"
+#include "menus/popups/popup_no_coin.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
 #include "menus/system/popup_title_notify.h"
+#include "modes/heroes/form_hero.h"
+#include "modes/heroes/skill_popups.h"
 #include "modes/select/form_select_difficult.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/select/form_select_map.h"
@@ -66,8 +72,13 @@ void CreatePickScreens(MenuManager& menu, GameObject& canvas) {
   menu.formSelectMap = CreateForm<FormSelectMap>(canvas);
 }
 
-void CreateHeroScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
-  // Heroes and souls.
+void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
+  // Heroes and souls, and the hero screen's own popups over it.
+  FormHero& hero = CreateForm<FormHero>(canvas);
+  menu.formHero = hero;
+  hero.popupSkillUpgrade = CreateForm<PopupSkillUpgrade>(canvas);
+  hero.popupInforSkill = CreateForm<PopupInforSkill>(canvas);
+  hero.popupEffStar = CreateForm<PopupEffectStar>(canvas);
 }
 
 void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
@@ -93,6 +104,11 @@ void CreatePopups(MenuManager& menu, GameObject& canvas) {
   menu.formPopupGetSoul = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
   menu.formPopupGetMoreGift = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::GiftCode);
   menu.popupGetCoinPvp = CreateForm<PopupGetCoinPvp>(canvas);
+  menu.popupGiftEndRank = CreateForm<PopupGiftEndRank>(canvas);
+  menu.formGiftHero = CreateForm<PopupGiftHero>(canvas);
+  menu.formGiftPack = CreateForm<PopupGiftPack>(canvas);
+  menu.formPopupNoCoin = CreateForm<PopupNoCoin>(canvas, PopupNoCoin::Lacks::Coins);
+  menu.popupNotEnoughSoul = CreateForm<PopupNoCoin>(canvas, PopupNoCoin::Lacks::Souls);
   menu.popupTitleNotify = CreateForm<PopupTitleNotify>(canvas);
 }
 

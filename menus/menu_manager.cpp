@@ -18,6 +18,7 @@
 #include "menus/system/form_update.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/heroes/form_hero.h"
 #include "modes/tower/data_tower_mode.h"
 
 namespace brawlora {
@@ -126,7 +127,14 @@ bool MenuManager::StartFirstFight() {
 bool MenuManager::ReturnFromFight() {
   // The screens that these return to come with their modes; each flag is cleared all the same, so that it is one-shot.
   bool routed = false;
-  if (std::exchange(VariableSystem::isOpenShopHeroFromGame, false)) routed = true;
+  if (std::exchange(VariableSystem::isOpenShopHeroFromGame, false)) {
+    // Until the upgrade tutorial has been offered, the player is taken to it from the menu instead.
+    if (Prefs().GetInt(KeyData::keyTutorialUpgrade) == 1 && formHero) {
+      formHero->Open();
+      formHero->CheckTutorial();
+    }
+    routed = true;
+  }
   if (std::exchange(VariableSystem::isOpenVerusMode, false)) routed = true;
   if (std::exchange(VariableSystem::isOpenPvpModeFormGame, false)) VariableSystem::gameMode = GameMode::Pvp;
   if (std::exchange(VariableSystem::isOpenPowerChallengeMode, false)) {

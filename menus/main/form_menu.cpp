@@ -16,12 +16,15 @@
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_setting.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
 
 namespace brawlora {
 namespace {
 
 constexpr float kDailyChallengeCheck = 4;
+/// After the hero screen has opened, it offers its tutorial.
+constexpr float kCheckTutorialHero = 0.5f;
 constexpr int kFlashSaleOffers = 3;
 /// Each box of a day gives this much more than the one before it.
 constexpr int kPlayTimeStep = 1000;
@@ -165,7 +168,15 @@ void FormMenu::_OnClickPlay() {
   // The review presentation's Play leads to the tower, which comes with its mode.
   GoTo(IsForReview() ? nullptr : Menu().formSelectMode.Get());
 }
-void FormMenu::_OnClickHero() { GoTo(nullptr); }
+void FormMenu::_OnClickHero() {
+  GoTo(Menu().formHero.Get());
+  Run(IEdelayCheckTutHero());
+}
+
+Routine FormMenu::IEdelayCheckTutHero() {
+  co_await Seconds(kCheckTutorialHero);
+  if (FormHero* hero = Menu().formHero.Get()) hero->CheckTutorial();
+}
 void FormMenu::_OnClickShop() { GoTo(nullptr); }
 void FormMenu::_OnClickPack() { GoTo(nullptr); }
 void FormMenu::_OnClickFreeCoin() { GoTo(nullptr); }

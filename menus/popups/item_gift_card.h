@@ -28,8 +28,6 @@ class ItemGiftCard : public Component {
   void OnGifted();
 
  private:
-  void ShowFace(bool up);
-
   Ref<GameObject> imgNotOpen;
   Ref<GameObject> objGiftCoin;
   Ref<GameObject> objGiftPvp;

@@ -52,6 +52,12 @@ void PopupGetCoin::_InitGiftMore(int coin, int coinPvp, int soulType, int soulVa
   Open();
 }
 
+const Picture& PopupGetCoin::SoulShown() const {
+  static const Picture kNone;
+  const Ref<Image>& image = shows_ == Shows::GiftCode ? imgSoulGift : imgItems;
+  return image ? image->GetPicture() : kNone;
+}
+
 void PopupGetCoinPvp::_Init(int coin) {
   EnsureBuilt();
   txtCoin->SetText(Plus(coin));

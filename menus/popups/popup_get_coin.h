@@ -28,6 +28,8 @@ class PopupGetCoin : public BriefPopup {
   void _Init(int coin, int id = 0);
   /// For a gift code. `soulType` counts from 1, and 0 is no souls.
   void _InitGiftMore(int coin, int coinPvp, int soulType, int soulValue);
+  /// The soul picture of the single grant, or of the gift code's soul row; empty when none shows.
+  const Picture& SoulShown() const;
 
  private:
   void Build() override;

@@ -1,4 +1,5 @@
-// Presents a hero that was just given. Callers name the hero by a display id, of which there are 31.
+// Presents a hero that was just given. Callers name the hero by a display id: display id d is hero 59 + d, and the
+// first 31 of them have their name written under the picture.
 #pragma once
 
 #include <optional>
@@ -12,21 +13,28 @@ class FighterFigure;
 
 class PopupGiftHero : public FormBase {
  public:
+  /// The hero of display id 0, and how many display ids carry a name.
+  static constexpr HeroID kFirstHero = 59;
+  static constexpr int kNamedIds = 31;
+
   /// The display id shown.
   int ID = 0;
 
-  /// The hero that a display id stands for, if any.
+  /// The hero that a display id stands for; none for an id with no picture.
   static std::optional<HeroID> HeroShownAs(int id);
 
   void Init(int id);
   void Open() override;
   void Close() override;
+  /// Whether a picture shows; an id with none shows an empty stage.
+  bool ShowsPicture() const;
 
  private:
   void Build() override;
   void SetGiftHero();
 
   Ref<FighterFigure> figure_;
+  Ref<GameObject> stage_;
   Ref<kit::RankWidget> rank_;
   Ref<Label> txtName;
 };

@@ -1,4 +1,5 @@
-// Tells a player who cannot pay where more coins, or more souls, are to be had, and takes them there.
+// Tells a player who cannot pay where more coins, or more souls, are to be had, and takes them there. Each way on shows
+// only while its screen is part of the scene.
 #pragma once
 
 #include "foundation/ui/form_base.h"
@@ -12,18 +13,20 @@ class PopupNoCoin : public FormBase {
 
   void Open() override;
 
- private:
-  void Build() override;
   void _OnClickGoShop();
   void _OnClickPlayMode();
   void _OnClickSoulManager();
   void _OnClickGoFree();
   void _OnClickClose();
 
+ private:
+  void Build() override;
+
   Lacks lacks_;
   /// The mentor, and the way to the free coins: neither is in the review presentation.
   Ref<GameObject> objMC;
   Ref<GameObject> objBtnFree;
+  Ref<GameObject> btnShop_, btnPlayMode_, btnSoulManager_;
 };
 
 }  // namespace brawlora

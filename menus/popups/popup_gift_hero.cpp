@@ -1,0 +1,65 @@
+#include "menus/popups/popup_gift_hero.h"
+
+#include "engine/ui/label.h"
+#include "foundation/fighters/fighter_figure.h"
+#include "foundation/fighters/roster.h"
+#include "foundation/ui/kit.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
+#include "modes/heroes/hero_numbers.h"
+
+namespace brawlora {
+
+std::optional<HeroID> PopupGiftHero::HeroShownAs(int id) {
+  const int heroes = static_cast<int>(Roster::Get().heroes.size());
+  if (id < 0 || kFirstHero + id >= heroes) return std::nullopt;
+  return kFirstHero + id;
+}
+
+void PopupGiftHero::Init(int id) {
+  ID = id;
+  Open();
+}
+
+void PopupGiftHero::Open() {
+  FormBase::Open();
+  SetGiftHero();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
+    menu->formMenu->SetEnableOutline(false, 0, false);
+  }
+}
+
+void PopupGiftHero::SetGiftHero() {
+  EnsureBuilt();
+  stage_->SetActive(false);
+  const std::optional<HeroID> hero = HeroShownAs(ID);
+  // A name is written only for the named ids; past them the name of the hero before stays.
+  if (hero && ID < kNamedIds) txtName->SetText(Roster::Get().Hero(*hero).name);
+  if (!hero) return;
+  const RosterEntry& entry = Roster::Get().Hero(*hero);
+  figure_->SetLook(entry.look);
+  figure_->Play("idle_fly_L", true, 0);
+  rank_->SetRank(heroes::RankText(entry.rank, *hero));
+  stage_->SetActive(true);
+}
+
+bool PopupGiftHero::ShowsPicture() const { return stage_ && stage_->IsActiveSelf(); }
+
+void PopupGiftHero::Close() {
+  if (stage_) stage_->SetActive(false);
+  FormBase::Close();
+}
+
+void PopupGiftHero::Build() {
+  const View stage = Stack({kit::Rays(480), kit::Glow(360), FighterPreview(300).Bind(figure_).Offset({0, -10}),
+                            kit::RankBadge("S", 70).Bind(rank_).Pin(Anchor::TopLeft, {30, 10})})
+                         .Size(320)
+                         .Bind(stage_);
+  MountPopup(kit::PopupFrame({.title = Key::NewHero, .onClose = HANDLER(Close), .width = 560},
+                             {kit::Text(Key::YouUnlocked, theme::kOverline), Stack({stage}).Size(320),
+                              kit::Text("", theme::kTitle.Golden()).Bind(txtName),
+                              kit::Button(Tone::Primary, Caption{"heroes.claim"}, HANDLER(Close))}),
+             HANDLER(Close));
+}
+
+}  // namespace brawlora
