@@ -66,6 +66,8 @@ def main():
     parser.add_argument('--quick', action='store_true')
     options = parser.parse_args()
     seeds = range(1, 2 if options.quick else options.seeds + 1)
+    if not Path(options.playtest).is_file():
+        sys.exit(f'there is no {options.playtest}: build the release preset, or name the playtest with --playtest')
 
     heroes = json.loads((TABLES / 'heroes.json').read_text())['heroes']
     levels = json.loads((TABLES / 'story.json').read_text())['levels']
