@@ -1,6 +1,8 @@
 // Sheets for judging the fighters: every clip as a strip of frames, everyone in the roster, and a bout in motion.
 #include <array>
 
+#include "battle/arena/arena.h"
+#include "battle/arena/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/ghost_trail.h"
 #include "engine/draw/camera.h"
@@ -18,11 +20,11 @@ constexpr int kFramesPerStrip = 7;
 constexpr int kStripsPerRow = 2;
 constexpr float kCaptionSize = 14;
 
-/// Equal square cells that fill the view, row by row.
+/// Equal square cells that fill the view, row by row, over a plain backdrop unless the scene has its own.
 class Sheet {
  public:
-  explicit Sheet(int count, int columns = 0) {
-    GameObject::Create("Camera").Add<Camera>().background = kBackdrop;
+  explicit Sheet(int count, int columns = 0, bool backdrop = true) {
+    GameObject::Create("Camera").Add<Camera>().background = backdrop ? kBackdrop : kClear;
     view_ = Camera::MainView().VisibleRect();
     columns_ = columns ? columns : int(std::ceil(std::sqrt(float(count) * Camera::Aspect())));
     const int rows = (count + columns_ - 1) / columns_;
@@ -88,12 +90,20 @@ void BuildStrips(const FighterLook& look, bool airborne) {
   }
 }
 
-void BuildLineUp(const std::vector<RosterEntry>& entries) {
+void BuildLineUp(const std::vector<const RosterEntry*>& entries, bool backdrop = true) {
   constexpr std::array kIdles = {"idle", "idle_fly_L", "idle2", "idle_fly_L2", "idle_fly_R"};
-  Sheet sheet(int(entries.size()));
-  for (const RosterEntry& entry : entries) {
-    sheet.NextFigure(entry.look).Play(kIdles[std::size_t(entry.id) % kIdles.size()], true, 0);
+  Sheet sheet(int(entries.size()), 0, backdrop);
+  for (std::size_t place = 0; place < entries.size(); ++place) {
+    sheet.NextFigure(entries[place]->look).Play(kIdles[place % kIdles.size()], true, 0);
   }
+}
+
+std::vector<const RosterEntry*> Everyone(std::initializer_list<const std::vector<RosterEntry>*> lists) {
+  std::vector<const RosterEntry*> entries;
+  for (const auto* list : lists) {
+    for (const RosterEntry& entry : *list) entries.push_back(&entry);
+  }
+  return entries;
 }
 
 /// Flies in, strikes three times and is knocked down, over and over, through the real state machine.
@@ -145,8 +155,17 @@ class Sparring : public Component {
 void BuildFighterClips() { BuildStrips(Roster::Get().Hero(0).look, false); }
 void BuildFighterAirClips() { BuildStrips(Roster::Get().Ally(AllyRole::HeroCutIn).look, true); }
 void BuildApeClips() { BuildStrips(Roster::Get().Ape(0).look, false); }
-void BuildHeroes() { BuildLineUp(Roster::Get().heroes); }
-void BuildEnemies() { BuildLineUp(Roster::Get().enemies); }
+void BuildHeroes() { BuildLineUp(Everyone({&Roster::Get().heroes, &Roster::Get().humans})); }
+void BuildEnemies() { BuildLineUp(Everyone({&Roster::Get().enemies})); }
+
+/// Every hero and enemy over one arena, so that each can be seen to stand out from it wherever it flies.
+void BuildCrowdIn(int arena) {
+  Arena& scenery = GameObject::Create("Arena").Add<Arena>();
+  scenery.index = arena;
+  scenery.layer = StageLayer::kArena;
+  const Roster& roster = Roster::Get();
+  BuildLineUp(Everyone({&roster.heroes, &roster.humans, &roster.enemies}), false);
+}
 
 void BuildPortraits() {
   const Roster& roster = Roster::Get();

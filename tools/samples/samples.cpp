@@ -18,6 +18,12 @@ void BuildPrototype();
 void BuildRespawn();
 void BuildBlasts();
 void BuildHits();
+void BuildCrowdIn(int arena);
+
+template <int kArena>
+void BuildArena() {
+  BuildCrowdIn(kArena);
+}
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
@@ -37,6 +43,12 @@ std::span<const Sample> All() {
       {"respawn", BuildRespawn},
       {"blasts", BuildBlasts},
       {"hits", BuildHits},
+      {"arena_0", BuildArena<0>},
+      {"arena_1", BuildArena<1>},
+      {"arena_2", BuildArena<2>},
+      {"arena_3", BuildArena<3>},
+      {"arena_4", BuildArena<4>},
+      {"arena_5", BuildArena<5>},
   };
   return kSamples;
 }

@@ -87,7 +87,7 @@ def enemy_health(level):
 
 def enemy_damage(level):
     """By how many of its plain blows the par hero survives."""
-    return par_attack(level) * HEALTH_PER_ATTACK / ease(120, 65, level, 60)
+    return par_attack(level) * HEALTH_PER_ATTACK / ease(36, 22, level, 60)
 
 
 def enemy_ki(level):
