@@ -188,6 +188,13 @@ TEST_F(HeroTest, TheDestructionItemMakesItsStrikeMoreLikely) {
   EXPECT_LT(without, 30);
   EXPECT_GT(with, 300);
   EXPECT_LT(with, 500);
+
+  // The strike falls from high above the hero onto the enemy and lands once, a hundredfold.
+  Enemy().Hp = Enemy().MaxHp = 50000;
+  Enemy().isFeeze = true;
+  Hero().OnSkillDestruction();
+  EXPECT_FALSE(Enemy().isFeeze);
+  Play("wait 0.5\nexpect enemy.hp == 50000\nwait 1.5\nexpect enemy.hp == 40000");
 }
 
 TEST_F(HeroTest, ItStandsOnTheGroundAtEachHeightThatAFighterIsPlacedAt) {
