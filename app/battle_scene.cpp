@@ -3,6 +3,7 @@
 #include "battle/effects/hit_effects.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_templates.h"
+#include "battle/projectiles/skill_vornex.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
@@ -47,6 +48,7 @@ void BuildBattleScene() {
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();
   game.lstEffHit = HitEffectTemplates();
+  game.objVornex = SkillVornex::Template();
 
   GameObject& canvas = Canvas::Create().Owner();
   canvas.Add<FixResolutionCanvas>();

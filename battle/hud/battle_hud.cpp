@@ -168,7 +168,7 @@ View PauseButton(GameManager& game) {
 }
 
 View MoveModeToggle(GameManager& game) {
-  return Stack({kit::Pill("Move 8 Dir", theme::kInk.WithAlpha(0.55f), 26).Bind(game.txtModeMove)})
+  return Stack({kit::Pill("Move 4 Dir", theme::kInk.WithAlpha(0.55f), 26).Bind(game.txtModeMove)})
       .Size(124, 44)
       .OnClick({"moveMode", [&game] { game.OnChangeMoveDir(); }})
       .Pin(Anchor::BottomLeft, {300, 6});

@@ -48,7 +48,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   bool isSaveMe = false;
   /// The enemy makes no decisions.
   bool isTesting = false;
-  bool isMove8Direction = true;
+  /// Until the player switches, the hero moves along one axis at a time.
+  bool isMove8Direction = false;
   /// Real seconds of slow motion still to hold.
   float slomoDur = -1;
   bool IsMatchRunning() const { return isStartMatch && !isEndMatch; }

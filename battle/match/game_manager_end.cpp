@@ -4,7 +4,9 @@
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
 #include "foundation/core/utils.h"
+#include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
+#include "menus/system/form_loading.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 
@@ -102,6 +104,10 @@ void GameManager::OpenLoseScreen() {
     case GameMode::Versus:
     case GameMode::Trainning:
       if (!formLose->isOpened) formLose->Open();
+      break;
+    case GameMode::Challenge:
+      // The review presentation has no result for the daily challenge.
+      if (IsForReview()) formLoading->_Init("Menu", 1);
       break;
     default:
       break;

@@ -188,6 +188,13 @@ TEST_F(HeroTest, TheDestructionItemMakesItsStrikeMoreLikely) {
   EXPECT_LT(without, 30);
   EXPECT_GT(with, 300);
   EXPECT_LT(with, 500);
+
+  // The strike falls from high above the hero onto the enemy and lands once, a hundredfold.
+  Enemy().Hp = Enemy().MaxHp = 50000;
+  Enemy().isFeeze = true;
+  Hero().OnSkillDestruction();
+  EXPECT_FALSE(Enemy().isFeeze);
+  Play("wait 0.5\nexpect enemy.hp == 50000\nwait 1.5\nexpect enemy.hp == 40000");
 }
 
 TEST_F(HeroTest, ItStandsOnTheGroundAtEachHeightThatAFighterIsPlacedAt) {
@@ -229,15 +236,18 @@ TEST_F(HeroTest, MovesStopAtTheArenasEdgesAndAtTheWidestGap) {
   Face(9);
   Play("stick -1 0\nwait 3");
   EXPECT_NEAR(Hero().Position().x, -9, 0.3f);
+  // A fight begins in four directions, where a slanted stick moves along its larger axis alone.
+  Play("expect texts has \"Move 4 Dir\"\nstick 0.8 0.6\nwait 0.5\nstick 0 0\nexpect hero.x > -8");
+  EXPECT_TRUE(Hero().isOnGround);
+  Match().OnChangeMoveDir();
   Play("stick 0.8 0.6\nwait 6\nstick 0 0");
   EXPECT_EQ(Hero().Position().x, 16.8f);
   EXPECT_EQ(Hero().Position().y, 6);
   EXPECT_FALSE(Hero().isOnGround || Hero().isMove);
 
-  // In four directions nothing is left of the last diagonal.
+  // Back in four directions, nothing is left of the last diagonal.
   Match().OnChangeMoveDir();
   Play("stick -0.8 -0.6\nwait 0.5\nstick 0 0\nexpect hero.y == 6\nexpect hero.x < 14");
-  Match().OnChangeMoveDir();
   Play("key S down\nwait 2\nkey S up\nwait 0.1");
   EXPECT_TRUE(Hero().isOnGround && !Hero().isMove);
 }

@@ -150,6 +150,13 @@ TEST_F(MatchTest, AReviveGivesItsModesShareOfHealthAndComesOnce) {
   }
 }
 
+TEST_F(MatchTest, ADailyChallengeLostInReviewGoesBackToTheMenu) {
+  Begin("challenge review=1");
+  Finish(Hero());
+  EXPECT_FALSE(Match().isSaveMe);
+  EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 8));
+}
+
 TEST_F(MatchTest, TheCountdownRestartsTheMatchAfterThreeSeconds) {
   Begin("story");
   Match().isStartMatch = false;
