@@ -76,6 +76,7 @@ void FormSaveMe::Build() {
                                                    .With<kit::Pulse>(),
                                            })})
                          .Named("PanelAreYouReady")
+                         .BlockTouches()
                          .Hidden();
   ready.Bind(objPnAreyouready).AttachTo(*Owner().Parent());
 }
