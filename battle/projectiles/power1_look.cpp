@@ -68,8 +68,8 @@ void BeamBody(const Frame& f, const Shaft& s, Color body) {
 
 void BeamEnds(const Frame& f, const Shaft& s, float headScale = 1) {
   const float pulse = 1 + 0.12f * std::sin(f.age * 40);
-  Flare(f, {0, 0}, s.half * 1.5f * pulse, 6);
-  Flare(f, {s.length, 0}, s.half * 1.25f * headScale * pulse);
+  Flare(f, {0, 0}, s.half * 0.75f * pulse, 6);
+  Flare(f, {s.length, 0}, s.half * 0.7f * headScale * pulse);
 }
 
 /// A wave along the shaft: `amplitude` across, `waves` a unit of length, running outward at `speed`.
@@ -88,8 +88,8 @@ void DrawSpiralBeam(const Frame& f, const Shaft& s) {
   BeamBody(f, s, f.style.energy);
   constexpr std::size_t kSteps = 48;
   for (const float offset : {0.0f, kPi}) {
-    const auto back = Wave<kSteps>(s, s.half * 1.5f, 1.6f, f.age * 30 + offset, s.half * 0.5f, f.deep);
-    const auto ribbon = Wave<kSteps>(s, s.half * 1.5f, 1.6f, f.age * 30 + offset, s.half * 0.32f, f.style.core);
+    const auto back = Wave<kSteps>(s, s.half * 1.25f, 1.6f, f.age * 30 + offset, s.half * 0.5f, f.deep);
+    const auto ribbon = Wave<kSteps>(s, s.half * 1.25f, 1.6f, f.age * 30 + offset, s.half * 0.32f, f.style.core);
     f.painter.Stroke(back, 0.4f);
     f.painter.Stroke(ribbon, 0.4f);
   }
@@ -184,7 +184,7 @@ void DrawSteelBeam(const Frame& f, const Shaft& s) {
   const Vec2 glint{s.length * run, h * 0.7f * (1 - run)};
   f.painter.Glow(glint, Vec2(0.8f), Faded(f.style.core, 0.9f));
   f.painter.FillPolygon(StarOutline(f.age * 300, 4, 0.7f, 0.12f, glint), kWhite);
-  Flare(f, {0, 0}, s.half * 1.6f, 4);
+  Flare(f, {0, 0}, s.half * 0.8f, 4);
 }
 
 void DrawVoidBeam(const Frame& f, const Shaft& s) {
@@ -205,7 +205,7 @@ void DrawVoidBeam(const Frame& f, const Shaft& s) {
   f.painter.FillCircle({s.length, 0}, s.half * 1.6f, f.style.core);
   f.painter.FillCircle({s.length, 0}, s.half * 1.2f, kDark);
   f.painter.StrokeArc({s.length, 0}, s.half * 1.9f, 0.1f, f.style.core, f.age * 500, f.age * 500 + 120);
-  Flare(f, {0, 0}, s.half * 1.3f, 5);
+  Flare(f, {0, 0}, s.half * 0.7f, 5);
 }
 
 void DrawSunBeam(const Frame& f, const Shaft& s) {
@@ -221,8 +221,8 @@ void DrawSunBeam(const Frame& f, const Shaft& s) {
     }
   }
   BeamBody(f, {s.length, s.half * 1.2f}, f.style.energy);
-  Flare(f, {0, 0}, s.half * 2, 12);
-  Flare(f, {s.length, 0}, s.half * 1.7f, 12);
+  Flare(f, {0, 0}, s.half * 0.9f, 12);
+  Flare(f, {s.length, 0}, s.half * 0.85f, 12);
 }
 
 void DrawAstralBeam(const Frame& f, const Shaft& s) {
@@ -314,7 +314,7 @@ void DrawRay(const Frame& f) {
   for (int i = 0; i < 3; ++i) {
     Ellipse(f, {0.6f + float(i) * 0.7f, 0}, {h * 0.5f, h * (4.2f - float(i))}, 0.07f, f.style.core);
   }
-  Flare(f, {kLength, 0}, h * 2.2f, 10);
+  Flare(f, {kLength, 0}, h * 1.6f, 10);
 }
 
 void DrawSeed(const Frame& f) {
@@ -407,6 +407,17 @@ void DrawEmberBall(const Frame& f) {
   Flare(f, {}, r * 0.4f, 10);
 }
 
+void DrawHalo(const Frame& f) {
+  // A ring of light that turns behind a ball as it gathers, in broken arcs.
+  const float r = f.style.size;
+  const float pulse = 1 + 0.08f * std::sin(f.age * 14);
+  f.painter.Glow({}, Vec2(r * 2.6f * pulse), Faded(f.style.energy, 0.5f));
+  for (int i = 0; i < 4; ++i) {
+    const float from = f.age * 200 + float(i) * 90;
+    f.painter.StrokeArc({}, r * 1.75f * pulse, r * 0.12f, Faded(f.style.core, 0.8f), from, from + 55);
+  }
+}
+
 void DrawSlash(const Frame& f) {
   // A crescent cut through the body's height, with speed lines behind it.
   const float h = f.style.size;
@@ -482,6 +493,8 @@ void Power1Look::Draw(Painter& painter) const {
       return DrawSporeBall(f);
     case EmberBall:
       return DrawEmberBall(f);
+    case Halo:
+      return DrawHalo(f);
     case Slash:
       return DrawSlash(f);
     default:

@@ -35,6 +35,8 @@ enum class Power1Shape {
   StarBall,
   SporeBall,
   EmberBall,
+  /// A turning ring of broken arcs behind a ball.
+  Halo,
   /// The slash and streak of a dash strike, round the fighter's body.
   Slash,
 };

@@ -179,8 +179,8 @@ void BuildBall(GameObject& object, const Look& look) {
              .size = {0.05f, 0.1f},
              .endScale = 0.3f,
              .fadeOut = 0.5f});
-  GameObject& flash = object.AddChild("Flash");
-  AddLook(flash, {Prism, look.core, look.energy, look.size});
+  GameObject& halo = object.AddChild("Halo");
+  AddLook(halo, {Halo, look.core, look.energy, look.size * 2}, FighterLayer::kGlow - 1);
   AddTrail(object, look, look.size * 3, 0.18f);
   GameObject& hit = object.AddChild("Hit");
   constexpr float kFullGrowth = 3.5f;
@@ -214,7 +214,7 @@ std::vector<ObjectTemplate> Power1Templates() {
       /*  9 frost tide beam      */ {[](GameObject& o) { BuildBeam(o, {TideBeam,    0xF0FFFF, 0x7FE0FF, 0.55f}); }},
       /* 10 spore ball           */ {[](GameObject& o) { BuildBall(o, {SporeBall,   0xFFF0FA, 0xFF62C8, 0.35f}); }},
       /* 11 prism ray            */ {[](GameObject& o) { BuildRay(o, {Prism, 0xFFF6FB, 0xFF7EBE, 0.5f},
-                                                                    {Ray,   0xFFF6FB, 0xFF7EBE, 0.12f}); }},
+                                                                    {Ray,   0xFFF6FB, 0xFF7EBE, 0.16f}); }},
       /* 12 rose crackle beam    */ {[](GameObject& o) { BuildBeam(o, {CrackleBeam, 0xFFF0F8, 0xFF5FB8, 0.55f}); }},
       /* 13 seed                 */ {[](GameObject& o) { BuildSeed(o, {Seed,        0xF4FFE0, 0x35B05E, 0.45f}); }},
       /* 14 sun beam             */ {[](GameObject& o) { BuildBeam(o, {SunBeam,     0xFFFBE6, 0xFFB21F, 0.6f}); }},
