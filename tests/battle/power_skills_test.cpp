@@ -1,6 +1,7 @@
-// Every power skill of every fighter kind, and of each hero that has its own, fired from both sides at a standing
+// The skills that throw, of every fighter kind and of each hero that has its own, fired from both sides at a standing
 // opponent: each lands for its multiple of the damage base, never hurts its thrower, gives the camera and the dark
-// layer back and leaves nothing behind, also when the thrower is struck while it charges.
+// layer back and leaves nothing behind, also when the thrower is struck while it charges. A skill joins with its rows
+// and its case of `Use`.
 #include <set>
 
 #include "battle/camera/camera_controller.h"
@@ -13,7 +14,8 @@
 namespace brawlora {
 namespace {
 
-enum class Use { Power1 };
+/// The skill that a row fires. Each has its button, its state of the enemy's AI and its component.
+enum class Use { Skill1, Power1 };
 
 struct Row {
   std::string label;
@@ -23,7 +25,7 @@ struct Row {
   Use use;
   /// The damage dealt, in the thrower's damage base.
   float multiple;
-  /// The template that the use fires, if it fires one.
+  /// The template that the use fires, if it fires one and the row checks it.
   std::string object = "";
   /// Given to the thrower after the set-up, for a kind that no hero or opponent of the modes has.
   std::optional<Characters> kind = std::nullopt;
@@ -32,53 +34,95 @@ struct Row {
 std::string Versus(int hero, int enemy) {
   return "versus hero=" + std::to_string(hero) + " enemy=" + std::to_string(enemy);
 }
-Row Hero(std::string label, int hero, float multiple, std::string object) {
-  return {std::move(label), Versus(hero, 0), TargetType::Player, Use::Power1, multiple, std::move(object)};
+Row Hero(std::string label, int hero, Use use, float multiple, std::string object = "") {
+  return {std::move(label), Versus(hero, 0), TargetType::Player, use, multiple, std::move(object)};
 }
-Row Enemy(std::string label, int enemy, float multiple, std::string object) {
-  return {std::move(label), Versus(0, enemy), TargetType::Enemy, Use::Power1, multiple, std::move(object)};
+Row Enemy(std::string label, int enemy, Use use, float multiple, std::string object = "") {
+  return {std::move(label), Versus(0, enemy), TargetType::Enemy, use, multiple, std::move(object)};
 }
 
-/// Power skill 1 of one hero of each kind, on each side, and of the heroes and opponents with their own.
-std::vector<Row> Power1Rows() {
-  struct KindRow {
-    const char* kind;
-    int hero;
-    float multiple;
-    const char* object;
-  };
-  const std::vector<KindRow> kinds{
-      {"Ardo", 0, 4, "Power1_0"},      {"Brevan", 7, 4, "Power1_1"},      {"Tibel", 18, 4, "Power1_0"},
-      {"Corvek", 14, 4, ""},           {"Moltar", 15, 4, "Power1_4"},     {"Quorrin", 16, 4, "Power1_0"},
-      {"Pemba", 17, 4, "Power1_13"},   {"Trelix", 22, 4, "Power1_5"},     {"Sarvi", 23, 4, "Power1_11"},
-      {"Jorvik", 26, 4, "Power1_7"},   {"BlackArdo", 53, 4, "Power1_8"},  {"Virex", 24, 4, "Power1_3"},
-      {"Haldr", 34, 4, "Power1_14"},   {"Wendal", 32, 4, "Power1_1"},     {"Dremm", 40, 7, "Power1_17"},
-      {"WolfGrey", 39, 4, "Power1_1"}, {"WolfYellow", 91, 4, "Power1_1"},
-  };
+/// One hero of each kind, with what its power skill 1 fires. The ape has no hero of its own.
+struct KindRow {
+  const char* kind;
+  int hero;
+  float power1Multiple;
+  const char* power1Object;
+  std::optional<Characters> given = std::nullopt;
+};
+// The balls of KidBrusk, Hexor, Cravos and Imrel fly with the ultimate ball's component; their power-1 rows join when
+// it does.
+const std::vector<KindRow> kKinds{
+    {"Ardo", 0, 4, "Power1_0"},
+    {"Brevan", 7, 4, "Power1_1"},
+    {"Tibel", 18, 4, "Power1_0"},
+    {"Corvek", 14, 4, ""},
+    {"Moltar", 15, 4, "Power1_4"},
+    {"Quorrin", 16, 4, "Power1_0"},
+    {"Pemba", 17, 4, "Power1_13"},
+    {"Trelix", 22, 4, "Power1_5"},
+    {"Sarvi", 23, 4, "Power1_11"},
+    {"Jorvik", 26, 4, "Power1_7"},
+    {"BlackArdo", 53, 4, "Power1_8"},
+    {"KidBrusk", 30, 0, nullptr},
+    {"Virex", 24, 4, "Power1_3"},
+    {"Haldr", 34, 4, "Power1_14"},
+    {"Hexor", 31, 0, nullptr},
+    {"Wendal", 32, 4, "Power1_1"},
+    {"Cravos", 25, 0, nullptr},
+    {"Dremm", 40, 7, "Power1_17"},
+    {"WolfGrey", 39, 4, "Power1_1"},
+    {"WolfYellow", 91, 4, "Power1_1"},
+    {"Gorvan", 0, 4, "Power1_1", Characters::Gorvan},
+    {"Imrel", 90, 0, nullptr},
+};
+
+/// Skill 1 of every kind from both sides: half the damage base.
+std::vector<Row> Skill1Rows() {
   std::vector<Row> rows;
-  for (const KindRow& k : kinds) {
-    rows.push_back(Hero(std::string("hero ") + k.kind, k.hero, k.multiple, k.object));
-    rows.push_back(Enemy(std::string("enemy ") + k.kind, k.hero, k.multiple, k.object));
+  for (const KindRow& k : kKinds) {
+    for (Row row : {Hero(std::string("hero blast ") + k.kind, k.hero, Use::Skill1, 0.5f),
+                    Enemy(std::string("enemy blast ") + k.kind, k.hero, Use::Skill1, 0.5f)}) {
+      row.kind = k.given;
+      rows.push_back(row);
+    }
   }
-  for (const TargetType side : {TargetType::Player, TargetType::Enemy}) {
-    Row ape =
-        side == TargetType::Player ? Hero("hero Gorvan", 0, 4, "Power1_1") : Enemy("enemy Gorvan", 0, 4, "Power1_1");
-    ape.kind = Characters::Gorvan;
-    rows.push_back(ape);
+  return rows;
+}
+
+/// Power skill 1 of every kind from both sides, and of the heroes and opponents with their own.
+std::vector<Row> Power1Rows() {
+  std::vector<Row> rows;
+  for (const KindRow& k : kKinds) {
+    if (!k.power1Object) continue;
+    for (Row row : {Hero(std::string("hero ") + k.kind, k.hero, Use::Power1, k.power1Multiple, k.power1Object),
+                    Enemy(std::string("enemy ") + k.kind, k.hero, Use::Power1, k.power1Multiple, k.power1Object)}) {
+      row.kind = k.given;
+      rows.push_back(row);
+    }
   }
   // The heroes with their own beams, and how each side tells them.
-  for (const int pale : {37, 54, 57, 73, 82, 87})
-    rows.push_back(Hero("pale hero " + std::to_string(pale), pale, 4, "Power1_15"));
-  rows.push_back(Hero("pale Tibel", 74, 4, "Power1_0"));
-  rows.push_back(Enemy("pale opponent", 37, 4, "Power1_15"));
-  rows.push_back(Enemy("not pale as an opponent", 54, 4, "Power1_0"));
-  rows.push_back(Hero("red Solmar", 63, 4, "Power1_18"));
-  rows.push_back(Enemy("red Solmar opponent", 63, 4, "Power1_18"));
-  rows.push_back(Hero("astral Ostrec", 64, 4, "Power1_18"));
-  rows.push_back(Enemy("Ostrec against astral Ostrec", 26, 4, "Power1_7"));
+  for (const int pale : {37, 54, 57, 73, 82, 87}) {
+    rows.push_back(Hero("pale hero " + std::to_string(pale), pale, Use::Power1, 4, "Power1_15"));
+  }
+  rows.push_back(Hero("Tibel that is not pale", 74, Use::Power1, 4, "Power1_0"));
+  rows.push_back(Enemy("pale opponent", 37, Use::Power1, 4, "Power1_15"));
+  rows.push_back(Enemy("not pale as an opponent", 54, Use::Power1, 4, "Power1_0"));
+  rows.push_back(Hero("red Solmar", 63, Use::Power1, 4, "Power1_18"));
+  rows.push_back(Enemy("red Solmar opponent", 63, Use::Power1, 4, "Power1_18"));
+  rows.push_back(Hero("astral Ostrec", 64, Use::Power1, 4, "Power1_18"));
+  rows.push_back(Enemy("Ostrec against astral Ostrec", 26, Use::Power1, 4, "Power1_7"));
   rows.push_back(
       {"Ostrec while astral Ostrec is picked", Versus(64, 26), TargetType::Enemy, Use::Power1, 4, "Power1_18"});
-  rows.push_back({"story Ardo keeps its kind's beam", "story enemy=65", TargetType::Enemy, Use::Power1, 4, ""});
+  rows.push_back({"story Ardo keeps its kind's beam", "story enemy=65", TargetType::Enemy, Use::Power1, 4});
+  return rows;
+}
+
+/// The rows of the skills that charge.
+std::vector<Row> PowerRows() { return Power1Rows(); }
+
+std::vector<Row> AllRows() {
+  std::vector<Row> rows = Skill1Rows();
+  for (Row& row : PowerRows()) rows.push_back(std::move(row));
   return rows;
 }
 
@@ -102,33 +146,49 @@ class PowerSkillsTest : public Duel {
     if (row.kind) thrower.character = *row.kind;
     Hero().timerDuringBreak = 1e6f;
     Hero().Ki = 100;
-    Enemy().kiUsingPower1 = Enemy().Ki = 100;
+    // Exactly what the one use costs, so that the enemy's blast does not chain.
+    Enemy().Ki = Enemy().kiUsingSkill1 = Enemy().kiUsingPower1 = row.use == Use::Skill1 ? 10 : 100;
   }
 
   void Fire(const Row& row) {
+    struct Way {
+      const char* button;
+      AIState state;
+    };
+    const Way way =
+        row.use == Use::Skill1 ? Way{"skill1", AIState::Skill1State} : Way{"power1", AIState::SkillPower1State};
     idle_ = Enemy().aiState;
     if (row.side == TargetType::Player) {
-      Play("tap power1");
+      Play(std::string("tap ") + way.button);
     } else {
-      Enemy().aiState = AIState::SkillPower1State;
+      Enemy().aiState = way.state;
       Play("wait 0.02");
     }
-    ASSERT_TRUE(Thrower(row.side).isChargeSkill) << "it did not start";
+    ASSERT_TRUE(InUse(row)) << "it did not start";
+  }
+
+  static bool InUse(const Row& row) {
+    const FighterBehaviour& thrower = Thrower(row.side);
+    if (row.use == Use::Skill1) return thrower.activeSkillSpam->IsActive;
+    const BasePowerSkill& skill = *thrower.activeSkillPower1;
+    return skill.isCharging || skill.isSkilling;
   }
 
   /// Runs the use out, and what it threw.
   std::set<std::string> RunOut(const Row& row) {
     std::set<std::string> seen;
-    const BasePowerSkill& skill = *Thrower(row.side).activeSkillPower1;
+    const auto watch = [&] {
+      for (const std::string& name : LiveObjects()) seen.insert(name);
+    };
     EXPECT_TRUE(Game().WaitUntil(
         [&] {
-          for (const std::string& name : LiveObjects()) seen.insert(name);
-          return !skill.isCharging && !skill.isSkilling;
+          watch();
+          return !InUse(row);
         },
         10));
     Game().WaitUntil(
         [&] {
-          for (const std::string& name : LiveObjects()) seen.insert(name);
+          watch();
           return false;
         },
         kLanding);
@@ -150,7 +210,7 @@ class PowerSkillsTest : public Duel {
 };
 
 TEST_F(PowerSkillsTest, EachLandsForItsMultipleFromEitherSideAndLeavesNothingBehind) {
-  for (const Row& row : Power1Rows()) {
+  for (const Row& row : AllRows()) {
     SCOPED_TRACE(row.label);
     Prepare(row);
     FighterBehaviour& target = Thrower(row.side == TargetType::Player ? TargetType::Enemy : TargetType::Player);
@@ -166,7 +226,7 @@ TEST_F(PowerSkillsTest, EachLandsForItsMultipleFromEitherSideAndLeavesNothingBeh
 }
 
 TEST_F(PowerSkillsTest, AThrowerStruckWhileItChargesDropsTheUseAndGivesAllBack) {
-  for (const Row& row : Power1Rows()) {
+  for (const Row& row : PowerRows()) {
     SCOPED_TRACE(row.label);
     Prepare(row);
     FighterBehaviour& target = Thrower(row.side == TargetType::Player ? TargetType::Enemy : TargetType::Player);

@@ -185,7 +185,12 @@ void ActiveSKillNexa_Ardo::OnAction() {
       return;
     case Power1Family::Ball:
       if (objSkill) {
-        if (BaseSkill* ball = objSkill->Get<BaseSkill>()) ball->Action();
+        // A ball whose template carries no thrower cannot fly, and must not stay over the head.
+        if (BaseSkill* ball = objSkill->Get<BaseSkill>()) {
+          ball->Action();
+        } else {
+          objSkill->Destroy();
+        }
       }
       owner.objSkill = nullptr;
       owner.ShowHandEffects(false);
