@@ -103,5 +103,31 @@ TEST_F(Power1Test, TheVolleysHandsLightAgainAsTheChargeEndsAndGoOutWithTheDartsT
   EXPECT_EQ(Scene::FindAll<BaseSkill>().size(), 3u);
 }
 
+TEST_F(Power1Test, TheEmberMorelsBallIsItsOwnAndTheEnemysHangsAtOneSideOverItsHead) {
+  struct Case {
+    std::string battle;
+    TargetType side;
+    std::string ball;
+  };
+  for (const Case& c : std::vector<Case>{{"versus hero=38 enemy=0", TargetType::Player, "Power1_16"},
+                                         {"versus hero=30 enemy=0", TargetType::Player, "Power1_10"},
+                                         {"versus hero=0 enemy=38", TargetType::Enemy, "Power1_16"},
+                                         {"versus hero=38 enemy=30", TargetType::Enemy, "Power1_10"}}) {
+    SCOPED_TRACE(c.battle);
+    Face(8, c.battle);
+    FighterBehaviour& thrower = FighterBehaviour::InPlay(c.side);
+    if (c.side == TargetType::Player) {
+      HeroFires();
+    } else {
+      EnemyFires();
+    }
+    SecondsUntil([&] { return thrower.objSkill.Get() != nullptr; });
+    EXPECT_EQ(thrower.objSkill->name, c.ball);
+    if (c.side == TargetType::Enemy) {
+      EXPECT_EQ(thrower.objSkill->position, thrower.Position() + Vec2(-0.5f, 2));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brawlora
