@@ -274,7 +274,7 @@ void DrawOrb(const Frame& f) {
     const Vec2 b = Direction(angle + 35) * r * 0.35f;
     const Vec2 c = Direction(angle + 80) * r * 0.75f;
     const std::array<StrokePoint, 3> crack{
-        {{a, r * 0.12f, f.style.core}, {b, r * 0.16f, kWhite}, {c, 0, f.style.core}}};
+        {{a, r * 0.06f, Faded(f.style.core, 0.7f)}, {b, r * 0.1f, f.style.core}, {c, 0, Faded(f.style.core, 0.5f)}}};
     f.painter.Stroke(crack, 0.3f);
   }
   f.painter.Glow({}, Vec2(r * 0.9f), Faded(kWhite, 0.8f));
