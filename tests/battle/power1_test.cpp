@@ -3,6 +3,7 @@
 #include "battle/projectiles/base_skill.h"
 #include "battle/skills/power1/active_skill_nexa_ardo.h"
 #include "engine/animation/ghost_trail.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "tests/battle/duel_fixture.h"
@@ -125,6 +126,29 @@ TEST_F(Power1Test, TheEmberMorelsBallIsItsOwnAndTheEnemysHangsAtOneSideOverItsHe
     EXPECT_EQ(thrower.objSkill->name, c.ball);
     if (c.side == TargetType::Enemy) {
       EXPECT_EQ(thrower.objSkill->position, thrower.Position() + Vec2(-0.5f, 2));
+    }
+  }
+}
+
+TEST_F(Power1Test, InTheDuelModesTheHerosChargeCanMakeTheEnemyEvade) {
+  for (const std::string mode : {"versus", "pvp", "challenge"}) {
+    SCOPED_TRACE(mode);
+    int evasions = 0;
+    constexpr int kTries = 8;
+    for (int i = 0; i < kTries; ++i) {
+      Face(8, mode + " hero=0 enemy=0");
+      // Each fight draws the same numbers; these draws make each try toss a coin of its own.
+      for (int k = 0; k < i; ++k) Random().Range(0, 2);
+      HeroFires();
+      Play("wait 0.05");
+      evasions += Enemy().aiState == AIState::Appear;
+    }
+    if (mode == "versus") {
+      EXPECT_EQ(evasions, 0);
+    } else {
+      // It tosses a coin each time.
+      EXPECT_GT(evasions, 0);
+      EXPECT_LT(evasions, kTries);
     }
   }
 }
