@@ -4,6 +4,7 @@
 #include "battle/projectiles/power1_templates.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/line.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 
@@ -47,7 +48,15 @@ class Crossing : public Component {
   float halfWidth_, speed_;
 };
 
-enum class Shown { Beam, Flying, Held, Ray, Ball };
+/// Side by side the objects would strike each other, and there is no fight to take the hits. It switches their hit
+/// boxes off once they have come into the scene, which switches them on as their templates have them.
+class Harmless : public Component {
+  void Start() override {
+    for (Collider* collider : Owner().GetAllInChildren<Collider>()) collider->SetEnabled(false);
+  }
+};
+
+enum class Shown { Beam, Flying, Ray, Ball };
 
 struct Cell {
   int index;
@@ -83,33 +92,30 @@ void BuildPower1() {
   for (int i = 0; i < std::ssize(kCells); ++i) {
     const Cell& c = kCells[i];
     const Vec2 center = place(i);
-    const ObjectTemplate& recipe = templates.at(std::size_t(c.index));
+    GameObject& shown = templates.at(std::size_t(c.index)).Instantiate(center);
+    shown.Add<Harmless>();
     switch (c.shown) {
-      case Shown::Beam: {
-        GameObject& beam = recipe.Instantiate(center - Vec2(cell.x * 0.42f, 0));
-        beam.Add<Growth>(cell.x * 0.8f);
+      case Shown::Beam:
+        shown.position = center - Vec2(cell.x * 0.42f, 0);
+        shown.Add<Growth>(cell.x * 0.8f);
         break;
-      }
       case Shown::Flying: {
-        GameObject& shot = recipe.Instantiate(center);
-        shot.scale = Vec2(c.scale);
+        shown.scale = Vec2(c.scale);
         constexpr float kCrossing = 2.5f;
-        shot.Add<Crossing>(center, cell.x * 0.3f, cell.x * kCrossing);
+        shown.Add<Crossing>(center, cell.x * 0.3f, cell.x * kCrossing);
         break;
       }
       case Shown::Ray: {
-        GameObject& ray = recipe.Instantiate(center - Vec2(cell.x * 0.45f, cell.y * 0.3f));
-        ray.rotation = 8;
-        ray.scale = Vec2(cell.x * 0.9f / 14);
-        ray.Children()[1]->SetActive(true);
+        constexpr float kRayLength = 14, kTilt = 8;
+        shown.position = center - Vec2(cell.x * 0.45f, cell.y * 0.3f);
+        shown.rotation = kTilt;
+        shown.scale = Vec2(cell.x * 0.9f / kRayLength);
+        shown.Children()[1]->SetActive(true);
         break;
       }
-      case Shown::Held:
-      case Shown::Ball: {
-        GameObject& ball = recipe.Instantiate(center);
-        ball.Children()[0]->scale = Vec2(c.scale);
+      case Shown::Ball:
+        shown.Children()[0]->scale = Vec2(c.scale);
         break;
-      }
     }
   }
   GameObject& dash = GameObject::Create("Dash");
