@@ -165,27 +165,31 @@ void BuildDart(GameObject& object, const Look& look) {
   dart.isMoveNormal = dart.isRotation = true;
 }
 
-// The balls over the head: the ball itself first, then a flash about it, then the child with its hit box.
+// The balls over the head. The first child is the ball, which the ultimate ball's component swells from a quarter of
+// its size and which carries the hit box; the second is a ring of light that turns behind it.
 
 void BuildBall(GameObject& object, const Look& look) {
+  constexpr float kHeldSize = 0.25f, kHitReach = 1.1f;
   GameObject& ball = object.AddChild("Ball");
+  ball.scale = Vec2(kHeldSize);
   AddLook(ball, look);
-  AddSparks(ball, look,
+  auto& box = ball.Add<CircleCollider>(look.size * kHitReach);
+  box.isTrigger = true;
+  box.SetEnabled(false);
+  ball.Add<ChildCollision>();
+  GameObject& halo = object.AddChild("Halo");
+  AddLook(halo, {Halo, look.core, look.energy, look.size * 2}, FighterLayer::kGlow - 1);
+  AddSparks(halo, look,
             {.rate = 40,
              .life = {0.3f, 0.6f},
-             .extent = Vec2(look.size * 2),
+             .extent = Vec2(look.size * 4),
              .radial = true,
              .speed = {-3, -1.5f},
+             .worldSpace = false,
              .size = {0.05f, 0.1f},
              .endScale = 0.3f,
              .fadeOut = 0.5f});
-  GameObject& halo = object.AddChild("Halo");
-  AddLook(halo, {Halo, look.core, look.energy, look.size * 2}, FighterLayer::kGlow - 1);
   AddTrail(object, look, look.size * 3, 0.18f);
-  GameObject& hit = object.AddChild("Hit");
-  constexpr float kFullGrowth = 3.5f;
-  hit.Add<CircleCollider>(look.size * kFullGrowth).isTrigger = true;
-  hit.Add<ChildCollision>();
 }
 
 struct Row {
