@@ -3,6 +3,7 @@
 #include "battle/effects/hit_effects.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_templates.h"
+#include "battle/projectiles/power1_templates.h"
 #include "battle/projectiles/skill_vornex.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
@@ -47,6 +48,7 @@ void BuildBattleScene() {
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();
+  game.arrPrefabSkillPower1 = Power1Templates();
   game.lstEffHit = HitEffectTemplates();
   game.objVornex = SkillVornex::Template();
 

@@ -6,7 +6,9 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/players.h"
 #include "battle/fighters/stance.h"
+#include "battle/projectiles/power1_templates.h"
 #include "battle/skills/active_skill_melee_atk.h"
+#include "battle/skills/power1/active_skill_nexa_ardo.h"
 #include "battle/skills/skill1/active_skill1_spam.h"
 #include "battle/skills/state_behaviours.h"
 #include "engine/animation/ghost_trail.h"
@@ -150,7 +152,7 @@ void AddSkills(FighterBehaviour& fighter) {
   GameObject& object = fighter.Owner();
   fighter.activeMeleeAtk = object.Add<ActiveSkill_MeleeAtk>();
   fighter.activeSkillSpam = object.Add<ActiveSkill1_Spam>();
-  fighter.activeSkillPower1 = object.Add<BasePowerSkill>();
+  fighter.activeSkillPower1 = object.Add<ActiveSKillNexa_Ardo>();
   fighter.activeSkillPower2 = object.Add<BasePowerSkill>();
 
   const auto* row = std::ranges::find(kKindPoses, fighter.character, &KindPoses::kind);
@@ -177,6 +179,7 @@ Controller& Assemble(const RosterEntry& entry, GameObject& parent, Vec2 position
   AddBody(fighter, entry.look.isApe, size);
   AddFigure(fighter, entry, size);
   AddEffects(fighter, KiColor(entry.kiColor));
+  DressDashHitBox(*fighter.collDash, KiColor(entry.kiColor));
   AddSkills(fighter);
   return fighter;
 }

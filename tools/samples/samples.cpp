@@ -24,6 +24,7 @@ template <int kArena>
 void BuildArena() {
   BuildCrowdIn(kArena);
 }
+void BuildPower1();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
@@ -49,6 +50,7 @@ std::span<const Sample> All() {
       {"arena_3", BuildArena<3>},
       {"arena_4", BuildArena<4>},
       {"arena_5", BuildArena<5>},
+      {"power1", BuildPower1},
   };
   return kSamples;
 }
