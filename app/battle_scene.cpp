@@ -1,8 +1,11 @@
 #include "app/scenes.h"
+#include "battle/allies/char_help.h"
+#include "battle/allies/char_teammates.h"
 #include "battle/arena/stage.h"
 #include "battle/effects/hit_effects.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_templates.h"
+#include "battle/specials/skill_vornex.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
@@ -45,6 +48,9 @@ void BuildBattleScene() {
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();
   game.lstEffHit = HitEffectTemplates();
+  game.arrcharHelp = CharHelp::Templates();
+  game.objVornex = SkillVornex::Template();
+  game.charTeammates = CharTeammates::Create(*game.playerContainer);
 
   GameObject& canvas = Canvas::Create().Owner();
   canvas.Add<FixResolutionCanvas>();

@@ -123,6 +123,4 @@ Routine CharController::IETeleport(float seconds) {
   isTeleport = isTeleportStrike_ = false;
 }
 
-void CharController::OnSkillDestruction() { Game().enemyController->isFeeze = false; }
-
 }  // namespace brawlora

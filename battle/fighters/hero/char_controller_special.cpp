@@ -2,6 +2,7 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/projectiles/base_skill.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -21,6 +22,19 @@ void FadeControls(float opacity) {
 }
 
 }  // namespace
+
+void CharController::OnSkillDestruction() {
+  constexpr float kHeight = 30, kDamageFactor = 100, kEffectSeconds = 0.5f, kShake = 0.2f;
+  constexpr int kHitEffect = 8;
+  GameObject& strike = Pool::Spawn(Game().objVornex, Position() + Vec2(0, kHeight));
+  Game().enemyController->isFeeze = false;
+  strike.Get<BaseSkill>()->Init(*this, {.damage = Damage * kDamageFactor,
+                                        .idEffHit = kHitEffect,
+                                        .timeDesEffHit = kEffectSeconds,
+                                        .isShake = true,
+                                        .timeSharking = kShake,
+                                        .isTurnOffColl = true});
+}
 
 float CharController::OnGetIncreaseDamage(float damage) const {
   return float(dataBreak.percentIncrease) / 100 * damage;
