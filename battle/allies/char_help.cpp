@@ -58,7 +58,11 @@ CharHelp& CharHelp::Enter(FighterBehaviour& caster) {
   const bool facesLeft = caster.Facing() < 0;
   ally.skeletonAnimator->flipX = facesLeft;
   ally.effChargeSkill->position.x = facesLeft ? -kGatheringPoint.x : kGatheringPoint.x;
-  ally.MoveToDir(spot, kEnterSeconds);
+  // It lands with a flash, so that the eye finds it.
+  ally.MoveToDir(spot, kEnterSeconds).OnComplete([&ally] {
+    ShowTeleportFlash(ally.Owner().WorldPosition() + Vec2(0, FighterFigure::kHeight / 2),
+                      ally.skeletonAnimator->Look().palette.accent);
+  });
   ally.SetAnim("isChargeSkill", "true", true);
   ally.ActiveObj(*ally.effChargeSkill, kGlowDelay);
   return ally;
@@ -86,7 +90,9 @@ void CharHelp::Dismiss(const FighterBehaviour& caster) {
   }
 }
 
-void CharHelp::MoveToDir(Vec2 point, float seconds) { Tween::MoveInWorld(Owner(), point, seconds).Ease(Ease::Linear); }
+Tween CharHelp::MoveToDir(Vec2 point, float seconds) {
+  return Tween::MoveInWorld(Owner(), point, seconds).Ease(Ease::Linear);
+}
 
 void CharHelp::SetAnim(const std::string& name, const std::string& value, bool isBool) {
   if (isBool) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/pool.h"
+#include "engine/time/tween.h"
 #include "foundation/prelude.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ class CharHelp : public Component {
   static void Dismiss(const FighterBehaviour& caster);
 
   /// Glides to a point of the world in so many seconds, at an even pace.
-  void MoveToDir(Vec2 point, float seconds);
+  Tween MoveToDir(Vec2 point, float seconds);
   /// With `isBool` a bool parameter of its animator, otherwise a float. A value that does not parse counts as false or
   /// 0.
   void SetAnim(const std::string& name, const std::string& value, bool isBool);

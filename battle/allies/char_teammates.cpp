@@ -25,10 +25,10 @@ constexpr float kOrbRadius = 0.34f, kOrbSpeed = 20, kOrbReach = 1.2f;
 constexpr float kGhostAlpha = 0.45f;
 constexpr int kPartnerLayer = FighterLayer::kFigure - 2;
 
-/// A dark heart in a burning rim, that swells over the partner's head and leaves sparks behind it.
+/// A ball of light in a spinning ring, that swells over the partner's head and leaves sparks behind it.
 ObjectTemplate OrbTemplate(Color core, Color energy) {
   return {"PartnerOrb", [core, energy](GameObject& object) {
-            object.Add<BlastLook>(BlastStyle{BlastShape::Void, core, energy, kOrbRadius}).layer = FighterLayer::kGlow;
+            object.Add<BlastLook>(BlastStyle{BlastShape::Ring, core, energy, kOrbRadius}).layer = FighterLayer::kGlow;
             object.Add<Trail>(kOrbRadius * 1.8f, 0.12f, energy.WithAlpha(0.7f)).layer = FighterLayer::kGlow - 1;
             GameObject& sparks = object.AddChild("Sparks");
             sparks

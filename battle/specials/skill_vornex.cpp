@@ -14,10 +14,12 @@ namespace {
 constexpr Color kCore = Color::Hex(0xFFF8E0), kFlame = Color::Hex(0xFF5A2A), kGold = Color::Hex(0xFFC531),
                 kRim = Color::Hex(0x8A1030);
 /// The lance's length behind its point, and its half width, in world units.
-constexpr float kLanceLength = 7, kLanceWidth = 0.55f;
-constexpr float kTipReach = 1.3f;
+constexpr float kLanceLength = 10, kLanceWidth = 0.85f;
+constexpr float kTipReach = 1.5f;
 /// Its burst: the widest ring, and the height of the column of light.
-constexpr float kBurstRadius = 6, kColumnHeight = 14;
+constexpr float kBurstRadius = 6, kColumnHeight = 16;
+/// The ring on the floor is seen from a little above.
+constexpr float kFloorSquash = 0.3f;
 constexpr float kBurstShakeSeconds = 0.45f, kBurstShake = 0.45f;
 
 /// Drawn in the lance's own space, whose x axis is the way that it falls and whose origin is its point.
@@ -66,16 +68,17 @@ class VornexLook : public Drawable {
     const float share = std::clamp(age / SkillVornex::kBurstSeconds, 0.0f, 1.0f);
     const float fade = 1 - Eased(Ease::InQuad, share);
     const float spread = Eased(Ease::OutCubic, share);
-    // The burst stands upright whichever way the lance came.
+    // The burst stands upright whichever way the lance came: a column of light, and a ring that runs along the floor.
     painter.Transform(Affine::Of({}, -strike_.Owner().WorldRotation()));
-    const float columnWidth = Mix(2.4f, 0.4f, share);
-    painter.Glow({0, kColumnHeight * 0.4f}, Vec2(columnWidth * 2, kColumnHeight * 0.7f), kGold.WithAlpha(0.6f * fade));
-    painter.FillRect(Rect::Around({0, kColumnHeight / 2}, Vec2(columnWidth, kColumnHeight)),
-                     kCore.WithAlpha(0.85f * fade));
-    painter.Glow({}, Vec2(kBurstRadius * spread * 1.2f, kBurstRadius * spread * 0.5f), kFlame.WithAlpha(0.7f * fade));
-    painter.StrokeArc({}, kBurstRadius * spread, 0.5f * fade + 0.05f, kGold.WithAlpha(fade));
-    painter.StrokeArc({}, kBurstRadius * spread * 0.6f, 0.3f * fade + 0.05f, kCore.WithAlpha(fade));
-    painter.FillCircle({}, Mix(2.2f, 0.2f, spread), kCore.WithAlpha(fade));
+    const float columnWidth = Mix(1.6f, 0.2f, spread);
+    painter.Glow({0, kColumnHeight * 0.35f}, Vec2(columnWidth * 3, kColumnHeight * 0.8f),
+                 kGold.WithAlpha(0.55f * fade));
+    painter.Glow({0, kColumnHeight * 0.35f}, Vec2(columnWidth, kColumnHeight * 0.7f), kCore.WithAlpha(0.9f * fade));
+    painter.Glow({}, Vec2(kBurstRadius * spread * 1.3f, kBurstRadius * spread * 0.45f), kFlame.WithAlpha(0.75f * fade));
+    painter.Glow({}, Vec2(Mix(2.5f, 0.5f, spread)), kCore.WithAlpha(fade));
+    painter.Transform(Affine::Of({}, 0, {1, kFloorSquash}));
+    painter.StrokeArc({}, kBurstRadius * spread, 0.7f * fade + 0.05f, kGold.WithAlpha(fade));
+    painter.StrokeArc({}, kBurstRadius * spread * 0.62f, 0.4f * fade + 0.05f, kCore.WithAlpha(fade));
   }
 
   const SkillVornex& strike_;
