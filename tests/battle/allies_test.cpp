@@ -18,6 +18,7 @@ class Allies : public Duel {
 
 TEST_F(Allies, APartnerComesOnceWhenAFifthIsLostAndStrikesWithTheHerosDamageOfTheMoment) {
   Face(12);
+  Partner().isActived = true;
   Hurt(Hero(), 150);
   Play("wait 0.2");
   EXPECT_FALSE(PartnerInPlay());

@@ -3,6 +3,7 @@
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/base_skill.h"
+#include "battle/specials/ape_arrival.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -66,6 +67,7 @@ void CharController::SetTransforming(bool transforming) {
 Routine CharController::IEShowGorvan(bool isForGorvan) {
   if (isForGorvan) {
     Game().OnChangeMoonlight(1);
+    ShowMoonbeam(*this, kPoseDelay + kChargeSeconds);
   } else {
     OnActiveAura(true);
   }
@@ -112,6 +114,7 @@ void CharController::BecomeApe() {
   ape.Damage = Damage + OnGetIncreaseDamage(Damage);
   ape.damageSaved = damageSaved + OnGetIncreaseDamage(damageSaved);
   HandOverTo(ape);
+  ShowApeArrival(ape);
   ape.StartSpecialTime();
   ape.After(kApeArrivalSeconds, [] {
     FadeControls(1);
