@@ -317,6 +317,7 @@ void FighterBehaviour::SetSeen(bool seen) const { stance->Owner().opacity = seen
 void FighterBehaviour::StandDown() {
   if (IsCasting()) ReleaseCamera();
   CancelCasting();
+  CharHelp::Dismiss(*this);
   activeMeleeAtk->Interrupt();
   activeSkillSpam->Interrupt();
   FollowSkills();
