@@ -42,6 +42,29 @@ TEST_F(Specials, ABoostRaisesTheDamageForItsTimeAndItsUsesAreLimited) {
   Play("tap special\nexpect hero.damage == 100");
 }
 
+TEST_F(Specials, TheSpecialIsRefusedWhileTheHeroIsBusyOrHasNoBreakthrough) {
+  Face(12, "story hero=1 breakthrough=0");
+  Hero().OnUsingSkillBreak();
+  EXPECT_FALSE(Hero().isTransformSpecial);
+
+  Meet(kBooster);
+  using Fighter = FighterBehaviour;
+  for (bool Fighter::* busy : {&Fighter::isMove, &Fighter::isTeleport, &Fighter::isChargeSkill, &Fighter::isPowerSkill,
+                               &Fighter::isFalling, &Fighter::isStandUp}) {
+    Hero().*busy = true;
+    Hero().OnUsingSkillBreak();
+    Hero().*busy = false;
+    EXPECT_FALSE(Hero().isTransformSpecial);
+  }
+  Match().btnSkillCanvas->isCdSpecial = true;
+  Hero().OnUsingSkillBreak();
+  EXPECT_FALSE(Hero().isTransformSpecial);
+  Match().btnSkillCanvas->isCdSpecial = false;
+  Hero().OnUsingSkillBreak();
+  EXPECT_TRUE(Hero().isTransformSpecial);
+  EXPECT_FALSE(Match().canvasGroup->blocksRaycasts);
+}
+
 TEST_F(Specials, TheApeTakesOverTheHerosHpAndKiAndHandsThemBackEvenInAPause) {
   Meet(kShifter);
   CharController& hero = Hero();
