@@ -17,6 +17,11 @@ class Allies : public Duel {
 };
 
 TEST_F(Allies, APartnerComesOnceWhenAFifthIsLostAndStrikesWithTheHerosDamageOfTheMoment) {
+  // Every fight of the game has it, ready to come.
+  Play("battle story\nuntil melee");
+  EXPECT_TRUE(Partner().isActived);
+  EXPECT_FALSE(PartnerInPlay());
+
   Face(12);
   Partner().isActived = true;
   Hurt(Hero(), 150);
