@@ -19,6 +19,7 @@ constexpr float kShaftHeight = 24, kShaftFoot = 1.6f, kShaftTop = 3.4f;
 constexpr float kShaftFadeSeconds = 0.3f;
 /// The ape starts at about the size of the fighter that it replaces.
 constexpr float kGrowFrom = 0.5f, kGrowSeconds = 0.45f;
+constexpr float kShrinkFrom = 1.7f, kShrinkSeconds = 0.35f;
 constexpr float kQuakeSeconds = 0.6f, kQuakeRadius = 5.5f, kQuakeSquash = 0.28f;
 constexpr float kShakeSeconds = 0.4f, kShake = 0.35f;
 
@@ -104,6 +105,13 @@ void ShowApeArrival(const FighterBehaviour& ape) {
   figure.scale = Vec2(kGrowFrom);
   Tween::Scale(figure, 1, kGrowSeconds).Ease(Ease::OutBack);
   GameManager::Instance()->cameraController->ShakeCamera(kShakeSeconds, kShake, true);
+}
+
+void ShowApeDeparture(const FighterBehaviour& fighter) {
+  GameObject& figure = fighter.figure->Owner();
+  Tween::KillAll(figure);
+  figure.scale = Vec2(kShrinkFrom);
+  Tween::Scale(figure, 1, kShrinkSeconds).Ease(Ease::OutCubic);
 }
 
 }  // namespace brawlora

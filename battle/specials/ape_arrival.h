@@ -11,5 +11,7 @@ class FighterBehaviour;
 void ShowMoonbeam(const FighterBehaviour& fighter, float seconds);
 /// Call once the ape is in play, where the fighter stood.
 void ShowApeArrival(const FighterBehaviour& ape);
+/// The fighter comes back out of the ape, as big as the ape at first and shrinking to its own size.
+void ShowApeDeparture(const FighterBehaviour& fighter);
 
 }  // namespace brawlora

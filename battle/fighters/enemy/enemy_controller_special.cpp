@@ -89,6 +89,7 @@ void EnemyController::OnEndSkillSpecial() {
   isUsingBreakThrough = false;
   if (Game().enemyGorvan == this) {
     HandOverTo(*Game().enemySaved);
+    ShowApeDeparture(*Game().enemySaved);
   } else {
     OnActiveAura(false);
   }

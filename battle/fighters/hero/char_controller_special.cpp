@@ -182,6 +182,7 @@ void CharController::EndSpecial() {
   hero.isEndUsingBreak = true;
   hero.figure->color = hero.RestingColor();
   HandOverTo(hero);
+  ShowApeDeparture(hero);
   Game().btnSkillCanvas->Init();
 }
 
