@@ -186,6 +186,10 @@ TEST_F(Specials, EitherKindOnBothSidesAtOnceRunsThroughAPauseAndHandsEverythingB
     EXPECT_EQ(&Hero().Opponent(), ownBot);
     EXPECT_EQ(&Enemy().Opponent(), ownHero);
     EXPECT_FALSE(Enemy().isFeeze || Enemy().skeletonAura->IsActiveSelf() || Hero().skeletonAura->IsActiveSelf());
+    // Each is back to its own size soon after.
+    Play("wait 0.5");
+    EXPECT_EQ(Hero().figure->Owner().scale, Vec2(1));
+    EXPECT_EQ(Enemy().figure->Owner().scale, Vec2(1));
   }
 }
 
