@@ -121,6 +121,17 @@ TEST_F(Specials, InReviewOnlyTheTintedHeroesComeBackFromTheApeTinted) {
   }
 }
 
+TEST_F(Specials, EachHeroTurnsIntoTheApeOfItsOwnSkin) {
+  for (const HeroID id : {46, 11, 1, 2, 6, 0, 10}) {
+    Face(12, fmt::format("story hero={} breakthrough=4", id));
+    Hero().characterData.skillId = SkillSpecialID::Gorvan;
+    Hero().OnUsingSkillBreak();
+    SecondsUntil([] { return IsApe(Hero()); });
+    const int skin = Match().dataIngame.gorvanSkinData.at(id).idSkinGorvan;
+    EXPECT_EQ(Hero().figure->Look().palette.main, Roster::Get().Ape(skin).look.palette.main) << id;
+  }
+}
+
 TEST_F(Specials, TheBotUsesItsSpecialOnlyInPvpAndItChangesNoNumber) {
   Meet(kBooster, "versus");
   EXPECT_FALSE(Game().WaitUntil([] { return Enemy().isTransformSpecial; }, 13));
