@@ -1,10 +1,12 @@
 #include "app/scenes.h"
+#include "battle/allies/char_help.h"
+#include "battle/allies/char_teammates.h"
 #include "battle/arena/stage.h"
 #include "battle/effects/hit_effects.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_templates.h"
 #include "battle/projectiles/power1_templates.h"
-#include "battle/projectiles/skill_vornex.h"
+#include "battle/specials/skill_vornex.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
@@ -50,7 +52,9 @@ void BuildBattleScene() {
   game.arrPrefabSkill1 = BlastTemplates();
   game.arrPrefabSkillPower1 = Power1Templates();
   game.lstEffHit = HitEffectTemplates();
+  game.arrcharHelp = CharHelp::Templates();
   game.objVornex = SkillVornex::Template();
+  game.charTeammates = CharTeammates::Create(*game.playerContainer);
 
   GameObject& canvas = Canvas::Create().Owner();
   canvas.Add<FixResolutionCanvas>();

@@ -1,5 +1,6 @@
 #include "battle/fighters/fighter_behaviour.h"
 
+#include "battle/allies/char_help.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/fighters/effects/aura.h"
 #include "battle/fighters/effects/shield.h"
@@ -294,6 +295,7 @@ void FighterBehaviour::CancelCasting() {
 void FighterBehaviour::OnCheckReset() {
   ReleaseCamera();
   CancelCasting();
+  CharHelp::Dismiss(*this);
 }
 
 // Coming and going.
@@ -315,6 +317,7 @@ void FighterBehaviour::SetSeen(bool seen) const { stance->Owner().opacity = seen
 void FighterBehaviour::StandDown() {
   if (IsCasting()) ReleaseCamera();
   CancelCasting();
+  CharHelp::Dismiss(*this);
   activeMeleeAtk->Interrupt();
   activeSkillSpam->Interrupt();
   FollowSkills();

@@ -1,6 +1,7 @@
 // The match while it runs: the HUD, the clocks, slow motion, the pause and the revive.
 #include "battle/match/game_manager.h"
 
+#include "battle/allies/char_teammates.h"
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/hud/countdown.h"
@@ -143,7 +144,12 @@ void GameManager::_OnOpenTesting() {
   objTxtStopAI->SetActive(isTesting);
 }
 
-void GameManager::OnShowCharHelp() {}
+void GameManager::OnShowCharHelp() {
+  // One summons at a time: a partner still in play goes on with what it is doing.
+  if (!charTeammates || charTeammates->Owner().IsActiveSelf()) return;
+  charTeammates->Owner().SetActive(true);
+  charTeammates->_Init();
+}
 
 void GameManager::OnClickPause() {
   if (isEndMatch) return;

@@ -1,6 +1,7 @@
 // The whole game, in a fight that has just begun.
 #pragma once
 
+#include "battle/allies/char_teammates.h"
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
@@ -11,12 +12,14 @@ namespace brawlora {
 
 class MatchTest : public PlayTest {
  protected:
-  /// Takes the arguments of the command `battle`, and waits out the intro. The enemy stands still until it is woken.
+  /// Takes the arguments of the command `battle`, and waits out the intro. The enemy stands still until it is woken,
+  /// and the partner stays away until a test lets it come.
   void Begin(const std::string& battle) {
     Play("battle " + battle);
     SkipAds();
     ASSERT_TRUE(Game().WaitUntil([] { return Match().IsMatchRunning(); }, 10));
     Match().isTesting = true;
+    Match().charTeammates->isActived = false;
   }
 
   /// Fights are tested without the house card, which would stop the clock and cover the screens until it is closed.

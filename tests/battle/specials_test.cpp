@@ -1,6 +1,11 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/controls/button_skill_canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/services/store.h"
+#include "engine/ui/canvas.h"
 #include "foundation/fighters/fighter_figure.h"
+#include "foundation/player/key_data.h"
+#include "menus/system/form_loading.h"
 #include "tests/battle/duel_fixture.h"
 
 namespace brawlora {
@@ -35,6 +40,29 @@ TEST_F(Specials, ABoostRaisesTheDamageForItsTimeAndItsUsesAreLimited) {
     EXPECT_FALSE(Hero().skeletonAura->IsActiveSelf());
   }
   Play("tap special\nexpect hero.damage == 100");
+}
+
+TEST_F(Specials, TheSpecialIsRefusedWhileTheHeroIsBusyOrHasNoBreakthrough) {
+  Face(12, "story hero=1 breakthrough=0");
+  Hero().OnUsingSkillBreak();
+  EXPECT_FALSE(Hero().isTransformSpecial);
+
+  Meet(kBooster);
+  using Fighter = FighterBehaviour;
+  for (bool Fighter::* busy : {&Fighter::isMove, &Fighter::isTeleport, &Fighter::isChargeSkill, &Fighter::isPowerSkill,
+                               &Fighter::isFalling, &Fighter::isStandUp}) {
+    Hero().*busy = true;
+    Hero().OnUsingSkillBreak();
+    Hero().*busy = false;
+    EXPECT_FALSE(Hero().isTransformSpecial);
+  }
+  Match().btnSkillCanvas->isCdSpecial = true;
+  Hero().OnUsingSkillBreak();
+  EXPECT_FALSE(Hero().isTransformSpecial);
+  Match().btnSkillCanvas->isCdSpecial = false;
+  Hero().OnUsingSkillBreak();
+  EXPECT_TRUE(Hero().isTransformSpecial);
+  EXPECT_FALSE(Match().canvasGroup->blocksRaycasts);
 }
 
 TEST_F(Specials, TheApeTakesOverTheHerosHpAndKiAndHandsThemBackEvenInAPause) {
@@ -93,6 +121,17 @@ TEST_F(Specials, InReviewOnlyTheTintedHeroesComeBackFromTheApeTinted) {
   }
 }
 
+TEST_F(Specials, EachHeroTurnsIntoTheApeOfItsOwnSkin) {
+  for (const HeroID id : {46, 11, 1, 2, 6, 0, 10}) {
+    Face(12, fmt::format("story hero={} breakthrough=4", id));
+    Hero().characterData.skillId = SkillSpecialID::Gorvan;
+    Hero().OnUsingSkillBreak();
+    SecondsUntil([] { return IsApe(Hero()); });
+    const int skin = Match().dataIngame.gorvanSkinData.at(id).idSkinGorvan;
+    EXPECT_EQ(Hero().figure->Look().palette.main, Roster::Get().Ape(skin).look.palette.main) << id;
+  }
+}
+
 TEST_F(Specials, TheBotUsesItsSpecialOnlyInPvpAndItChangesNoNumber) {
   Meet(kBooster, "versus");
   EXPECT_FALSE(Game().WaitUntil([] { return Enemy().isTransformSpecial; }, 13));
@@ -123,6 +162,73 @@ TEST_F(Specials, BothSidesCanBeApesAtOnceAndNoHitIsLost) {
   SecondsUntil([] { return !IsApe(Hero()); });
   Play("expect enemy.hp == 900\nexpect enemy.x == 7\nuntil melee 1");
   EXPECT_EQ(&Hero().Opponent(), bot);
+}
+
+TEST_F(Specials, EitherKindOnBothSidesAtOnceRunsThroughAPauseAndHandsEverythingBack) {
+  struct Pairing {
+    HeroID hero, bot;
+  };
+  for (const auto& [hero, bot] : {Pairing{kBooster, kBooster}, Pairing{kBooster, kShifter}, Pairing{kShifter, kBooster},
+                                  Pairing{kShifter, kShifter}}) {
+    SCOPED_TRACE(fmt::format("hero {} against bot {}", hero, bot));
+    Meet(hero, "pvp", bot);
+    const CharController* ownHero = &Hero();
+    const EnemyController* ownBot = &Enemy();
+    Play("tap special\nkey U down\nkey U up\nwait 1");
+
+    // The bot's charge counts real seconds, so it comes in the pause; the hero's start stands still.
+    Match().OnClickPause();
+    Play("wait 1.6");
+    EXPECT_TRUE(IsApe(Enemy()) || Enemy().skeletonAura->IsActiveSelf());
+    EXPECT_TRUE(Hero().isTransformSpecial);
+    Play("tap FormPause/Close");
+    SecondsUntil([] { return Hero().isUsingBreakThrough && Enemy().isUsingBreakThrough; });
+    EXPECT_EQ(&Hero().Opponent(), &Enemy());
+    EXPECT_EQ(&Enemy().Opponent(), &Hero());
+    EXPECT_FALSE(Enemy().isFeeze);
+    EXPECT_TRUE(Match().canvasGroup->blocksRaycasts);
+
+    Enemy().limitTimeBreak = std::min(Enemy().limitTimeBreak, 3.0f);
+    SecondsUntil([] { return !IsApe(Hero()) && !Hero().isUsingBreakThrough && !Hero().skeletonAura->IsActiveSelf(); });
+    SecondsUntil([] { return !Enemy().isUsingBreakThrough && !IsApe(Enemy()); });
+    EXPECT_EQ(&Hero(), ownHero);
+    EXPECT_EQ(&Enemy(), ownBot);
+    EXPECT_EQ(Hero().Damage, kHeroDamage);
+    EXPECT_EQ(&Hero().Opponent(), ownBot);
+    EXPECT_EQ(&Enemy().Opponent(), ownHero);
+    EXPECT_FALSE(Enemy().isFeeze || Enemy().skeletonAura->IsActiveSelf() || Hero().skeletonAura->IsActiveSelf());
+    // Each is back to its own size soon after.
+    Play("wait 0.5");
+    EXPECT_EQ(Hero().figure->Owner().scale, Vec2(1));
+    EXPECT_EQ(Enemy().figure->Owner().scale, Vec2(1));
+  }
+}
+
+TEST_F(Specials, ABotThatFallsAsTheApeEndsTheMatchAndItsOwnFormStaysOut) {
+  for (const float fallsAfter : {0.1f, 1.0f}) {
+    Meet(kBooster, "pvp", kShifter);
+    Play("key U down\nkey U up");
+    SecondsUntil([] { return IsApe(Enemy()); });
+    Play(fmt::format("wait {}", fallsAfter));
+    Finish(Enemy());
+    Play("wait 3");
+    EXPECT_TRUE(Match().isEndMatch);
+    EXPECT_TRUE(IsApe(Enemy()) && Enemy().isDie);
+    EXPECT_FALSE(Match().enemySaved->Owner().IsActiveSelf());
+  }
+}
+
+TEST_F(Specials, TheWaitsOfBothSpecialsEndWithTheScene) {
+  Meet(kShifter, "pvp", kShifter);
+  Play("tap special\nkey U down\nkey U up\nwait 0.3");
+  // So that the menu does not go on to its first fight.
+  Prefs().SetInt(KeyData::keyTutorialInGame, 1);
+  Match().formLoading->_Init("Menu", 0);
+  ASSERT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 5));
+  // A wait that outlived its fighters would reach freed objects here, which the sanitizers catch.
+  Play("wait 3");
+  EXPECT_EQ(Scene::Name(), "Menu");
+  EXPECT_TRUE(Scene::FindAll<FighterBehaviour>().empty());
 }
 
 }  // namespace

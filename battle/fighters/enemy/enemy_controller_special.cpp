@@ -1,5 +1,6 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/specials/ape_arrival.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/player/data_cache.h"
@@ -25,13 +26,15 @@ Routine EnemyController::TaskUsingSpecialSkill() {
   Game().canvasGroup->blocksRaycasts = false;
   SetChargingKi(true);
   SoundControlInGame::Instance()->PlayVoiceEnemy(EnemyVoice::kPowerCharge);
+  const bool becomesApe = DataCache::arrCharData.at(SpecialOwner()).skillId == SkillSpecialID::Gorvan;
+  if (becomesApe) ShowMoonbeam(*this, kChargeSeconds);
   co_await RealSeconds(kChargeSeconds);
   isTransformSpecial = false;
   SetChargingKi(false);
 
   if (Game().isEndMatch) {
     ResumeFight();
-  } else if (DataCache::arrCharData.at(SpecialOwner()).skillId == SkillSpecialID::Gorvan) {
+  } else if (becomesApe) {
     BecomeApe();
   } else {
     isUsingBreakThrough = true;
@@ -54,6 +57,7 @@ void EnemyController::BecomeApe() {
   DressApe(ape);
   ape.InitInfor();
   HandOverTo(ape);
+  ShowApeArrival(ape);
   ape.isFeeze = true;
   ape.specialStart_ = ape.After(RealSeconds(kApeArrivalSeconds), [&ape] {
     ape.isUsingBreakThrough = true;
@@ -85,6 +89,7 @@ void EnemyController::OnEndSkillSpecial() {
   isUsingBreakThrough = false;
   if (Game().enemyGorvan == this) {
     HandOverTo(*Game().enemySaved);
+    ShowApeDeparture(*Game().enemySaved);
   } else {
     OnActiveAura(false);
   }

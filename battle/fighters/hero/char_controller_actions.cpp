@@ -3,7 +3,6 @@
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "battle/match/tutorial_steps.h"
-#include "battle/projectiles/skill_vornex.h"
 #include "battle/skills/active_skill_melee_atk.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/core/random_tools.h"
@@ -129,19 +128,6 @@ Routine CharController::IETeleport(float seconds) {
     Ki = MaxKi;
     Game().AdvanceTutorial();
   }
-}
-
-void CharController::OnSkillDestruction() {
-  constexpr float kDamageFactor = 100;
-  constexpr int kHitEffect = 8;
-  GameObject& strike = Pool::Spawn(Game().objVornex, Position() + Vec2(0, SkillVornex::kHeightAboveHero));
-  Game().enemyController->isFeeze = false;
-  strike.Get<BaseSkill>()->Init(*this, {.damage = Damage * kDamageFactor,
-                                        .idEffHit = kHitEffect,
-                                        .timeDesEffHit = 0.5f,
-                                        .isShake = true,
-                                        .timeSharking = 0.2f,
-                                        .isTurnOffColl = true});
 }
 
 }  // namespace brawlora

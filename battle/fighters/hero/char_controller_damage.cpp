@@ -1,3 +1,4 @@
+#include "battle/allies/char_teammates.h"
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
@@ -108,7 +109,9 @@ void CharController::OnCheckPercentDecHP() {
   if (lost > 0 && isBerseker) Damage = damageSaved + lost * damageSaved;
   if (lost > 0 && isLastChance) incPowerKI = incPowerKISaved + lost * incPowerKISaved;
   constexpr float kPartnerCalledAt = 1.0f / 5;
-  if (hpLostTeammate >= MaxHp * kPartnerCalledAt) Game().OnShowCharHelp();
+  if (hpLostTeammate >= MaxHp * kPartnerCalledAt && Game().charTeammates && Game().charTeammates->isActived) {
+    Game().OnShowCharHelp();
+  }
 }
 
 void CharController::Die() {

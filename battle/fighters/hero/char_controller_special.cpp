@@ -2,6 +2,8 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/projectiles/base_skill.h"
+#include "battle/specials/ape_arrival.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -21,6 +23,19 @@ void FadeControls(float opacity) {
 }
 
 }  // namespace
+
+void CharController::OnSkillDestruction() {
+  constexpr float kHeight = 30, kDamageFactor = 100, kEffectSeconds = 0.5f, kShake = 0.2f;
+  constexpr int kHitEffect = 8;
+  GameObject& strike = Pool::Spawn(Game().objVornex, Position() + Vec2(0, kHeight));
+  Game().enemyController->isFeeze = false;
+  strike.Get<BaseSkill>()->Init(*this, {.damage = Damage * kDamageFactor,
+                                        .idEffHit = kHitEffect,
+                                        .timeDesEffHit = kEffectSeconds,
+                                        .isShake = true,
+                                        .timeSharking = kShake,
+                                        .isTurnOffColl = true});
+}
 
 float CharController::OnGetIncreaseDamage(float damage) const {
   return float(dataBreak.percentIncrease) / 100 * damage;
@@ -52,6 +67,7 @@ void CharController::SetTransforming(bool transforming) {
 Routine CharController::IEShowGorvan(bool isForGorvan) {
   if (isForGorvan) {
     Game().OnChangeMoonlight(1);
+    ShowMoonbeam(*this, kPoseDelay + kChargeSeconds);
   } else {
     OnActiveAura(true);
   }
@@ -98,6 +114,7 @@ void CharController::BecomeApe() {
   ape.Damage = Damage + OnGetIncreaseDamage(Damage);
   ape.damageSaved = damageSaved + OnGetIncreaseDamage(damageSaved);
   HandOverTo(ape);
+  ShowApeArrival(ape);
   ape.StartSpecialTime();
   ape.After(kApeArrivalSeconds, [] {
     FadeControls(1);
@@ -165,6 +182,7 @@ void CharController::EndSpecial() {
   hero.isEndUsingBreak = true;
   hero.figure->color = hero.RestingColor();
   HandOverTo(hero);
+  ShowApeDeparture(hero);
   Game().btnSkillCanvas->Init();
 }
 

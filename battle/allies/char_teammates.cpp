@@ -1,0 +1,125 @@
+#include "battle/allies/char_teammates.h"
+
+#include "battle/camera/camera_controller.h"
+#include "battle/fighters/effects/aura.h"
+#include "battle/fighters/fighter_behaviour.h"
+#include "battle/fighters/hero/char_controller.h"
+#include "battle/match/game_manager.h"
+#include "battle/projectiles/blast_look.h"
+#include "battle/projectiles/skill_power1_moltar.h"
+#include "engine/animation/ghost_trail.h"
+#include "engine/draw/line.h"
+#include "engine/draw/particles.h"
+#include "engine/physics/collider.h"
+#include "foundation/fighters/fighter_figure.h"
+
+namespace brawlora {
+namespace {
+
+constexpr float kPrepareSeconds = 0.2f, kHoldSeconds = 1;
+/// The release follows the charge by this much, as the orb leaves the hands.
+constexpr float kReleaseDelay = 0.8f;
+/// Over the head, in the air pose that lifts an orb.
+constexpr Vec2 kOrbPoint{0.3f, 3.4f};
+constexpr float kOrbRadius = 0.34f, kOrbSpeed = 20, kOrbReach = 1.2f;
+constexpr float kGhostAlpha = 0.45f;
+constexpr int kPartnerLayer = FighterLayer::kFigure - 2;
+
+/// A ball of light in a spinning ring, that swells over the partner's head and leaves sparks behind it.
+ObjectTemplate OrbTemplate(Color core, Color energy) {
+  return {"PartnerOrb", [core, energy](GameObject& object) {
+            object.Add<BlastLook>(BlastStyle{BlastShape::Ring, core, energy, kOrbRadius}).layer = FighterLayer::kGlow;
+            object.Add<Trail>(kOrbRadius * 1.8f, 0.12f, energy.WithAlpha(0.7f)).layer = FighterLayer::kGlow - 1;
+            GameObject& sparks = object.AddChild("Sparks");
+            sparks
+                .Add<ParticleEmitter>(ParticleSettings{.rate = 60,
+                                                       .life = {0.2f, 0.45f},
+                                                       .shape = EmitterShape::Ring,
+                                                       .extent = Vec2(kOrbRadius * 1.4f),
+                                                       .radial = true,
+                                                       .speed = {1, 2.5f},
+                                                       .drag = 3,
+                                                       .size = {0.04f, 0.09f},
+                                                       .endScale = 0.2f,
+                                                       .colors = {core, energy},
+                                                       .fadeOut = 0.6f})
+                .layer = FighterLayer::kGlow - 1;
+            object.Add<CircleCollider>(kOrbRadius * kOrbReach).isTrigger = true;
+            object.Add<SkillPower1Moltar>().speed = kOrbSpeed;
+          }};
+}
+
+}  // namespace
+
+CharTeammates& CharTeammates::Create(GameObject& parent) {
+  const RosterEntry& entry = Roster::Get().Ally(AllyRole::Partner);
+  GameObject& object = parent.AddChild("Partner");
+  object.SetActive(false);
+  CharTeammates& partner = object.Add<CharTeammates>();
+  GameObject& body = object.AddChild("Figure");
+  FighterFigure& figure = body.Add<FighterFigure>(entry.look);
+  figure.layer = kPartnerLayer;
+  partner.skeletonAnimation = figure;
+  GhostTrail& trail = body.Add<GhostTrail>(figure);
+  trail.color = KiColor(entry.kiColor).WithAlpha(kGhostAlpha);
+  trail.emitting = true;
+  partner.posSkill = object.AddChild("posSkill");
+  partner.posSkill->position = kOrbPoint;
+  partner.objSkill = OrbTemplate(kWhite, entry.look.palette.accent);
+  return partner;
+}
+
+void CharTeammates::_Init() {
+  isActived = true;
+  skeletonAnimation->Play("idle_fly_L");
+  GameManager& game = *GameManager::Instance();
+  const Vec2 center = game.cameraController->centerPoint;
+  const float side = Owner().position.x < game.objTarget1->WorldPosition().x ? kSideOffset : -kSideOffset;
+  Owner().position = {center.x + side, center.y + kEntryHeight};
+  ScaleCheck();
+  Tween::Move(Owner(), {center.x + side, center.y + kHoverHeight}, kEnterSeconds)
+      .Ease(Ease::OutQuad)
+      .OnComplete([this] { OnAttack(); });
+}
+
+void CharTeammates::ScaleCheck() {
+  const bool facesRight = Owner().position.x < GameManager::Instance()->objTarget2->WorldPosition().x;
+  skeletonAnimation->flipX = !facesRight;
+  posSkill->position.x = facesRight ? kOrbPoint.x : -kOrbPoint.x;
+}
+
+void CharTeammates::OnAttack() { Run(IEAction()); }
+
+Routine CharTeammates::IEAction() {
+  skeletonAnimation->Play(animChargeSkill, false);
+  skeletonAnimation->Queue(animSkill, false, kReleaseDelay);
+  co_await Seconds(kPrepareSeconds);
+
+  CharController& hero = *GameManager::Instance()->charController;
+  GameObject& orb = Pool::Spawn(objSkill, posSkill->WorldPosition());
+  Ref<BaseSkill> skill = orb.Get<BaseSkill>();
+  skill->Init(hero, {.damage = hero.Damage * kDamageFactor,
+                     .idEffHit = kHitEffect,
+                     .timeDesEffHit = kHitEffectSeconds,
+                     .isShake = true,
+                     .timeSharking = 0.2f,
+                     .isHitFalling = true,
+                     .isTurnOffColl = true});
+  if (!orb.Children().empty()) {
+    if (auto* sparks = orb.Children().front()->Get<ParticleEmitter>()) sparks->Play();
+  }
+  co_await Seconds(kHoldSeconds);
+  if (skill) skill->Action();
+  co_await Seconds(kHoldSeconds);
+
+  skeletonAnimation->Play("idle_fly_L");
+  const Vec2 from = Owner().position;
+  const float out =
+      from.x > GameManager::Instance()->cameraController->centerPoint.x ? kLeaveDistance : -kLeaveDistance;
+  Tween::Move(Owner(), {from.x + out, from.y}, kLeaveSeconds).Ease(Ease::InQuad).OnComplete([this] {
+    isActived = false;
+    Owner().SetActive(false);
+  });
+}
+
+}  // namespace brawlora

@@ -1,0 +1,134 @@
+#include "battle/allies/char_help.h"
+#include "battle/allies/char_teammates.h"
+#include "battle/camera/camera_controller.h"
+#include "battle/specials/skill_vornex.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "foundation/fighters/fighter_figure.h"
+#include "tests/battle/duel_fixture.h"
+
+namespace brawlora {
+namespace {
+
+class Allies : public Duel {
+ protected:
+  static CharTeammates& Partner() { return *Match().charTeammates; }
+  static bool PartnerInPlay() { return Partner().Owner().IsActiveSelf(); }
+};
+
+TEST_F(Allies, APartnerComesOnceWhenAFifthIsLostAndStrikesWithTheHerosDamageOfTheMoment) {
+  // Every fight of the game has it, ready to come.
+  Play("battle story\nuntil melee");
+  EXPECT_TRUE(Partner().isActived);
+  EXPECT_FALSE(PartnerInPlay());
+
+  Face(12);
+  Partner().isActived = true;
+  Hurt(Hero(), 150);
+  Play("wait 0.2");
+  EXPECT_FALSE(PartnerInPlay());
+
+  // It stood left of the hero, so it comes in right of the camera's middle, and from above.
+  Partner().Owner().position.x = -30;
+  Hurt(Hero(), 50);
+  ASSERT_TRUE(PartnerInPlay());
+  const Vec2 center = Match().cameraController->centerPoint;
+  EXPECT_NEAR(Partner().Owner().position.x, center.x + 5, 1e-3);
+  EXPECT_NEAR(Partner().Owner().position.y, center.y + 10, 1e-3);
+
+  // Hurt again on the way in, it does not start over.
+  Play("wait 0.5");
+  const Vec2 halfway = Partner().Owner().position;
+  Hurt(Hero(), 50);
+  EXPECT_EQ(Partner().Owner().position, halfway);
+
+  // The orb takes the damage of the moment that it is cast, a little after the partner has come to a stop.
+  Hero().Damage = 120;
+  Enemy().Hp = Enemy().MaxHp = 100'000;
+  Play("wait 0.6");
+  EXPECT_NEAR(Partner().Owner().position.y, center.y + 4, 1e-3);
+  Play("wait 0.15");
+  Hero().Damage = 1;
+  SecondsUntil([] { return Enemy().Hp < 100'000; });
+  EXPECT_EQ(Enemy().Hp, 100'000 - 4 * 120);
+  EXPECT_EQ(Hero().Hp, 750);
+
+  // It leaves farther out on its own side, and never comes back in this match.
+  EXPECT_TRUE(PartnerInPlay());
+  SecondsUntil([] { return !PartnerInPlay(); });
+  EXPECT_NEAR(Partner().Owner().position.x, center.x + 5 + CharTeammates::kLeaveDistance, 1e-3);
+  EXPECT_FALSE(Partner().isActived);
+  Hurt(Hero(), 100);
+  EXPECT_FALSE(PartnerInPlay());
+}
+
+TEST_F(Allies, ACutInAllyDropsInBehindTheCasterFiresWithItAndFliesOff) {
+  Face(6);
+  for (FighterBehaviour* caster : std::initializer_list<FighterBehaviour*>{&Hero(), &Enemy()}) {
+    Ref<CharHelp> ally = CharHelp::Enter(*caster);
+    const Vec2 spot = caster->posCharHelper->WorldPosition();
+    EXPECT_NEAR(ally->Owner().WorldPosition().y, spot.y + CharHelp::kDropHeight, 1e-3);
+    EXPECT_EQ(ally->skeletonAnimator->flipX, caster->Facing() < 0);
+    Play("wait 0.75");
+    EXPECT_NEAR(Distance(ally->Owner().WorldPosition(), spot), 0, 1e-3);
+    EXPECT_TRUE(ally->animator->IsInState("ChargeSkill"));
+    EXPECT_FALSE(ally->effChargeSkill->IsActiveSelf());
+    Play("wait 0.4");
+    EXPECT_TRUE(ally->effChargeSkill->IsActiveSelf());
+
+    ally->Leave();
+    Play("wait 0.1");
+    EXPECT_TRUE(ally->animator->IsInState("SkillPower"));
+    EXPECT_FALSE(ally->effChargeSkill->IsActiveSelf());
+    Play("wait 1.45");
+    EXPECT_FALSE(ally);
+  }
+}
+
+TEST_F(Allies, ACutInAllyGoesAtOnceWhenItsCasterIsHitAndNoOtherWithIt) {
+  Face(6);
+  Ref<CharHelp> heros = CharHelp::Enter(Hero()), enemys = CharHelp::Enter(Enemy());
+  Play("wait 0.3");
+  Hurt(Hero(), 10);
+  Play("wait 0.05");
+  EXPECT_FALSE(heros);
+  EXPECT_TRUE(enemys);
+  Hurt(Enemy(), 10);
+  Play("wait 0.05");
+  EXPECT_FALSE(enemys);
+}
+
+TEST_F(Allies, AnAllysAnimatorTakesTextValuesAndAnythingElseIsFalseOrZero) {
+  Face(6);
+  CharHelp& ally = CharHelp::Enter(Hero());
+  struct Row {
+    const char* value;
+    bool isBool;
+    float expected;
+  };
+  for (const Row& row : {Row{"true", true, 1}, Row{"yes", true, 0}, Row{"false", true, 0}, Row{"2.5", false, 2.5f},
+                         Row{"high", false, 0}}) {
+    const char* parameter = row.isBool ? "isVictory" : "idCharge";
+    ally.SetAnim(parameter, row.value, row.isBool);
+    EXPECT_EQ(ally.animator->GetFloat(parameter), row.expected) << row.value;
+  }
+}
+
+TEST_F(Allies, TheDestructionStrikeFallsOnTheEnemyForAHundredTimesTheDamageAndReturnsToThePool) {
+  Face(6);
+  Enemy().Hp = Enemy().MaxHp = 1'000'000;
+  Enemy().isFeeze = true;
+  Hero().OnSkillDestruction();
+  EXPECT_FALSE(Enemy().isFeeze);
+  Ref<SkillVornex> strike = Scene::Find<SkillVornex>();
+  ASSERT_TRUE(strike);
+  EXPECT_GT(strike->Owner().position.y, Hero().Position().y + 29);
+  EXPECT_TRUE(Game().WaitUntil([&] { return !strike->IsFalling(); }, 2));
+  EXPECT_EQ(Enemy().Hp, 1'000'000 - 100 * kHeroDamage);
+  EXPECT_EQ(Hero().Hp, kFullHp);
+  Play("wait 0.8");
+  EXPECT_FALSE(strike->Owner().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace brawlora
