@@ -126,6 +126,8 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void AdvanceTutorial();
   /// The strikes counted towards the tutorial's melee steps.
   void CountTutorialStrike();
+  /// Takes the tutorial's framed hint away while the fight shows what comes next.
+  void HideTutorialHint();
   /// Plays only when the player has music on.
   void PlayMusic(bool isPlay);
 

@@ -305,6 +305,10 @@ void GameManager::AdvanceTutorial() {
   if (IsTutorialRunning()) formTutorial->OnNextGuide();
 }
 
+void GameManager::HideTutorialHint() {
+  if (IsTutorialRunning()) formTutorial->recFrameText->SetActive(false);
+}
+
 void GameManager::CountTutorialStrike() {
   // Two strikes in the first melee step, four in the second.
   constexpr int kFirstMeleeStep = 2, kSecondMeleeStep = 3, kFirstStrikes = 2, kSecondStrikes = 4;

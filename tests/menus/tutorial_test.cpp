@@ -52,6 +52,15 @@ TEST_F(BattleTutorial, TeachesOneControlAtATimeByTouches) {
   Play("press charge\nwait 1\nrelease charge");
   ExpectStep(6);
   EXPECT_GE(GameManager::Instance()->charController->Ki, 110);
+  // The energy wave; then the opponent walks up, so that there is a blow to block.
+  Play("tap power1");
+  ExpectStep(7);
+  Play("press block\nwait 1\nrelease block");
+  ExpectStep(8);
+  EXPECT_GE(GameManager::Instance()->charController->Ki, 25);
+  Play("tap teleport");
+  ExpectStep(9);
+  EXPECT_EQ(GameManager::Instance()->charController->Ki, GameManager::Instance()->charController->MaxKi);
 }
 
 TEST_F(BattleTutorial, SpeaksTheStoredLanguageAndNothingForAnUnknownOne) {

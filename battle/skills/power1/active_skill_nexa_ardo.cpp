@@ -1,16 +1,20 @@
 #include "battle/skills/power1/active_skill_nexa_ardo.h"
 
 #include "battle/camera/camera_controller.h"
+#include "battle/controls/button_skill_canvas.h"
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/match/tutorial_steps.h"
 #include "battle/projectiles/power1_dash_strike.h"
 #include "battle/projectiles/skill_power1_moltar.h"
 #include "battle/projectiles/skills_movement.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/ghost_trail.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
+#include "engine/time/tween.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/core/utils.h"
 #include "foundation/player/variable_system.h"
@@ -286,10 +290,30 @@ Routine ActiveSKillNexa_Ardo::IEActiveSkillDremm() {
 }
 
 void ActiveSKillNexa_Ardo::OnFinished() {
+  GameManager& game = *GameManager::Instance();
   if (IsHero()) {
-    if (EnemyController* enemy = GameManager::Instance()->enemyController.Get()) enemy->isFeeze = false;
+    if (EnemyController* enemy = game.enemyController.Get()) enemy->isFeeze = false;
   }
   fighter->TiltToOpponent(false);
+  if (IsHero() && game.IsTutorialStep(TutorialStep::kEnergyWave)) {
+    game.HideTutorialHint();
+    game.btnSkillCanvas->SetRaycastBtn(false, false, false, false, false, false, false, false, false);
+    Run(IEWaitOpenTut());
+  }
+}
+
+Routine ActiveSKillNexa_Ardo::IEWaitOpenTut() {
+  constexpr float kWait = 1, kWalk = 1, kGap = 2;
+  co_await Seconds(kWait);
+  GameManager& game = *GameManager::Instance();
+  EnemyController& enemy = *game.enemyController;
+  const Vec2 hero = game.charController->Position();
+  enemy.anim->SetFloat("Movement", 1);
+  enemy.anim->SetFloat("isMoveForward", 1);
+  Tween::Move(enemy.Owner(), {hero.x - enemy.Facing() * kGap, hero.y}, kWalk).Ease(Ease::Linear).OnComplete([&game] {
+    if (game.enemyController) game.enemyController->MoveEnd();
+    game.AdvanceTutorial();
+  });
 }
 
 void ActiveSKillNexa_Ardo::Interrupt() {

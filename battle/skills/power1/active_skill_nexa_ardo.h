@@ -56,6 +56,8 @@ class ActiveSKillNexa_Ardo : public BasePowerSkill {
   void Throw();
   Routine IEdelayEndAction(float _time);
   Routine IEActiveSkillDremm();
+  /// The lesson's opponent walks up to the hero after the energy wave, and the lesson goes on.
+  Routine IEWaitOpenTut();
 
   /// The dash's tween, which an interruption stops where the fighter is.
   Tween dash_;
