@@ -3,6 +3,7 @@
 #include "battle/effects/hit_effects.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_templates.h"
+#include "battle/skills/power2/power2_templates.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
@@ -44,6 +45,7 @@ void BuildBattleScene() {
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();
+  game.arrPrefabSkillPower2 = Power2Templates();
   game.lstEffHit = HitEffectTemplates();
 
   GameObject& canvas = Canvas::Create().Owner();

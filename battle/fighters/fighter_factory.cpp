@@ -7,6 +7,7 @@
 #include "battle/fighters/hero/players.h"
 #include "battle/fighters/stance.h"
 #include "battle/skills/active_skill_melee_atk.h"
+#include "battle/skills/power2/active_skill_power2.h"
 #include "battle/skills/skill1/active_skill1_spam.h"
 #include "battle/skills/state_behaviours.h"
 #include "engine/animation/ghost_trail.h"
@@ -151,7 +152,7 @@ void AddSkills(FighterBehaviour& fighter) {
   fighter.activeMeleeAtk = object.Add<ActiveSkill_MeleeAtk>();
   fighter.activeSkillSpam = object.Add<ActiveSkill1_Spam>();
   fighter.activeSkillPower1 = object.Add<BasePowerSkill>();
-  fighter.activeSkillPower2 = object.Add<BasePowerSkill>();
+  fighter.activeSkillPower2 = object.Add<ActiveSkillPower2>();
 
   const auto* row = std::ranges::find(kKindPoses, fighter.character, &KindPoses::kind);
   const KindPoses& poses = row == kKindPoses.end() ? kUsualPoses : *row;
