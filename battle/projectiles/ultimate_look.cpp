@@ -123,7 +123,8 @@ void DrawBlade(Painter& painter, const UltimateStyle& style, float age) {
   const std::array<Vec2, 4> guard{{{-0.25f, 0.7f}, {-0.05f, 0.7f}, {-0.05f, -0.7f}, {-0.25f, -0.7f}}};
   painter.FillPolygon(guard, Deepened(style.energy));
   painter.FillLimb({-0.25f, 0}, {-1.1f, 0}, 0.13f, 0.11f, Deepened(style.energy));
-  painter.FillCircle({-1.15f, 0}, 0.2f, style.core);
+  painter.FillCircle({-1.15f, 0}, 0.14f, Deepened(style.energy));
+  painter.FillCircle({-1.15f, 0}, 0.09f, style.core);
 }
 
 void DrawPillar(Painter& painter, const UltimateStyle& style, float age) {
@@ -181,17 +182,35 @@ void UltimateLook::Draw(Painter& painter) const {
     const float r = style.radius;
     for (std::size_t i = path_.size(); i-- > 1;) {
       const float along = float(i) / float(kDragonMarks);
-      const float size = r * (1.1f - 0.8f * along);
-      const Color scale = i % 2 ? style.energy : Mix(style.energy, style.core, 0.5f);
+      const float size = r * (0.8f - 0.55f * along);
+      const Vec2 way = Normalized(path_[i - 1] - path_[i]);
+      const Vec2 across{-way.y, way.x};
       painter.SetBlend(Blend::Additive);
-      painter.Glow(path_[i], Vec2(size * 2.4f), Faded(style.energy, 0.35f * (1 - along)));
+      painter.Glow(path_[i], Vec2(size * 2.6f), Faded(style.energy, 0.35f * (1 - along)));
       painter.SetBlend(Blend::Normal);
-      painter.FillCircle(path_[i], size * 1.12f, Faded(Deepened(style.energy), 1 - along * 0.6f));
-      painter.FillCircle(path_[i], size, Faded(scale, 1 - along * 0.5f));
-      if (i % 3 == 0) painter.FillCircle(path_[i] + Vec2(0, size * 0.4f), size * 0.35f, Faded(style.core, 0.8f));
+      // A ridge of fins along its back, then the scales, lit along the belly.
+      if (i % 2 == 0) {
+        const std::array<Vec2, 3> fin{{path_[i] + across * size * 0.6f - way * size * 0.5f,
+                                       path_[i] + across * size * 1.9f - way * size * 1.2f,
+                                       path_[i] + across * size * 0.6f + way * size * 0.5f}};
+        painter.FillPolygon(fin, Faded(style.core, 0.85f * (1 - along)));
+      }
+      painter.FillCircle(path_[i], size * 1.14f, Faded(Deepened(style.energy), 1 - along * 0.6f));
+      painter.FillCircle(path_[i], size,
+                         Faded(i % 2 ? style.energy : Mix(style.energy, style.core, 0.45f), 1 - along * 0.5f));
+      painter.FillCircle(path_[i] - across * size * 0.35f, size * 0.4f, Faded(style.core, 0.75f * (1 - along)));
+    }
+    // The tail ends in a flame.
+    if (path_.size() > 2) {
+      const Vec2 end = path_.back(), before = path_[path_.size() - 2];
+      const Vec2 way = Normalized(end - before);
+      painter.SetBlend(Blend::Additive);
+      painter.Glow(end + way * r * 0.6f, Vec2(r * 1.3f), style.energy);
+      painter.SetBlend(Blend::Normal);
     }
     painter.Transform(Owner().WorldTransform());
-    painter.Transform(Affine::Of({}, 0, Vec2(r)));
+    constexpr float kHeadSize = 1.05f;
+    painter.Transform(Affine::Of({}, 0, Vec2(r * kHeadSize)));
     painter.SetBlend(Blend::Additive);
     painter.Glow({0.3f, 0}, Vec2(2.4f), Faded(style.energy, 0.9f));
     painter.SetBlend(Blend::Normal);
@@ -252,9 +271,9 @@ void BeamLook::Draw(Painter& painter) const {
       const float ripple = 1 + 0.14f * std::sin(age * 40 - t * length * 1.3f);
       const Vec2 at = from + along * (t * length);
       const float swell = std::min(1.0f, t * length / 0.8f);
-      glow[std::size_t(i)] = {at, width * 2.4f * ripple * swell, Faded(energy_, 0.45f)};
-      body[std::size_t(i)] = {at, width * 1.25f * ripple * swell, energy_};
-      core[std::size_t(i)] = {at, width * 0.55f * swell, core_};
+      glow[std::size_t(i)] = {at, width * 3.2f * ripple * swell, Faded(energy_, 0.6f)};
+      body[std::size_t(i)] = {at, width * 1.7f * ripple * swell, energy_};
+      core[std::size_t(i)] = {at, width * 0.8f * swell, core_};
     }
     painter.SetBlend(Blend::Additive);
     painter.Stroke(glow, 0.8f);
@@ -268,16 +287,16 @@ void BeamLook::Draw(Painter& painter) const {
     constexpr float kRingEvery = 2.2f;
     const float shift = std::fmod(age * 18, kRingEvery);
     for (float d = shift; d < length - 0.5f; d += kRingEvery) {
-      Ellipse(painter, from + along * d, {0.22f * width, width * 1.1f}, AngleOf(along), 0.1f * width,
+      Ellipse(painter, from + along * d, {0.25f * width, width * 1.25f}, AngleOf(along), 0.12f * width,
               Faded(core_, 0.8f));
     }
     // The flare at the hand and the burst at the far end.
     painter.SetBlend(Blend::Additive);
-    painter.Glow(from, Vec2(width * 2.2f), energy_);
+    painter.Glow(from, Vec2(width * 1.6f), energy_);
     painter.Glow(to, Vec2(width * 2.6f), energy_);
     painter.SetBlend(Blend::Normal);
-    painter.FillPolygon(Star(age * 400, 5, width * 1.5f, width * 0.6f, from), core_);
-    painter.FillPolygon(Star(-age * 500, 7, width * 1.9f * (1 + 0.15f * std::sin(age * 50)), width * 0.7f, to),
+    painter.FillPolygon(Star(age * 400, 5, width * 0.75f, width * 0.4f, from), core_);
+    painter.FillPolygon(Star(-age * 500, 7, width * 1.3f * (1 + 0.15f * std::sin(age * 50)), width * 0.65f, to),
                         Faded(core_, 0.95f));
     painter.FillCircle(to, width * 0.6f, kWhite);
   }

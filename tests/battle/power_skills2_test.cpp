@@ -149,3 +149,70 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PowerSkill2Test, testing::ValuesIn(Cases()),
 
 }  // namespace
 }  // namespace brawlora
+
+namespace brawlora {
+namespace {
+
+class Power2VariantTest : public Duel {};
+
+TEST_F(Power2VariantTest, EachSidePicksItsTemplateEffectAndChargeByTheIdsItReads) {
+  struct Case {
+    std::string battle;
+    TargetType caster;
+    /// The object that the charge or the release puts out, with its hit effect; and the seconds of the charge.
+    std::string object;
+    int effect;
+    float charge;
+  };
+  const float usual = GameManager::GetInfoActiveSkill(TypeActiveSkill::Skill_Lumbra).timecChargeRate;
+  for (const Case& c : std::vector<Case>{
+           {"story hero=63", kHero, "Power2_22", 21, ActiveSkillPower2::kQuickCharge},
+           {"story hero=34", kHero, "Power2_16", 15, usual},
+           {"versus enemy=63", kEnemy, "Power2_22", 21, ActiveSkillPower2::kPaleGiantCharge},
+           // The hero's id shortens the opponent's charge too.
+           {"story hero=54 enemy=0", kEnemy, "Power2_0", 15, ActiveSkillPower2::kQuickCharge},
+           {"story hero=64", kHero, "Power2_23", 21, usual},
+           {"versus hero=64 enemy=27", kEnemy, "Power2_23", 16, usual},
+           {"versus hero=27 enemy=27", kEnemy, "Power2_7", 16, usual},
+           {"story hero=21", kHero, "Power2_13", 5, usual},
+           {"versus enemy=37", kEnemy, "Power2_18", 20, usual},
+           {"story hero=38", kHero, "Power2_21", 20, usual},
+           {"story hero=30", kHero, "Power2_10", 16, usual},
+       }) {
+    SCOPED_TRACE(c.battle);
+    Face(5, c.battle);
+    FighterBehaviour& caster = FighterBehaviour::InPlay(c.caster);
+    caster.Ki = 200;
+    if (caster.IsHero()) {
+      Play("tap power2");
+    } else {
+      Enemy().aiState = AIState::SkillPower2State;
+      Play("wait 0.02");
+    }
+    ASSERT_TRUE(caster.isChargeSkill);
+    EXPECT_NEAR(SecondsUntil([&] { return caster.isPowerSkill; }), c.charge, 0.1);
+    Play("wait 0.05");
+    const auto& skill = static_cast<const ActiveSkillPower2&>(*caster.activeSkillPower2);
+    ASSERT_TRUE(skill.objSkill);
+    EXPECT_EQ(skill.objSkill->name, c.object);
+    EXPECT_EQ(skill.objSkill->Get<BaseSkill>()->idEffHit, c.effect);
+    Play("wait 5");
+  }
+}
+
+TEST_F(Power2VariantTest, AStoryOpponentOfTheFirstKindThrowsTheUsualBallUnlessItIsTheOneWithTheVolley) {
+  Face(5, "story enemy=65");
+  Enemy().Ki = 200;
+  Enemy().aiState = AIState::SkillPower2State;
+  Play("wait 0.02");
+  SecondsUntil([] { return Enemy().isPowerSkill; });
+  EXPECT_TRUE(Scene::FindAll<BaseSkill>().empty()) << "it prepares nothing";
+  Play("wait 0.3");
+  const auto shots = Scene::FindAll<BaseSkill>();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0]->Owner().name, "Power2_17");
+  EXPECT_EQ(shots[0]->Owner().tag, "collSkill_Power2_Enemy");
+}
+
+}  // namespace
+}  // namespace brawlora

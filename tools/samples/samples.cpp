@@ -18,6 +18,7 @@ void BuildPrototype();
 void BuildRespawn();
 void BuildBlasts();
 void BuildHits();
+void BuildPower2();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
@@ -37,6 +38,7 @@ std::span<const Sample> All() {
       {"respawn", BuildRespawn},
       {"blasts", BuildBlasts},
       {"hits", BuildHits},
+      {"power2", BuildPower2},
   };
   return kSamples;
 }
