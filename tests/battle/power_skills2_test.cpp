@@ -4,6 +4,7 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/projectiles/base_skill.h"
 #include "battle/skills/power2/active_skill_power2.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "tests/battle/duel_fixture.h"
 
@@ -197,6 +198,33 @@ TEST_F(Power2VariantTest, EachSidePicksItsTemplateEffectAndChargeByTheIdsItReads
     EXPECT_EQ(skill.objSkill->name, c.object);
     EXPECT_EQ(skill.objSkill->Get<BaseSkill>()->idEffHit, c.effect);
     Play("wait 5");
+  }
+}
+
+TEST_F(Power2VariantTest, InTheDuelsTheOpponentMayDodgeTheHerosCharge) {
+  for (const std::string mode : {"pvp", "challenge", "story"}) {
+    SCOPED_TRACE(mode);
+    Face(5, mode);
+    Enemy().Ki = 100;
+    // Untouched by the ball, it stays on its feet for the next try.
+    Enemy().boxColl2D->SetEnabled(false);
+    int dodges = 0;
+    constexpr int kTries = 8;
+    for (int i = 0; i < kTries; ++i) {
+      Hero().Ki = 200;
+      Hero().activeSkillPower2->IsCooldown = false;
+      Hero().OnSkillPower2();
+      Play("wait 0.1");
+      ASSERT_TRUE(Hero().isChargeSkill);
+      dodges += Enemy().aiState == AIState::Appear;
+      Play("wait 3");
+      Place(0, 5);
+    }
+    if (mode == "story") {
+      EXPECT_EQ(dodges, 0);
+    } else {
+      EXPECT_GT(dodges, 0);
+    }
   }
 }
 
