@@ -79,9 +79,12 @@ class PowerSkill2Test : public Duel, public testing::WithParamInterface<PowerCas
     Hero().timerDuringBreak = 100;
     Caster().Ki = 200;
     if (!Caster().IsHero()) Enemy().maxKI = 200;
-    // The beam of power skill 1 is another skill's template.
-    const bool needsPower1Beam = Caster().character == Characters::Pemba;
-    if (needsPower1Beam && Match().arrPrefabSkillPower1.empty()) GTEST_SKIP() << "no templates of power skill 1";
+    // One kind fires the beam of power skill 1. Where that skill's templates are not in the scene, a beam of power
+    // skill 2 stands in, which is of the same class.
+    auto& power1 = Match().arrPrefabSkillPower1;
+    if (Caster().character == Characters::Pemba && power1.empty()) {
+      power1.push_back(Match().arrPrefabSkillPower2.at(Power2Prefab::kBeam));
+    }
   }
 
   void Cast() {

@@ -130,7 +130,8 @@ const auto kRows = std::to_array<Row>({
     {Brevan, kEnemy, kKindRow, {.prefab = kDoubleBeam, .hitEffect = 5, .place = Power2Place::Power1Anchor,
                                 .hands = true, .fire = Power2Fire::Release}},
 
-    {Tibel, kBoth, kTibelSword, Sword(kSwordTibel, 5, 4, true)},
+    {Tibel, kHero, kTibelSword, Sword(kSwordTibel, 5, 4, true)},
+    {Tibel, kEnemy, kTibelSword, Sword(kSwordTibel, 5, 0, true, false)},
     {Tibel, kHero, kTibelSummoners, TibelBeam(true, false, 4)},
     {Tibel, kHero, kKindRow, TibelBeam(true, true, 4)},
     {Tibel, kEnemy, kEnemyTibelAlone, TibelBeam(false, false, 0)},
