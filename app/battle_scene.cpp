@@ -6,6 +6,7 @@
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_templates.h"
 #include "battle/projectiles/power1_templates.h"
+#include "battle/skills/power2/power2_templates.h"
 #include "battle/specials/skill_vornex.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_control_in_game.h"
@@ -51,6 +52,7 @@ void BuildBattleScene() {
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();
   game.arrPrefabSkillPower1 = Power1Templates();
+  game.arrPrefabSkillPower2 = Power2Templates();
   game.lstEffHit = HitEffectTemplates();
   game.arrcharHelp = CharHelp::Templates();
   game.objVornex = SkillVornex::Template();

@@ -9,6 +9,7 @@
 #include "battle/projectiles/power1_templates.h"
 #include "battle/skills/active_skill_melee_atk.h"
 #include "battle/skills/power1/active_skill_nexa_ardo.h"
+#include "battle/skills/power2/active_skill_power2.h"
 #include "battle/skills/skill1/active_skill1_spam.h"
 #include "battle/skills/state_behaviours.h"
 #include "engine/animation/ghost_trail.h"
@@ -153,7 +154,7 @@ void AddSkills(FighterBehaviour& fighter) {
   fighter.activeMeleeAtk = object.Add<ActiveSkill_MeleeAtk>();
   fighter.activeSkillSpam = object.Add<ActiveSkill1_Spam>();
   fighter.activeSkillPower1 = object.Add<ActiveSKillNexa_Ardo>();
-  fighter.activeSkillPower2 = object.Add<BasePowerSkill>();
+  fighter.activeSkillPower2 = object.Add<ActiveSkillPower2>();
 
   const auto* row = std::ranges::find(kKindPoses, fighter.character, &KindPoses::kind);
   const KindPoses& poses = row == kKindPoses.end() ? kUsualPoses : *row;

@@ -25,6 +25,7 @@ void BuildArena() {
   BuildCrowdIn(kArena);
 }
 void BuildPower1();
+void BuildPower2();
 
 std::span<const Sample> All() {
   static constexpr Sample kSamples[] = {
@@ -51,6 +52,7 @@ std::span<const Sample> All() {
       {"arena_4", BuildArena<4>},
       {"arena_5", BuildArena<5>},
       {"power1", BuildPower1},
+      {"power2", BuildPower2},
   };
   return kSamples;
 }
