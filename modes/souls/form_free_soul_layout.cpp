@@ -33,9 +33,9 @@ void FormFreeSoul::Build() {
                                  4)
                            .Padding({8, 8})
                            .Fill(),
-                       kit::Veil({Column(4, {kit::Icon("clock", 40),
-                                             kit::Text("00:00:00", theme::kValue.Sized(24).Colored(theme::kGold))
-                                                 .Bind(tile.txtTimer)})})
+                       kit::Veil({Row(6, {kit::Icon("clock", 34),
+                                          kit::Text("00:00:00", theme::kValue.Sized(24).Colored(theme::kGold))
+                                              .Bind(tile.txtTimer)})})
                            .Fill()
                            .Bind(tile.objFrameBlack)
                            .Hidden()})
