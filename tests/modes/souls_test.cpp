@@ -110,6 +110,35 @@ TEST_F(SoulPage, TooFewCoinsOpenThePopupAndChangeNothing) {
   EXPECT_EQ(Held(0), 0);
 }
 
+TEST_F(SoulPage, ASoulLackingForABreakthroughIsBoughtOnTheWayAndSpentOnIt) {
+  const int price = SoulTables::Get().soulData[1].priceCoin;
+  options.set.insert(options.set.end(), {"Char_Unlock_1=text:True", "Char_Level_1=int:45", "keySoul2=int:9",
+                                         fmt::format("Coins=int:{}", price)});
+  Play(R"(until FormMenu
+          tap FormMenu/_OnClickHero
+          until FormHero
+          tap FormHero/_OnClickTile:1
+          wait 0.5
+          tap FormHero/_OnClickBreakThrough
+          until PopupNoCoin/_OnClickSoulManager 2
+          tap PopupNoCoin/_OnClickSoulManager
+          until FormShopSoul
+          tap FormShopSoul/_OnClickSelectItem:1
+          tap FormShopSoul/_OnClickBuySoulsByCoin
+          wait 2.5
+          tap FormSoulManager/_OnClickBack
+          until FormMenu/_OnClickHero 3
+          tap FormMenu/_OnClickHero
+          until FormHero
+          tap FormHero/_OnClickTile:1
+          wait 0.5
+          tap FormHero/_OnClickBreakThrough
+          wait 3)");
+  EXPECT_EQ(VariableSystem::Coins.Get(), 0);
+  EXPECT_EQ(Held(1), 0);
+  EXPECT_EQ(Prefs().GetInt("Char_IndexBreakthrough_1"), 1);
+}
+
 TEST_F(SoulPage, AFastMergeMakesEveryAttemptAndNeverSpendsTheOddSoul) {
   options.set.push_back("keySoul4=int:7");
   OpenTab(3, "FormMergeSoul");
