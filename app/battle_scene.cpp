@@ -20,6 +20,7 @@
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
+#include "modes/souls/form_shop_special.h"
 
 namespace brawlora {
 namespace {
@@ -32,6 +33,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formPause = CreateForm<FormPause>(canvas);
   game.formcontrol = CreateForm<FormControl>(canvas);
   game.formSaveMe = CreateForm<FormSaveMe>(canvas);
+  game.formShopSpecial = CreateForm<FormShopSpecial>(canvas);
 
   // Results.
   game.formWin = CreateForm<FormWin>(canvas);
@@ -39,6 +41,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
 
   // Offers and rewards.
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
+  game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
 
   // Notices and overlays, the loading screen last.
   game.formLoading = CreateForm<FormLoading>(canvas);

@@ -25,6 +25,7 @@
 #include "modes/select/form_select_map.h"
 #include "modes/select/form_select_mode.h"
 #include "modes/select/form_vs.h"
+#include "modes/souls/form_soul_manager.h"
 #include "modes/story/form_popup_play.h"
 #include "modes/story/form_story.h"
 #include "online/ads/cc_ads.h"
@@ -79,6 +80,7 @@ void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
   hero.popupSkillUpgrade = CreateForm<PopupSkillUpgrade>(canvas);
   hero.popupInforSkill = CreateForm<PopupInforSkill>(canvas);
   hero.popupEffStar = CreateForm<PopupEffectStar>(canvas);
+  menu.formSoulManager = CreateForm<FormSoulManager>(canvas);
 }
 
 void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {

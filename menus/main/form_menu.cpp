@@ -18,6 +18,7 @@
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
+#include "modes/souls/form_soul_manager.h"
 
 namespace brawlora {
 namespace {
@@ -186,7 +187,7 @@ void FormMenu::_OnClickWatchAds() { GoTo(nullptr); }
 void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
 void FormMenu::_OnClickBattlePass() { GoTo(nullptr); }
 void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
-void FormMenu::_OnClickOpenSoulManager() { GoTo(nullptr); }
+void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
 void FormMenu::_OnClickOpenDailyChallenge() { GoTo(nullptr, false); }
 

@@ -14,6 +14,8 @@ class FormFreeSoul : public FormBase {
 
  private:
   void Build() override;
+  /// The tile's button, by its tier, so that it is known by this screen's name.
+  void _OnClickWatch(int tier);
 
   std::vector<Ref<Label>> txtCountItems;
   std::vector<Ref<ItemSoulFreeShop>> arrItems;

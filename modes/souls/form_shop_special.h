@@ -15,6 +15,9 @@ class FormShopSpecial : public FormBase {
   void _Init();
   void Open() override;
   void Close() override;
+  int CountSoulNeed() const { return countSoulNeed; }
+  SoulsID Tier() const { return soulsID; }
+  int SoulsPackAdd() const { return soulsPackAdd; }
   /// The store has sold the pack.
   void PurchaseSuccess();
   void CheckBoughtAllPack();
@@ -24,6 +27,8 @@ class FormShopSpecial : public FormBase {
   void GetPrice();
   void GenPackSoul();
   void _OnClickBuyPack();
+  /// A paid slot's button, by its place.
+  void _OnClickBuy(int slot);
 
   SoulsID soulsID = SoulsID::Soul1;
   int countSoulNeed = 0;

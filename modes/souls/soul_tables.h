@@ -8,6 +8,7 @@
 #include "engine/draw/picture.h"
 #include "foundation/data/rewards.h"
 #include "foundation/prelude.h"
+#include "foundation/ui/kit/words.h"
 
 namespace brawlora {
 
@@ -37,7 +38,7 @@ struct SoulTables {
 /// Empty for what is no tier.
 Picture SoulPicture(SoulsID soul);
 Color SoulColor(SoulsID soul);
-/// "Soul 3", in the player's language.
-std::string SoulName(SoulsID soul);
+/// "Soul 3", in the player's language, following a change of it.
+kit::Words SoulName(SoulsID soul);
 
 }  // namespace brawlora
