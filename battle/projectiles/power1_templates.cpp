@@ -9,6 +9,7 @@
 #include "battle/projectiles/skill_power1_moltar.h"
 #include "battle/projectiles/skill_power1_sarvi.h"
 #include "battle/projectiles/skills_movement.h"
+#include "battle/projectiles/ultimate_ardo.h"
 #include "engine/draw/line.h"
 #include "engine/draw/particles.h"
 #include "engine/physics/collider.h"
@@ -190,6 +191,11 @@ void BuildBall(GameObject& object, const Look& look) {
              .endScale = 0.3f,
              .fadeOut = 0.5f});
   AddTrail(object, look, look.size * 3, 0.18f);
+  // It is thrown as the ultimates' ball is, and hits through its child.
+  constexpr float kThrowSpeed = 15;
+  auto& throw_ = object.Add<UltimateArdo>();
+  throw_.speed = kThrowSpeed;
+  throw_.childCollision = ball.Get<ChildCollision>();
 }
 
 struct Row {

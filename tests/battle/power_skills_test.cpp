@@ -49,8 +49,6 @@ struct KindRow {
   const char* power1Object;
   std::optional<Characters> given = std::nullopt;
 };
-// The balls of KidBrusk, Hexor, Cravos and Imrel fly with the ultimate ball's component; their power-1 rows join when
-// it does.
 const std::vector<KindRow> kKinds{
     {"Ardo", 0, 4, "Power1_0"},
     {"Brevan", 7, 4, "Power1_1"},
@@ -63,17 +61,17 @@ const std::vector<KindRow> kKinds{
     {"Sarvi", 23, 4, "Power1_11"},
     {"Jorvik", 26, 4, "Power1_7"},
     {"BlackArdo", 53, 4, "Power1_8"},
-    {"KidBrusk", 30, 0, nullptr},
+    {"KidBrusk", 30, 4, "Power1_10"},
     {"Virex", 24, 4, "Power1_3"},
     {"Haldr", 34, 4, "Power1_14"},
-    {"Hexor", 31, 0, nullptr},
+    {"Hexor", 31, 4, "Power1_6"},
     {"Wendal", 32, 4, "Power1_1"},
-    {"Cravos", 25, 0, nullptr},
+    {"Cravos", 25, 4, "Power1_6"},
     {"Dremm", 40, 7, "Power1_17"},
     {"WolfGrey", 39, 4, "Power1_1"},
     {"WolfYellow", 91, 4, "Power1_1"},
     {"Gorvan", 0, 4, "Power1_1", Characters::Gorvan},
-    {"Imrel", 90, 0, nullptr},
+    {"Imrel", 90, 4, "Power1_6"},
 };
 
 /// Skill 1 of every kind from both sides: half the damage base.
@@ -114,6 +112,8 @@ std::vector<Row> Power1Rows() {
   rows.push_back(
       {"Ostrec while astral Ostrec is picked", Versus(64, 26), TargetType::Enemy, Use::Power1, 4, "Power1_18"});
   rows.push_back({"story Ardo keeps its kind's beam", "story enemy=65", TargetType::Enemy, Use::Power1, 4});
+  rows.push_back(Hero("Morel's ember ball", 38, Use::Power1, 4, "Power1_16"));
+  rows.push_back(Enemy("Morel's ember ball as an opponent", 38, Use::Power1, 4, "Power1_16"));
   return rows;
 }
 

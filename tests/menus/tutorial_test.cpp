@@ -1,9 +1,11 @@
 #include "battle/controls/button_skill_canvas.h"
+#include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
+#include "foundation/player/variable_system.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "tests/support/play_test.h"
 
@@ -61,6 +63,16 @@ TEST_F(BattleTutorial, TeachesOneControlAtATimeByTouches) {
   Play("tap teleport");
   ExpectStep(9);
   EXPECT_EQ(GameManager::Instance()->charController->Ki, GameManager::Instance()->charController->MaxKi);
+  // The ultimate costs nothing here; then the mentor says goodbye and the real fight begins.
+  Play("tap power2");
+  ExpectStep(10);
+  EXPECT_TRUE(Lesson().objUlvar->IsActiveSelf());
+  Play("tap FormTutorialInGame/_OnClickNext");
+  EXPECT_TRUE(Game().WaitUntil(
+      [] { return GameManager::Instance()->IsMatchRunning() && GameManager::Instance()->isRunningTime; }, 5));
+  EXPECT_FALSE(Lesson().isTutorial);
+  EXPECT_EQ(Prefs().GetInt("keyTutorialInGame"), 1);
+  EXPECT_EQ(GameManager::Instance()->enemyController->MaxHp, VariableSystem::levelStoryCurrent.hpMax);
 }
 
 TEST_F(BattleTutorial, SpeaksTheStoredLanguageAndNothingForAnUnknownOne) {

@@ -100,7 +100,9 @@ void CharController::OnSkillPower1() {
 }
 
 void CharController::OnSkillPower2() {
-  if (!CanStartPower(*activeSkillPower2) || !Pay(kiUsingPower2, SkillType::SkillPower2)) return;
+  // The lesson's ultimate is free.
+  const float cost = Game().IsTutorialStep(TutorialStep::kUltimate) ? 0 : kiUsingPower2;
+  if (!CanStartPower(*activeSkillPower2) || !Pay(cost, SkillType::SkillPower2)) return;
   Game().btnSkillCanvas->SetTimer(false, true, false);
   Game().btnSkillCanvas->isCdPower2 = true;
   Launch(*activeSkillPower2);

@@ -1,9 +1,11 @@
 #include "battle/skills/power2/active_skill_power2.h"
 
+#include "battle/allies/char_help.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
+#include "battle/match/tutorial_steps.h"
 #include "battle/projectiles/dragon_skill_shot.h"
 #include "battle/projectiles/skills_movement.h"
 #include "engine/core/random.h"
@@ -122,7 +124,7 @@ void ActiveSkillPower2::Prepare(const Power2Variant& variant) {
   if (variant.chargeGlow) caster.effChargeSkill->SetActive(true);
   if (variant.hands) caster.ShowHandEffects(true);
   if (variant.savesSpot) posSave = caster.Position();
-  // The cut-in ally of `variant.summonsAlly` comes with the allies' own code.
+  if (variant.summonsAlly) objCharHelp_ = CharHelp::Enter(caster);
   if (variant.dragons) return SendDragons(variant);
   if (variant.place == Power2Place::None) return;
 
@@ -174,6 +176,8 @@ void ActiveSkillPower2::OnAction() {
 
 void ActiveSkillPower2::Fire(const Power2Variant& variant) {
   FighterBehaviour& caster = *fighter;
+  if (CharHelp* ally = objCharHelp_.Get()) ally->Leave();
+  objCharHelp_ = {};
   if (variant.hidesKiGlow) caster.effChargeKI->SetActive(false);
   switch (variant.fire) {
     case Power2Fire::Nothing:
@@ -289,6 +293,7 @@ void ActiveSkillPower2::ShootVolley(int shot) {
 void ActiveSkillPower2::OnFinished() {
   fighter->ShowHandEffects(false);
   fighter->TiltToOpponent(false);
+  if (IsHero() && Game().IsTutorialStep(TutorialStep::kUltimate)) Game().AdvanceTutorial();
 }
 
 }  // namespace brawlora

@@ -10,6 +10,8 @@
 
 namespace brawlora {
 
+class CharHelp;
+
 class BaseSkill;
 struct SkillHitParams;
 
@@ -36,6 +38,8 @@ class ActiveSkillPower2 : public BasePowerSkill {
   void OnFinished() override;
 
  private:
+  /// The cut-in ally that came in for this use, until it fires.
+  Ref<CharHelp> objCharHelp_;
   const Power2Variant& Variant() const;
   /// The standard hit of power skill 2 with its effect, and another damage share where the variant names one.
   SkillHitParams Hit(int effect, float share = kDamageShare, float destroyTime = 0) const;
