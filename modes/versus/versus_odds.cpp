@@ -34,9 +34,10 @@ void Fill(std::array<float, N>& multipliers, const std::vector<TableRow>& rows, 
   }
 }
 
-VersusOdds Load() {
+}  // namespace
+
+VersusOdds VersusOdds::Read(const TableRow& file) {
   VersusOdds odds;
-  const TableRow file = TableRow::Load("tables/versus.json");
   const std::vector<TableRow> difficulties = file["difficulties"].Rows(int(kEnumCount<DifficultMode>));
   for (std::size_t i = 0; i < difficulties.size(); ++i) {
     const TableRow& row = difficulties[i];
@@ -58,6 +59,8 @@ VersusOdds Load() {
   return odds;
 }
 
+namespace {
+
 /// The entry for the opponent's tier against the player's, the difference clamped to the table's reach.
 template <std::size_t N>
 float ByGap(const std::array<float, N>& multipliers, int playerTier, int enemyTier) {
@@ -69,7 +72,7 @@ float ByGap(const std::array<float, N>& multipliers, int playerTier, int enemyTi
 
 const VersusOdds& VersusOdds::Get() {
   struct Loaded {
-    VersusOdds odds = Load();
+    VersusOdds odds = Read(TableRow::Load("tables/versus.json"));
   };
   return Service<Loaded>().odds;
 }

@@ -7,6 +7,10 @@
 
 #include "foundation/data/enums.h"
 
+namespace engine {
+class TableRow;
+}
+
 namespace brawlora {
 
 struct VersusOdds {
@@ -25,6 +29,8 @@ struct VersusOdds {
 
   /// The table as loaded, on first use.
   static const VersusOdds& Get();
+  /// Checks the whole table, and names the row and field of the first fault.
+  static VersusOdds Read(const engine::TableRow& file);
 
   /// The coins that a win pays, its fraction dropped.
   int Reward(DifficultMode difficulty, int playerTier, int enemyTier) const;
