@@ -14,6 +14,8 @@ constexpr Vec2 kTile{104, 132};
 constexpr float kTilePortrait = 80;
 constexpr float kTileName = 36;
 constexpr float kStripHeight = kTile.y + 24;
+/// The stages and the middle column stand in the middle of the room above the strip.
+constexpr float kAboveStrip = kStripHeight * 0.5f;
 constexpr float kPreview = 260;
 constexpr Vec2 kSide{400, 400};
 constexpr Vec2 kSideButton{220, 64};
@@ -99,8 +101,7 @@ void FormVerus::Build() {
                                   kit::Text("0", theme::kTitle.Sized(30).Golden().Left()).Bind(txtReward).Width(110)})},
                             theme::kGapSmall)
                      .Width(kDropdown.x),
-                 Stack({kit::Button(Tone::Primary, "swords", Key::Fight, HANDLER(_OnClickFight), kFight)
-                            .With<kit::Pulse>(0.03f, 1.5f),
+                 Stack({kit::Button(Tone::Primary, "swords", Key::Fight, HANDLER(_OnClickFight), kFight),
                         // Greyed out and deaf until both picks are locked.
                         kit::Button(Tone::Disabled, "swords", Key::Fight, {}, kFight)
                             .Bind(cover)
@@ -109,12 +110,12 @@ void FormVerus::Build() {
                      .Size(kFight.x, kFight.y),
              })
           .Width(kCentreWidth)
-          .Pin(Anchor::Top);
+          .Pin(Anchor::Center, {0, kAboveStrip});
 
   MountPage(kit::Page({.title = Key::VersusMode, .onBack = HANDLER(Close)},
                       {
-                          SideView(player, true).Pin(Anchor::TopLeft, {20, 0}),
-                          SideView(enemy, false).Pin(Anchor::TopRight, {-20, 0}),
+                          SideView(player, true).Pin(Anchor::Left, {20, kAboveStrip}),
+                          SideView(enemy, false).Pin(Anchor::Right, {-20, kAboveStrip}),
                           centre,
                           heroes,
                       }));
