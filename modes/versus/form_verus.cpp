@@ -22,10 +22,8 @@ namespace {
 
 constexpr float kTutorialWait = 0.5f;
 constexpr float kGlide = 0.3f;
-/// The looks of the two sides' buttons: one that can be pressed to pick, and one that waits or takes a pick back.
-constexpr Tone kLookSelect = Tone::Primary;
-constexpr Tone kLookWait = Tone::Dark;
-constexpr std::array kRankLetters{"E", "D", "C", "B", "A", "S", "SS", "U", "L", "SL", "SSL", "BE"};
+constexpr int kLookSelect = 0;
+constexpr int kLookWait = 1;
 constexpr std::array kDifficulties{Key::Easy, Key::Normal, Key::Hard, Key::Hell, Key::God};
 constexpr std::array kDifficultyTags{"<color='#FFFFFF'>", "<color='#15DA35'>", "<color='#FF00E5'>", "<color='#FEF701'>",
                                      "<color='#FE0000'>"};
@@ -34,12 +32,12 @@ const std::vector<CharacterData>& Heroes() { return DataCache::arrCharData; }
 
 bool IsUnlocked(HeroID id) { return id >= 0 && id < std::ssize(Heroes()) && Heroes()[std::size_t(id)].isUnlock; }
 
-void SetButton(FormVerus::Side& side, Tone look, Key text) {
-  side.imgBtnOk->tone = look;
+}  // namespace
+
+void FormVerus::SetButton(Side side, int look, Key text) {
+  side.imgBtnOk->tone = arrSprBtnOk[std::size_t(look)];
   side.txtBtnOk->SetText(Localize(text));
 }
-
-}  // namespace
 
 void FormVerus::Open() {
   EnsureBuilt();
@@ -49,8 +47,8 @@ void FormVerus::Open() {
   isLockSelectedEnemy = false;
   IsPlayerSelect = true;
   txtWhoSelect->SetText(Localize(Key::SelectYourCharacter));
-  player.objArrow->SetActive(true);
-  SetButton(player, kLookSelect, Key::Select);
+  objArrow_Player->SetActive(true);
+  SetButton(Player(), kLookSelect, Key::Select);
   objHidebtnPlay->SetActive(true);
 
   if (ItemHeroSelectVerus* tile = Tile(IdSelect)) {
@@ -58,8 +56,8 @@ void FormVerus::Open() {
     OnClickSelectHero(IdSelect, false, false);
     tile->OpenSelectedFirst(true);
   }
-  enemy.objArrow->SetActive(false);
-  SetButton(enemy, kLookWait, Key::Wait);
+  objArrow_Enemy->SetActive(false);
+  SetButton(Enemy(), kLookWait, Key::Wait);
   OnClickSelectHero(idSelectEnemy, true, true);
   GetFactorRankEnemy();
   CheckTutorial();
@@ -95,15 +93,15 @@ void FormVerus::OnClickSelectHero(HeroID id, bool isLoadEnemy, bool isFirstLoad)
     if (!isFirstLoad && id != idSelectEnemy) {
       if (ItemHeroSelectVerus* previous = Tile(idSelectEnemy)) previous->OnChangeState(false, false);
     }
-    enemy.objCurrent->SetActive(false);
+    objEnemyCurrent->SetActive(false);
     idSelectEnemy = id;
     txtReward->SetText(std::to_string(GetRewardRankEnemy()));
-    ShowHero(enemy, id);
+    ShowHero(Enemy(), id);
     GetFactorRankEnemy();
     SetActiveEnemy(id);
   } else {
-    if (player.objCurrent->IsActiveSelf()) {
-      player.objCurrent->SetActive(false);
+    if (objHeroCurrent->IsActiveSelf()) {
+      objHeroCurrent->SetActive(false);
       // Picking the hero that is already picked keeps its mark.
       if (ItemHeroSelectVerus* previous = Tile(IdSelect); previous && id != IdSelect) {
         previous->OnChangeState(false, true);
@@ -113,7 +111,7 @@ void FormVerus::OnClickSelectHero(HeroID id, bool isLoadEnemy, bool isFirstLoad)
     }
     IdSelect = id;
     txtReward->SetText(Utils::formatStringWithDot(GetRewardRankEnemy()));
-    ShowHero(player, id);
+    ShowHero(Player(), id);
     SetActiveHero(id);
   }
   if (ItemHeroSelectVerus* tile = Tile(id)) {
@@ -125,34 +123,34 @@ void FormVerus::_OnClickLockSelected(int id) {
   PlaySoundClick();
   if (id == 0 && IsPlayerSelect) {
     IsPlayerSelect = false;
-    SetButton(player, kLookWait, Key::Cancel);
-    player.objArrow->SetActive(false);
+    SetButton(Player(), kLookWait, Key::Cancel);
+    objArrow_Player->SetActive(false);
     if (ItemHeroSelectVerus* tile = Tile(idSelectEnemy)) tile->OnChangeState(true, false);
-    SetButton(enemy, kLookSelect, Key::Select);
-    enemy.objArrow->SetActive(true);
+    SetButton(Enemy(), kLookSelect, Key::Select);
+    objArrow_Enemy->SetActive(true);
     txtWhoSelect->SetText(Localize(Key::SelectEnemyCharacter));
     // The versus lesson advances here from its step 1.
     GetFactorRankEnemy();
   } else if (id == 0) {
     if (ItemHeroSelectVerus* tile = Tile(idSelectEnemy)) tile->OnChangeState(false, false);
     IsPlayerSelect = true;
-    SetButton(player, kLookSelect, Key::Select);
-    player.objArrow->SetActive(true);
+    SetButton(Player(), kLookSelect, Key::Select);
+    objArrow_Player->SetActive(true);
     txtWhoSelect->SetText(Localize(Key::SelectYourCharacter));
     objHidebtnPlay->SetActive(true);
-    enemy.objArrow->SetActive(false);
-    SetButton(enemy, kLookWait, Key::Wait);
+    objArrow_Enemy->SetActive(false);
+    SetButton(Enemy(), kLookWait, Key::Wait);
     isLockSelectedEnemy = false;
   } else if (!IsPlayerSelect && isLockSelectedEnemy) {
     objHidebtnPlay->SetActive(true);
     isLockSelectedEnemy = false;
-    SetButton(enemy, kLookSelect, Key::Select);
-    player.objArrow->SetActive(false);
-    enemy.objArrow->SetActive(true);
+    SetButton(Enemy(), kLookSelect, Key::Select);
+    objArrow_Player->SetActive(false);
+    objArrow_Enemy->SetActive(true);
     txtWhoSelect->SetText(Localize(Key::SelectEnemyCharacter));
   } else if (!IsPlayerSelect) {
-    SetButton(enemy, kLookWait, Key::Cancel);
-    enemy.objArrow->SetActive(false);
+    SetButton(Enemy(), kLookWait, Key::Cancel);
+    objArrow_Enemy->SetActive(false);
     isLockSelectedEnemy = true;
     objHidebtnPlay->SetActive(false);
     txtWhoSelect->SetText("");
@@ -180,6 +178,10 @@ float FormVerus::GetFactorRankEnemy() {
 
 int FormVerus::ConvertRank(RankID rank) { return RankTier(rank); }
 
+int FormVerus::ConvertIndexRank(int rank) {
+  return rank >= 0 && rank < int(kEnumCount<RankID>) ? ConvertRank(static_cast<RankID>(rank)) : 0;
+}
+
 int FormVerus::TierOf(HeroID id) const {
   return id >= 0 && id < std::ssize(Heroes()) ? ConvertRank(Heroes()[std::size_t(id)].rank) : 0;
 }
@@ -188,22 +190,22 @@ ItemHeroSelectVerus* FormVerus::Tile(HeroID id) const {
   return id >= 0 && id < std::ssize(arrItems) ? arrItems[std::size_t(id)].Get() : nullptr;
 }
 
-void FormVerus::ShowHero(Side& side, HeroID id) {
+void FormVerus::ShowHero(Side side, HeroID id) {
   side.txtName->SetText(Heroes()[std::size_t(id)].name);
-  side.imgRank->SetRank(kRankLetters[std::size_t(TierOf(id))]);
+  side.imgRank->SetRank(arrSprRank[std::size_t(TierOf(id))]);
 }
 
 // Every hero's preview is drawn from the roster, as in the fight, so each one has its skin and idle pose there.
 void FormVerus::SetActiveHero(HeroID id) {
-  player.figure->SetLook(HeroLook(id).look);
-  player.figure->color = HeroTint(id);
-  player.objCurrent->SetActive(true);
+  arrHero->SetLook(HeroLook(id).look);
+  arrHero->color = HeroTint(id);
+  objHeroCurrent->SetActive(true);
 }
 
 void FormVerus::SetActiveEnemy(HeroID id) {
-  enemy.figure->SetLook(HeroLook(id).look);
-  enemy.figure->color = HeroTint(id);
-  enemy.objCurrent->SetActive(true);
+  arrEnemy->SetLook(HeroLook(id).look);
+  arrEnemy->color = HeroTint(id);
+  objEnemyCurrent->SetActive(true);
 }
 
 void FormVerus::_OnClickFight() {

@@ -4,10 +4,13 @@
 // of it to the battle and goes on to the arena pick.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "foundation/data/enums.h"
+#include "foundation/localization/key.h"
 #include "foundation/ui/form_base.h"
+#include "foundation/ui/theme.h"
 
 namespace brawlora {
 
@@ -30,16 +33,22 @@ class FormVerus : public FormBase {
   float factorINc = 0;
   bool isLockSelectedEnemy = false;
 
-  /// One side of the screen.
-  struct Side {
-    Ref<Label> txtName, txtBtnOk;
-    Ref<kit::ButtonFace> imgBtnOk;
-    Ref<GameObject> objArrow;
-    Ref<kit::RankWidget> imgRank;
-    Ref<FighterFigure> figure;
-    Ref<GameObject> objCurrent;
-  };
-  Side player, enemy;
+  /// The looks of the two sides' buttons: [0] one that picks, [1] one that waits or takes a pick back.
+  static constexpr std::array arrSprBtnOk{Tone::Primary, Tone::Dark};
+  /// The letters of each rank tier's badge.
+  static constexpr std::array arrSprRank{"E", "D", "C", "B", "A", "S", "SS", "U", "L", "SL", "SSL", "BE"};
+
+  Ref<Label> txtName_Player, txtBtnOk_Player;
+  Ref<kit::ButtonFace> imgBtnOk_Player;
+  /// The player's preview; its look follows the pick.
+  Ref<FighterFigure> arrHero;
+  Ref<GameObject> objArrow_Player, objHeroCurrent;
+  Ref<kit::RankWidget> imgRank;
+  Ref<Label> txtName_Enemy, txtBtnOk_Enemy;
+  Ref<kit::ButtonFace> imgBtnOk_Enemy;
+  Ref<FighterFigure> arrEnemy;
+  Ref<GameObject> objArrow_Enemy, objEnemyCurrent;
+  Ref<kit::RankWidget> imgRankEnemy;
 
   void Open() override;
   void Close() override;
@@ -52,6 +61,8 @@ class FormVerus : public FormBase {
   int GetRewardRankEnemy();
   float GetFactorRankEnemy();
   static int ConvertRank(RankID rank);
+  /// The same for a rank's number; a number that is no rank is tier 0.
+  static int ConvertIndexRank(int rank);
   void SetActiveHero(HeroID id);
   void SetActiveEnemy(HeroID id);
   void _OnClickFight();
@@ -59,12 +70,30 @@ class FormVerus : public FormBase {
   void CheckTutorial();
 
  private:
+  /// The widgets of one side, so that the rules that both sides share are written once.
+  struct Side {
+    Ref<Label>& txtName;
+    Ref<Label>& txtBtnOk;
+    Ref<kit::ButtonFace>& imgBtnOk;
+    Ref<FighterFigure>& figure;
+    Ref<GameObject>& objArrow;
+    Ref<GameObject>& objCurrent;
+    Ref<kit::RankWidget>& imgRank;
+  };
+  Side Player() {
+    return {txtName_Player, txtBtnOk_Player, imgBtnOk_Player, arrHero, objArrow_Player, objHeroCurrent, imgRank};
+  }
+  Side Enemy() {
+    return {txtName_Enemy, txtBtnOk_Enemy, imgBtnOk_Enemy, arrEnemy, objArrow_Enemy, objEnemyCurrent, imgRankEnemy};
+  }
+
   void Build() override;
   View HeroTile(HeroID id);
-  View SideView(Side& side, bool isPlayer);
+  View SideView(Side side, bool isPlayer);
   void _Init();
   void InitDropdown();
-  void ShowHero(Side& side, HeroID id);
+  void ShowHero(Side side, HeroID id);
+  static void SetButton(Side side, int look, Key text);
   int TierOf(HeroID id) const;
   ItemHeroSelectVerus* Tile(HeroID id) const;
   Routine IECheckTutorial(float time);

@@ -22,7 +22,7 @@ constexpr Vec2 kSideButton{220, 64};
 constexpr float kCentreWidth = 380;
 constexpr float kNameWidth = 260;
 constexpr Vec2 kFight{280, 84};
-constexpr Vec2 kDropdown{280, 54};
+constexpr Vec2 kDropdown{320, 54};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ View FormVerus::HeroTile(HeroID id) {
 
 // One side's stage: its colour's glow under the fighter, the name and rank above, and the button that locks the pick
 // below. The arrow over it says that this side is being picked.
-View FormVerus::SideView(Side& side, bool isPlayer) {
+View FormVerus::SideView(Side side, bool isPlayer) {
   const Color color = isPlayer ? theme::kBlue : theme::kRed;
   const int buttonId = isPlayer ? 0 : 1;
   const View stage = Stack({
@@ -71,8 +71,8 @@ View FormVerus::SideView(Side& side, bool isPlayer) {
                      {kit::RankBadge("E", 48).Bind(side.imgRank),
                       kit::Text("", theme::kTitle.Sized(28).Left()).Bind(side.txtName).Size(kNameWidth, 44)}),
                  stage,
-                 kit::Button(isPlayer ? Tone::Primary : Tone::Dark, Key::Select,
-                             HANDLER(_OnClickLockSelected, buttonId), kSideButton)
+                 kit::Button(arrSprBtnOk[isPlayer ? 0 : 1], Key::Select, HANDLER(_OnClickLockSelected, buttonId),
+                             kSideButton)
                      .Bind(side.imgBtnOk)
                      .Bind(side.txtBtnOk),
              })
@@ -98,7 +98,7 @@ void FormVerus::Build() {
                          kit::Dropdown({}, HANDLER(DropdownValueChanged), kDropdown).Bind(dropDownSelect)}),
                  kit::Inset({Row(theme::kGapSmall,
                                  {kit::Text(Key::Reward, theme::kOverline), kit::Icon("coin", 36),
-                                  kit::Text("0", theme::kTitle.Sized(30).Golden().Left()).Bind(txtReward).Width(110)})},
+                                  kit::Text("0", theme::kTitle.Sized(30).Golden().Left()).Bind(txtReward).Grow()})},
                             theme::kGapSmall)
                      .Width(kDropdown.x),
                  Stack({kit::Button(Tone::Primary, "swords", Key::Fight, HANDLER(_OnClickFight), kFight),
@@ -114,8 +114,8 @@ void FormVerus::Build() {
 
   MountPage(kit::Page({.title = Key::VersusMode, .onBack = HANDLER(Close)},
                       {
-                          SideView(player, true).Pin(Anchor::Left, {20, kAboveStrip}),
-                          SideView(enemy, false).Pin(Anchor::Right, {-20, kAboveStrip}),
+                          SideView(Player(), true).Pin(Anchor::Left, {20, kAboveStrip}),
+                          SideView(Enemy(), false).Pin(Anchor::Right, {-20, kAboveStrip}),
                           centre,
                           heroes,
                       }));

@@ -40,7 +40,9 @@ TEST(VersusOdds, ARankCountsWithoutItsPlusSigns) {
                                    {RankID::SSL1, 10},
                                    {RankID::BE1, 11}}) {
     EXPECT_EQ(RankTier(rank), tier) << NameOf(rank);
+    EXPECT_EQ(FormVerus::ConvertIndexRank(ToIndex(rank)), tier) << NameOf(rank);
   }
+  EXPECT_EQ(FormVerus::ConvertIndexRank(int(kEnumCount<RankID>)), 0);
 }
 
 TEST(VersusOdds, TheTierGapPicksTheMultiplierAndIsClampedToTheTable) {
