@@ -28,6 +28,7 @@
 #include "modes/souls/form_soul_manager.h"
 #include "modes/story/form_popup_play.h"
 #include "modes/story/form_story.h"
+#include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
 #include "online/net/net_behaviour.h"
 
@@ -59,8 +60,9 @@ void CreateStoryScreens(MenuManager& menu, GameObject& canvas) {
   menu.formPopupPlay = CreateForm<FormPopupPlay>(canvas);
 }
 
-void CreateModeScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateModeScreens(MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
   // Versus, the tower, the ape planet and the daily challenge.
+  menu.formVerus = CreateForm<FormVerus>(canvas);
 }
 
 void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {

@@ -20,6 +20,7 @@
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/tower/data_tower_mode.h"
+#include "modes/versus/form_verus.h"
 
 namespace brawlora {
 namespace {
@@ -135,7 +136,10 @@ bool MenuManager::ReturnFromFight() {
     }
     routed = true;
   }
-  if (std::exchange(VariableSystem::isOpenVerusMode, false)) routed = true;
+  if (std::exchange(VariableSystem::isOpenVerusMode, false)) {
+    formVerus->Open();
+    routed = true;
+  }
   if (std::exchange(VariableSystem::isOpenPvpModeFormGame, false)) VariableSystem::gameMode = GameMode::Pvp;
   if (std::exchange(VariableSystem::isOpenPowerChallengeMode, false)) {
     VariableSystem::gameMode = GameMode::PowerChallenge;

@@ -1,6 +1,8 @@
 #include "modes/select/form_select_difficult.h"
 
 #include "foundation/player/variable_system.h"
+#include "menus/menu_manager.h"
+#include "modes/versus/form_verus.h"
 
 namespace brawlora {
 
@@ -9,7 +11,7 @@ void FormSelectDifficult::_OnClickSelectDifficult(int id) {
   if (id >= int(DifficultMode::Easy) && id <= int(DifficultMode::God)) {
     VariableSystem::diffMode = static_cast<DifficultMode>(id);
   }
-  // The versus set-up that follows comes with its mode.
+  MenuManager::Instance()->formVerus->Open();
   Close();
 }
 

@@ -14,6 +14,7 @@
 #include "menus/system/form_update.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/story/form_story.h"
+#include "modes/versus/form_verus.h"
 
 namespace brawlora {
 namespace {
@@ -55,8 +56,8 @@ void FormSelectMode::_OnClickStoryMode() {
 
 void FormSelectMode::_OnClickVerusMode() {
   PlaySoundClick();
-  // The versus set-up, which sets the mode itself, comes with its mode.
-  OpenModeScreen(nullptr);
+  // The versus set-up sets the mode itself, at its fight button.
+  OpenModeScreen(Menu().formVerus.Get());
 }
 
 void FormSelectMode::_OnClickTrainingMode() {
