@@ -1,3 +1,4 @@
+#include "engine/draw/outline.h"
 #include "engine/scene/scene.h"
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
@@ -8,6 +9,7 @@
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_update.h"
+#include "menus/system/popup_title_notify.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -102,6 +104,17 @@ TEST_F(MainMenu, ANewerVersionIsOfferedOnceARun) {
   Scene::Load("Menu");
   Play("until FormMenu\nwait 2");
   EXPECT_FALSE(MenuManager::Instance()->formUpdate->isOpened);
+}
+
+TEST_F(MainMenu, ANoticeTakesTheOutlineAwayOnlyWhileItShows) {
+  Play("until FormMenu\nwait 2");
+  MenuManager& menu = *MenuManager::Instance();
+  ASSERT_TRUE(menu.outline->IsEnabled());
+  menu.popupTitleNotify->_Init(Key::TitleUnlockSpecial);
+  EXPECT_FALSE(menu.outline->IsEnabled());
+  Play("until PopupTitleNotify/Close 2\ntap PopupTitleNotify/Close\nwait 1");
+  EXPECT_FALSE(menu.popupTitleNotify->isOpened);
+  EXPECT_TRUE(menu.outline->IsEnabled());
 }
 
 }  // namespace
