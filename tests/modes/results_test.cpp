@@ -84,6 +84,19 @@ TEST_F(Results, TrainingPaysNothingAndVersusPaysItsReward) {
   EXPECT_FALSE(WinScreen().objbtnNext->IsActiveSelf());
 }
 
+TEST_F(Results, TheCoinLabelShowsEveryBonusThatWasPaid) {
+  options.set = {"levelStoryMax_=int:10", "keyIsDoubleCoin=int:1"};
+  const int before = VariableSystem::Coins;
+  Win("story level=3");
+  const int reward = WinScreen().coinAdd;
+  ASSERT_GT(reward, 0);
+  EXPECT_EQ(WinScreen().txtCoin->Text(), std::to_string(2 * reward));
+  // The video's double on top of the pack's.
+  WinScreen().CallbackWatchAds();
+  EXPECT_EQ(VariableSystem::Coins - before, 3 * reward);
+  EXPECT_EQ(WinScreen().txtCoin->Text(), std::to_string(3 * reward));
+}
+
 TEST_F(Results, PraiseRisesEveryTwentyLevels) {
   Game();
   FormWin form;
