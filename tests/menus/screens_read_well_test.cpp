@@ -3,7 +3,9 @@
 // whose way in belongs to another mode are opened directly.
 #include <fmt/core.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "foundation/localization/key.h"
 #include "menus/menu_manager.h"
