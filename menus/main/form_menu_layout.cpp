@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kShortcut = 66;
 constexpr float kShortcutStep = 104;
+/// The captions under the shortcuts are wider than the buttons; the column stands in by as much.
+constexpr float kShortcutLeft = theme::kMargin + kShortcut * (kit::kShortcutCaptionWidth - 1) / 2 - 8;
 constexpr Vec2 kCard{330, 86};
 constexpr Vec2 kPlay{390, 124};
 constexpr float kFigure = 380;
@@ -62,7 +64,7 @@ void FormMenu::Build() {
                          .Pin(Anchor::Bottom, {-90, 20});
   menu.outline = stage.Object().Get<OutlineEffect>();
 
-  const auto shortcut = [](int row) { return Vec2(theme::kMargin, theme::kMargin + row * kShortcutStep); };
+  const auto shortcut = [](int row) { return Vec2(kShortcutLeft, theme::kMargin + row * kShortcutStep); };
   const View left = Stack({
                               Shortcut("calendar", Key::Dailygift, HANDLER(_OnClickDailyGift))
                                   .Children({kit::Badge("!").Bind(objNotifyDaily)})

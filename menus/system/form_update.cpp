@@ -6,6 +6,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/popups/popup_gift_hero.h"
 
 namespace brawlora {
 
@@ -21,8 +22,11 @@ void FormUpdate::_OnClickUpdateNow() {
 }
 
 void FormUpdate::Close() {
-  // The calendar and the hero gift, which come with the rewards, keep the figures hidden while they show.
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(true);
+  // The calendar and the hero gift keep the figures hidden while they show.
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
+    const auto showing = [](const FormBase* screen) { return screen && screen->isOpened; };
+    if (!showing(menu->formGiftHero.Get())) menu->formMenu->SetEnableOutline(true);
+  }
   FormBase::Close();
 }
 

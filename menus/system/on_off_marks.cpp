@@ -8,6 +8,8 @@ namespace {
 constexpr float kSwitchSize = 118;
 constexpr float kIconSize = 52;
 constexpr float kPillHeight = 26;
+/// Room for the longest of the five languages' words for on and off.
+constexpr float kPillWidth = 100;
 
 }  // namespace
 
@@ -20,7 +22,8 @@ View OnOffSwitch(const char* icon, const kit::Words& caption, OnOffMarks& marks,
   const auto mark = [&](bool on) {
     return Column(theme::kGapSmall, {kit::Icon(on ? icon : fmt::format("{}_off", icon), kIconSize),
                                      kit::Pill(Caption{on ? "settings.on" : "settings.off"},
-                                               on ? theme::kGreen : theme::kGrey, kPillHeight)})
+                                               on ? theme::kGreen : theme::kGrey, kPillHeight)
+                                         .Width(kPillWidth)})
         .Bind(marks[on ? 1 : 0]);
   };
   return Column(theme::kGapSmall, {

@@ -8,16 +8,16 @@
 namespace brawlora {
 namespace {
 
-/// The menu's outlined figures would draw their line over the notice.
-void SwitchOffOutline() {
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->outline) menu->outline->SetEnabled(false);
+/// The menu's outlined figures would draw their line over the notice; they get it back once the notice is gone.
+void SwitchOutline(bool enabled) {
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->outline) menu->outline->SetEnabled(enabled);
 }
 
 }  // namespace
 
 void PopupTitleNotify::_Init() {
   Open();
-  SwitchOffOutline();
+  SwitchOutline(false);
 }
 
 void PopupTitleNotify::_Init(Key keyLocalize) {
@@ -35,6 +35,7 @@ void PopupTitleNotify::Tell(const std::string& text) {
 void PopupTitleNotify::Close() {
   PlaySoundClick();
   FormBase::Close();
+  SwitchOutline(true);
 }
 
 }  // namespace brawlora

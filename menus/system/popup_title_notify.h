@@ -1,4 +1,5 @@
-// A notice of one sentence that says why something was refused. The menu's outline is off while it shows.
+// A notice of one sentence that says why something was refused. The menu's outline is off while it shows and
+// back once it closes.
 #pragma once
 
 #include "foundation/localization/key.h"

@@ -39,7 +39,7 @@ class FormSaveMe : public FormBase {
  public:
   Ref<Label> txtCountSave, txtTitle;
   int countSave = 0;
-  /// A video was started: the count stands still.
+  /// A video was started: the count stands still until it is over.
   bool pauseRun = false;
   /// Shown after a revive was granted; its button restarts the fight.
   Ref<GameObject> objPnAreyouready;

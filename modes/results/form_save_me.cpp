@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/match/game_manager.h"
 #include "engine/services/audio.h"
 #include "engine/ui/label.h"
@@ -14,6 +16,16 @@ namespace {
 constexpr int kCountFrom = 10;
 /// The close button does nothing until the count is down to this.
 constexpr int kCloseFrom = 7;
+
+/// The service reports a video on screen a tick or so after it is asked for; one that never comes lets the count go
+/// on.
+constexpr int kVideoStartTicks = 30;
+
+/// A video on screen or a purchase under way: the player is busy taking the offer, so the count waits for them.
+bool OfferIsBeingTaken() {
+  return AdMediationManager::Instance()->isShowingAds ||
+         (CC_Interface::current && CC_Interface::current->IsPurchasing());
+}
 
 }  // namespace
 
@@ -33,14 +45,33 @@ void FormSaveMe::Open() {
 
 Routine FormSaveMe::IESaveMe() {
   countSave = kCountFrom;
+  bool videoSeen = false;
+  int ticksWaitingForVideo = 0;
+  bool held = false;
   while (true) {
     if (countSave <= 0) {
       GameManager::Instance()->OnLose();
       Close();
       co_return;
     }
-    if (pauseRun) {
+    // Once the video or the purchase is over without a revive, the count goes on from where it stood, with its
+    // second in full.
+    if (OfferIsBeingTaken()) {
+      videoSeen = pauseRun;
+      held = true;
       co_await NextTick();
+      continue;
+    }
+    if (pauseRun) {
+      if (!videoSeen && ++ticksWaitingForVideo <= kVideoStartTicks) {
+        co_await NextTick();
+        continue;
+      }
+      pauseRun = videoSeen = false;
+      ticksWaitingForVideo = 0;
+    }
+    if (std::exchange(held, false)) {
+      co_await Seconds(1);
       continue;
     }
     --countSave;

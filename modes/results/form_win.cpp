@@ -82,6 +82,7 @@ void FormWin::Open() {
     coins = VariableSystem::coinRewardVerus;
   }
   coinAdd = coins;
+  coinsPaid_ = coins;
   VariableSystem::AddCoins(coins);
   if (!std::exchange(isLogResoucre, true)) {
     VariableSystem::LogResource("source", "wingame_" + std::string(NameOf(VariableSystem::gameMode)), coins);
@@ -186,8 +187,10 @@ void FormWin::CheckCountMatchWin() {
 
 void FormWin::OnCheckPush() { VariableSystem::CountMatchShowPush = VariableSystem::CountMatchShowPush + 1; }
 
-void FormWin::ShowCoins(int coins) {
-  txtCoin->SetText(std::to_string(coins));
+void FormWin::PayMore(int coins) {
+  VariableSystem::AddCoins(coins);
+  coinsPaid_ += coins;
+  txtCoin->SetText(std::to_string(coinsPaid_));
   txtCoin->SetTextColor(theme::kGreen);
 }
 
@@ -199,9 +202,8 @@ void FormWin::_OnClickWatchAdsX2() {
 void FormWin::CallbackWatchAds() {
   objX2Watch->SetActive(false);
   objX2Done->SetActive(true);
-  VariableSystem::AddCoins(coinAdd);
+  PayMore(coinAdd);
   VariableSystem::LogResource("source", "x2coinendgame", coinAdd);
-  ShowCoins(2 * coinAdd);
 }
 
 void FormWin::_OnClickOpenRewardRd() {
@@ -234,14 +236,12 @@ void FormWin::CallbackWatchAdsAuto() {
   isAddCoinByX2Forever = true;
   objX2Watch->SetActive(false);
   objX2Done->SetActive(true);
-  VariableSystem::AddCoins(coinAdd);
-  ShowCoins(2 * coinAdd);
+  PayMore(coinAdd);
 }
 
 void FormWin::AddCoinBySub() {
   objX2VipSub->SetActive(true);
-  VariableSystem::AddCoins(coinAdd);
-  ShowCoins((isAddCoinByX2Forever ? 3 : 2) * coinAdd);
+  PayMore(coinAdd);
 }
 
 void FormWin::OnGetGiftWhenRegisterSub() {

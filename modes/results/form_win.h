@@ -70,7 +70,11 @@ class FormWin : public FormBase {
   void CheckCountMatchWin();
   void OnCheckPush();
   Routine IECheckMatchWin();
-  void ShowCoins(int coins);
+  /// Adds a bonus to what this win has paid, and shows the sum.
+  void PayMore(int coins);
+
+  /// The coins that this win has paid so far: the reward and every bonus on top of it.
+  int coinsPaid_ = 0;
 };
 
 }  // namespace brawlora

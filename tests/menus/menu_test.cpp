@@ -1,3 +1,4 @@
+#include "engine/draw/outline.h"
 #include "engine/scene/scene.h"
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
@@ -5,9 +6,11 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/popups/popup_gift_hero.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_update.h"
+#include "menus/system/popup_title_notify.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -102,6 +105,37 @@ TEST_F(MainMenu, ANewerVersionIsOfferedOnceARun) {
   Scene::Load("Menu");
   Play("until FormMenu\nwait 2");
   EXPECT_FALSE(MenuManager::Instance()->formUpdate->isOpened);
+}
+
+TEST_F(MainMenu, TheUpdateScreenLeavesTheFiguresToAHeroGiftBeneathIt) {
+  Play("until FormMenu\nwait 3");
+  MenuManager& menu = *MenuManager::Instance();
+  const auto figuresShown = [&] {
+    return menu.formMenu->objChar1Menu[std::size_t(menu.formMenu->rd1)]->IsActiveSelf();
+  };
+  ASSERT_TRUE(figuresShown());
+  menu.formGiftHero->Init(0);
+  menu.formUpdate->Open();
+  menu.formUpdate->Close();
+  Play("wait 0.5");
+  EXPECT_FALSE(figuresShown());
+  menu.formGiftHero->Close();
+  Play("wait 0.6");
+  menu.formUpdate->Open();
+  menu.formUpdate->Close();
+  Play("wait 0.5");
+  EXPECT_TRUE(figuresShown());
+}
+
+TEST_F(MainMenu, ANoticeTakesTheOutlineAwayOnlyWhileItShows) {
+  Play("until FormMenu\nwait 2");
+  MenuManager& menu = *MenuManager::Instance();
+  ASSERT_TRUE(menu.outline->IsEnabled());
+  menu.popupTitleNotify->_Init(Key::TitleUnlockSpecial);
+  EXPECT_FALSE(menu.outline->IsEnabled());
+  Play("until PopupTitleNotify/Close 2\ntap PopupTitleNotify/Close\nwait 1");
+  EXPECT_FALSE(menu.popupTitleNotify->isOpened);
+  EXPECT_TRUE(menu.outline->IsEnabled());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "battle/match/game_manager.h"
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
+#include "foundation/platform/cc_interface.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "modes/results/form_lose.h"
@@ -80,6 +84,19 @@ TEST_F(Results, TrainingPaysNothingAndVersusPaysItsReward) {
   EXPECT_FALSE(WinScreen().objbtnNext->IsActiveSelf());
 }
 
+TEST_F(Results, TheCoinLabelShowsEveryBonusThatWasPaid) {
+  options.set = {"levelStoryMax_=int:10", "keyIsDoubleCoin=int:1"};
+  const int before = VariableSystem::Coins;
+  Win("story level=3");
+  const int reward = WinScreen().coinAdd;
+  ASSERT_GT(reward, 0);
+  EXPECT_EQ(WinScreen().txtCoin->Text(), std::to_string(2 * reward));
+  // The video's double on top of the pack's.
+  WinScreen().CallbackWatchAds();
+  EXPECT_EQ(VariableSystem::Coins - before, 3 * reward);
+  EXPECT_EQ(WinScreen().txtCoin->Text(), std::to_string(3 * reward));
+}
+
 TEST_F(Results, PraiseRisesEveryTwentyLevels) {
   Game();
   FormWin form;
@@ -142,6 +159,42 @@ TEST_F(Revive, AGrantedReviveWaitsForTheReadyButton) {
   EXPECT_FLOAT_EQ(Hero().Hp, Hero().MaxHp * 0.3f);
   Play("wait 12");
   EXPECT_FALSE(Match().formLose->isOpened);
+}
+
+// A video or a purchase that ends without a revive gives the player back the seconds it took, and no more.
+TEST_F(Revive, TheCountWaitsWhileTheOfferIsBeingTakenAndGoesOnAfter) {
+  struct Way {
+    const char* name;
+    std::function<void(FormSaveMe&)> take;
+    std::function<void()> endWithoutRevive;
+  };
+  const Way ways[] = {
+      {"video", [](FormSaveMe& offer) { offer._OnClickWatchVideo(); },
+       [this] { Play("until Ad/close 5\ntap Ad/close"); }},
+      {"purchase",
+       [](FormSaveMe& offer) {
+         // A store that keeps the player on its sheet until they give up.
+         Links().purchase = [](const std::string&) { return true; };
+         offer._OnClickBuyIap();
+       },
+       [] { CC_Interface::current->PurchaseErrorCallBack(); }},
+  };
+  const auto store = Links().purchase;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    FormSaveMe& offer = Offer();
+    Play("wait 0.5");
+    way.take(offer);
+    Play("wait 4");
+    EXPECT_EQ(offer.countSave, 9);
+    way.endWithoutRevive();
+    Play("wait 2.2");
+    EXPECT_EQ(offer.countSave, 7);
+    EXPECT_TRUE(offer.isOpened);
+    // Seven seconds more run out the offer, and the fall of the hero follows.
+    EXPECT_TRUE(Game().WaitUntil([] { return Match().formLose->isOpened; }, 16));
+  }
+  Links().purchase = store;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ View IconButton(Tone tone, const Art& icon, Handler handler, float size) {
 
 View ShortcutButton(const Art& icon, const Words& caption, Handler handler, float size) {
   constexpr float kCaptionHeight = 24;
-  const View name = Text(caption, theme::kValue.Sized(16)).Size(size * 1.5f, kCaptionHeight);
+  const View name = Text(caption, theme::kValue.Sized(16)).Size(size * kShortcutCaptionWidth, kCaptionHeight);
   return Faced(Tone::Dark, 0, {Icon(icon, size * 0.86f), name.Pin(Anchor::Bottom, {0, -kCaptionHeight - 1})},
                Vec2(size), 0)
       .OnClick(std::move(handler));

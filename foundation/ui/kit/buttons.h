@@ -38,7 +38,9 @@ View PriceButton(Tone tone, const Words& label, const Art& currency, const Words
 /// With a row of your own content.
 View CustomButton(Tone tone, const Views& content, Handler handler, Vec2 size = theme::kButton);
 View IconButton(Tone tone, const Art& icon, Handler handler, float size = 60);
-/// An upright dark square with a large icon and a caption below it, as along the side of the main menu.
+/// An upright dark square with a large icon and a caption below it, as along the side of the main menu. The caption
+/// is `kShortcutCaptionWidth` times as wide as the square, so it reaches out on both sides.
+inline constexpr float kShortcutCaptionWidth = 1.8f;
 View ShortcutButton(const Art& icon, const Words& caption, Handler handler, float size = 80);
 /// Plain muted text, for the choice that should not catch the eye.
 View LinkButton(const Words& label, Handler handler);

@@ -1,0 +1,169 @@
+// Every screen of the road from the main menu to a result, in every language and at the narrowest, the design and the
+// widest screens, with nothing cut off, outside its box, missing or overlapping. Most are reached by touches; those
+// whose way in belongs to another mode are opened directly.
+#include <fmt/core.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "foundation/localization/key.h"
+#include "menus/menu_manager.h"
+#include "menus/system/form_update.h"
+#include "menus/system/popup_title_notify.h"
+#include "modes/select/form_select_difficult.h"
+#include "modes/select/form_select_map.h"
+#include "tests/support/play_test.h"
+
+namespace brawlora {
+namespace {
+
+struct Look {
+  int language;
+  Vec2 size;
+};
+
+class ScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+ protected:
+  ScreensReadWell() {
+    options.engine.screenSize = GetParam().size;
+    options.set = {"keyTutorialInGame=int:1", fmt::format("keyLanguage=int:{}", GetParam().language)};
+  }
+  static MenuManager& Menu() { return *MenuManager::Instance(); }
+
+  /// Opens a screen that the road does not reach here, checks it, and closes it again.
+  template <typename Form>
+  void CheckAlone(Form& form) {
+    form.Open();
+    Play("wait 0.6\nclean");
+    form.Close();
+    Play("wait 0.6");
+  }
+};
+
+TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
+  Play(R"(until FormMenu
+          wait 2
+          clean
+          tap FormMenu/_OnClickSetting
+          until FormSetting
+          wait 0.6
+          clean
+          tap FormSetting/Close
+          wait 0.6
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          wait 0.6
+          clean
+          tap FormSelectMode/_OnClickMiniMode
+          wait 0.3
+          clean
+          tap FormSelectMode/_OnClickTournamentMode
+          wait 0.3
+          clean
+          wait 1.5)");
+  CheckAlone(*Menu().formSelectDifficult);
+  CheckAlone(*Menu().formSelectMap);
+  CheckAlone(*Menu().formUpdate);
+  for (const Key notice : {Key::TitleUnlockSpecial, Key::CannotMergeSoul10, Key::CannotSplitSoul1}) {
+    Menu().popupTitleNotify->_Init(notice);
+    Play("wait 0.6\nclean\ntap PopupTitleNotify/Close\nwait 0.6");
+  }
+  Play(R"(tap FormSelectMode/_OnClickStoryMode
+          until FormStory
+          wait 0.6
+          clean
+          tap FormStory/_OnClickSelectLevel:0
+          until FormPopupPlay
+          wait 0.6
+          clean
+          tap FormPopupPlay/_OnClickNext
+          until FormSelectHeroStory
+          wait 0.6
+          clean
+          tap FormSelectHeroStory/_OnClickPlay
+          until FormVS
+          wait 0.3
+          clean
+          until FormLoading
+          clean
+          until FormTextNotify 10
+          clean
+          until melee 10
+          tap pause
+          until FormPause
+          wait 0.5
+          clean
+          tap FormPause/_OnClickControl
+          until FormControl
+          wait 0.5
+          clean
+          tap FormControl/Close
+          wait 0.5
+          tap FormPause/Close)");
+}
+
+/// The results of a story and a versus fight, each won and lost. They take a few fights, so only the narrowest screen
+/// is looked at in the quick run.
+class ResultsReadWell : public ScreensReadWell {
+ protected:
+  void CheckResults() {
+    // The house card would cover the results; it is checked with the ads.
+    options.set.push_back("keyIsRemoveAds=int:1");
+    Play(R"(battle story level=1
+          until melee 10
+          fight
+          until FormWin 10
+          wait 1
+          clean
+          battle story level=90
+          until melee 10
+          fight
+          until FormSaveMe 5
+          wait 0.5
+          clean
+          until FormLose 20
+          wait 1
+          clean
+          battle versus level=0
+          until melee 10
+          fight
+          until FormWin 20
+          wait 1
+          clean
+          battle versus level=4
+          until FormSaveMe 300
+          until FormLose 30
+          wait 1
+          clean)");
+  }
+};
+class ResultsReadWellSlow : public ResultsReadWell {};
+
+TEST_P(ResultsReadWell, WonAndLost) { CheckResults(); }
+TEST_P(ResultsReadWellSlow, WonAndLost) { CheckResults(); }
+
+std::string Name(const testing::TestParamInfo<Look>& info) {
+  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
+  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
+}
+
+constexpr int kLanguages = 5;
+constexpr Vec2 kNarrowest{1024, 768};
+
+std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
+  std::vector<Look> looks;
+  for (int language = 0; language < kLanguages; ++language) {
+    for (const Vec2 size : sizes) looks.push_back({language, size});
+  }
+  return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, ScreensReadWell,
+                         testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultsReadWell, testing::ValuesIn(Looks({kNarrowest})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, ResultsReadWellSlow,
+                         testing::ValuesIn(Looks({{1280, 720}, {2340, 1080}})), Name);
+
+}  // namespace
+}  // namespace brawlora
