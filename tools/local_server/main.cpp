@@ -1,0 +1,63 @@
+// local-server: the game's server roles on loopback, until it is stopped (Ctrl+C or a TERM signal).
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <fstream>
+
+#include "tools/local_server/local_server.h"
+
+namespace brawlora::local_server {
+namespace {
+
+constexpr const char* kApplicationIdentifier = "org.brawlora.game";
+
+int Main(int argc, char** argv) {
+  ServerOptions options{.dataFolder = "local-server-data"};
+  std::string settingsFile;
+  std::string application = kApplicationIdentifier;
+
+  CLI::App cli("Serves the game's server roles on 127.0.0.1 until it is stopped.", "local-server");
+  cli.add_option("--port", options.port, "The port; 0 takes a free one")->capture_default_str();
+  cli.add_option("--data", options.dataFolder, "Where its keys and records are kept")
+      ->type_name("DIR")
+      ->capture_default_str();
+  cli.add_option("--print-settings", settingsFile, "Writes the game's settings for this server, once it listens")
+      ->type_name("FILE");
+  cli.add_option("--application", application, "The game's application identifier, for the logger's address")
+      ->capture_default_str();
+  cli.add_option("--remote", options.remote, "Overrides a value of the served configuration")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
+  CLI11_PARSE(cli, argc, argv);
+
+  // The signals are taken here, before the server's threads start, so that only this thread receives them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    LocalServer server(options);
+    if (!settingsFile.empty()) {
+      // Written whole under another name first, so that a reader never sees half of it.
+      const std::string partial = settingsFile + ".partial";
+      std::ofstream(partial) << server.Settings(application).Dump() << '\n';
+      std::filesystem::rename(partial, settingsFile);
+    }
+    fmt::print(stderr, "local-server: serving {} from {}\n", server.Base(), options.dataFolder.string());
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    fmt::print(stderr, "local-server: stopped\n");
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "local-server: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace brawlora::local_server
+
+int main(int argc, char** argv) { return brawlora::local_server::Main(argc, argv); }
