@@ -42,6 +42,18 @@ void NetBehaviour::Send(std::string uri, std::string data, bool isRequireKey, We
   IESend(std::move(uri), std::move(data), isRequireKey, std::move(onSuccess), {});
 }
 
+void NetBehaviour::LoadEvent(const std::string& key, WebCallback onSuccess, WebCallback onError) {
+  std::string url =
+      RemoteApi(QLNetWork::NetManager::urlRemoteConfig) + "?player_id=" + Http::PercentEncode(Device().identifier);
+  if (!key.empty()) url += "&key=" + Http::PercentEncode(key);
+  url += std::string("&environment=") + EnvironmentName(eviroment);
+  IEGet(std::move(url), std::move(onSuccess), std::move(onError));
+}
+
+const char* NetBehaviour::EnvironmentName(QLNetWork::Evironment environment) {
+  return environment == QLNetWork::Evironment::DEV ? "DEV" : "RELEASED";
+}
+
 void NetBehaviour::IEGet(std::string url, WebCallback onSuccess, WebCallback onError) {
   HttpRequest request{.url = std::move(url), .headers = {{kAccessKeyHeader, accessKey}}, .timeout = kTimeout};
   Http::Send(*this, std::move(request),

@@ -47,6 +47,11 @@ class NetBehaviour : public QLSDK::Singleton::MSDK_PersistentSingleton<NetBehavi
   /// to `onSuccess`.
   void Send(std::string uri, std::string data, bool isRequireKey, WebCallback onSuccess);
 
+  /// The remote-configuration request. The query's values are percent-encoded, so that an identifier or a key
+  /// cannot add parameters of its own.
+  void LoadEvent(const std::string& key, WebCallback onSuccess, WebCallback onError);
+  static const char* EnvironmentName(QLNetWork::Evironment environment);
+
   void IEGet(std::string url, WebCallback onSuccess, WebCallback onError);
   void IESend(std::string uri, std::string data, bool isRequireKey, WebCallback onSuccess, WebCallback onError);
 

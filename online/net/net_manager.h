@@ -17,6 +17,7 @@ class NetManager {
  public:
   /// The remote API's path for the notify-user message.
   static constexpr const char* urlNotifyUser = "/api/user.jsp";
+  static constexpr const char* urlRemoteConfig = "/api/remote_config.jsp";
 
   /// Created on first use.
   static NetManager& Instance();
@@ -40,6 +41,14 @@ class NetManager {
 
   /// Nobody reads the reply.
   void SendNotifyUser() const;
+
+  /// Asks the remote API for its configuration; `key` is added to the query unless it is empty. A usable reply is
+  /// stored and raises `Links().remoteConfigReceived`.
+  static void LoadRemoteConfig(const std::string& key);
+  /// A reply that arrived: it is used when it holds configuration values.
+  static void CallbackSuccess(const HttpResponse& request);
+  /// No reply, or an HTTP error: the configuration stays as it is.
+  static void CallbackFail(const HttpResponse& request);
 };
 
 /// The notify-user message: who plays, on which version, and where.

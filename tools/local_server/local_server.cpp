@@ -31,6 +31,8 @@ LocalServer::LocalServer(ServerOptions options)
   for (const std::string& assignment : options_.remote) config_.Override(assignment);
 
   http_->set_payload_max_length(kLargestBody);
+  // One request to a connection: a connection kept open would hold up the stop for as long as a client keeps it.
+  http_->set_keep_alive_max_count(1);
   AddLoggerRoutes();
   AddRemoteApiRoutes();
   AddSyncRoutes();
