@@ -5,12 +5,11 @@
 #include <csignal>
 #include <fstream>
 
+#include "app/game.h"
 #include "tools/local_server/local_server.h"
 
 namespace brawlora::local_server {
 namespace {
-
-constexpr const char* kApplicationIdentifier = "org.brawlora.game";
 
 int Main(int argc, char** argv) {
   ServerOptions options{.dataFolder = "local-server-data"};
