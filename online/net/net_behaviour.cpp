@@ -34,6 +34,10 @@ std::string NetBehaviour::RemoteApi(std::string_view path) const {
   return Settings::Get("remote_api_url") + std::string(path);
 }
 
+std::string NetBehaviour::GiftCodeServer(std::string_view path) const {
+  return Settings::Get("gift_code_url") + std::string(path);
+}
+
 void NetBehaviour::Get(std::string url, WebCallback onSuccess, WebCallback onFail) {
   IEGet(std::move(url), std::move(onSuccess), std::move(onFail));
 }
