@@ -18,7 +18,7 @@ namespace {
 
 using namespace QLNetWork;
 
-/// The library's own digest, apart from the game's helper.
+/// The library's own digest, apart from the game's code for it.
 std::string Md5(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   std::size_t length = 0;
