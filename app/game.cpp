@@ -32,7 +32,7 @@ void ConnectOnline() {
 
 void StartGame() {
   Device().applicationVersion = kGameVersion;
-  Device().applicationIdentifier = Settings::Get("applicationIdentifier", "org.brawlora.game");
+  Device().applicationIdentifier = Settings::Get("applicationIdentifier", kApplicationIdentifier);
 
   Links().initDailyChallenge = [] { DailyChallengeData::Instance()->_Init(); };
   ConnectOnline();

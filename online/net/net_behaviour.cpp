@@ -34,12 +34,28 @@ std::string NetBehaviour::RemoteApi(std::string_view path) const {
   return Settings::Get("remote_api_url") + std::string(path);
 }
 
+std::string NetBehaviour::GiftCodeServer(std::string_view path) const {
+  return Settings::Get("gift_code_url") + std::string(path);
+}
+
 void NetBehaviour::Get(std::string url, WebCallback onSuccess, WebCallback onFail) {
   IEGet(std::move(url), std::move(onSuccess), std::move(onFail));
 }
 
 void NetBehaviour::Send(std::string uri, std::string data, bool isRequireKey, WebCallback onSuccess) {
   IESend(std::move(uri), std::move(data), isRequireKey, std::move(onSuccess), {});
+}
+
+void NetBehaviour::LoadEvent(const std::string& key, WebCallback onSuccess, WebCallback onError) {
+  std::string url =
+      RemoteApi(QLNetWork::NetManager::urlRemoteConfig) + "?player_id=" + Http::PercentEncode(Device().identifier);
+  if (!key.empty()) url += "&key=" + Http::PercentEncode(key);
+  url += std::string("&environment=") + EnvironmentName(eviroment);
+  IEGet(std::move(url), std::move(onSuccess), std::move(onError));
+}
+
+const char* NetBehaviour::EnvironmentName(QLNetWork::Evironment environment) {
+  return environment == QLNetWork::Evironment::DEV ? "DEV" : "RELEASED";
 }
 
 void NetBehaviour::IEGet(std::string url, WebCallback onSuccess, WebCallback onError) {

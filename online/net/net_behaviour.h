@@ -3,9 +3,9 @@
 // the online services once, when it first runs.
 //
 // Settings: "access_key" (sent in the header "access-key"), "environment" ("RELEASED" or "DEV"), "remote_api_url"
-// (the remote API's address, such as "https://api.example.org"), and "event_logger." followed by an application's
-// identifier (its logger address, "https://host:8443/?apikey=..."). With none of them the game plays on, and each
-// request fails at once and is only logged.
+// (the remote API's address, such as "https://api.example.org"), "gift_code_url" (the gift-code server's), and
+// "event_logger." followed by an application's identifier (its logger address, "https://host:8443/?apikey=...").
+// With none of them the game plays on, and each request fails at once and is only logged.
 #pragma once
 
 #include <map>
@@ -39,6 +39,8 @@ class NetBehaviour : public QLSDK::Singleton::MSDK_PersistentSingleton<NetBehavi
 
   /// The remote API's address with `path` after it.
   std::string RemoteApi(std::string_view path) const;
+  /// The gift-code server's address with `path` after it.
+  std::string GiftCodeServer(std::string_view path) const;
 
   /// A GET with the access key: a network failure, a time-out or an HTTP error goes to `onFail`, and nothing is
   /// logged.
@@ -46,6 +48,11 @@ class NetBehaviour : public QLSDK::Singleton::MSDK_PersistentSingleton<NetBehavi
   /// A POST of JSON. Only a network failure or a time-out counts as failing, and is logged; an HTTP error's body goes
   /// to `onSuccess`.
   void Send(std::string uri, std::string data, bool isRequireKey, WebCallback onSuccess);
+
+  /// The remote-configuration request. The query's values are percent-encoded, so that an identifier or a key
+  /// cannot add parameters of its own.
+  void LoadEvent(const std::string& key, WebCallback onSuccess, WebCallback onError);
+  static const char* EnvironmentName(QLNetWork::Evironment environment);
 
   void IEGet(std::string url, WebCallback onSuccess, WebCallback onError);
   void IESend(std::string uri, std::string data, bool isRequireKey, WebCallback onSuccess, WebCallback onError);

@@ -33,6 +33,7 @@ void NetManager::Start(std::string loggerUri) {
   platform = Device().platform;
   country = Device().region;
   SendNotifyUser();
+  LoadRemoteConfig("");
 }
 
 void NetManager::Send(const CSMessage& message) const { Send(uri, false, message, {}); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "online/net/cs_message.h"
 
 namespace brawlora::QLNetWork {
@@ -17,6 +18,9 @@ class NetManager {
  public:
   /// The remote API's path for the notify-user message.
   static constexpr const char* urlNotifyUser = "/api/user.jsp";
+  static constexpr const char* urlRemoteConfig = "/api/remote_config.jsp";
+  /// The gift-code server's path.
+  static constexpr const char* urlGiftCode = "/api/giftcode/redeem.jsp";
 
   /// Created on first use.
   static NetManager& Instance();
@@ -40,6 +44,21 @@ class NetManager {
 
   /// Nobody reads the reply.
   void SendNotifyUser() const;
+
+  /// Asks the remote API for its configuration; `key` is added to the query unless it is empty. A usable reply is
+  /// stored and raises `Links().remoteConfigReceived`.
+  static void LoadRemoteConfig(const std::string& key);
+  /// A reply that arrived: it is used when it holds configuration values.
+  static void CallbackSuccess(const HttpResponse& request);
+  /// No reply, or an HTTP error: the configuration stays as it is.
+  static void CallbackFail(const HttpResponse& request);
+
+  /// Sends the code, signed, to the gift-code server. Its answer, when it has a "code" and is JSON, goes to
+  /// `OnCallbackGiftCode`, refusals too; nothing is heard when no answer comes.
+  static void SendGiftCode(const std::string& code);
+  static void CallbackGiftCodeSuccess(const HttpResponse& request);
+  /// The gift-code server's answer, as it came. Every subscriber hears every answer.
+  Signal<const std::string&> OnCallbackGiftCode;
 };
 
 /// The notify-user message: who plays, on which version, and where.

@@ -42,6 +42,10 @@ int Main(int argc, char** argv) {
       ->type_name("KEY=KIND:VALUE")
       ->allow_extra_args(false);
   options.add_option("--settings", settings, "Server addresses and keys, as JSON")->type_name("FILE");
+  options.add_flag("--server", setup.server, "Runs the local server for this run and points the game at it");
+  options.add_option("--remote", setup.remote, "With --server: a value of the configuration that it serves")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
   options.add_option("script", script, "The commands; without it, standard input")->check(CLI::ExistingFile);
 
   return RunProgram(options, argc, argv, [&] {

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/services/http.h"
+#include "engine/services/settings.h"
 #include "engine/time/time.h"
 #include "tools/playtest/commands.h"
 
@@ -14,15 +15,28 @@ namespace {
 
 int TicksIn(double seconds) { return RoundToInt(seconds * Time::kTicksPerSecond); }
 
+/// The server's records lie beside the game's, so that a data folder given again meets the same server.
+constexpr const char* kServerFolder = "local-server";
+
 }  // namespace
 
 Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)), dice_(~options_.engine.seed) {
   if (options_.engine.dataFolder.empty()) options_.engine.dataFolder = scratch_.emplace().Path();
+  if (!options_.remote.empty() && !options_.server) throw InputError("--remote: only with --server");
+  if (options_.server) {
+    server_.emplace(local_server::ServerOptions{.dataFolder = options_.engine.dataFolder / kServerFolder,
+                                                .remote = options_.remote});
+  }
   Start(options_.set);
 }
 
 void Playtest::Start(const std::vector<std::string>& assignments) {
   engine_.emplace(options_.engine);
+  // Over whatever a settings file says: this run's servers are the local ones.
+  if (server_) {
+    const Json settings = server_->Settings(Settings::Get("applicationIdentifier", kApplicationIdentifier));
+    for (const auto& [key, value] : settings.Entries()) Settings::Set(key, value.AsString());
+  }
   for (const std::string& assignment : assignments) AssignToStore(assignment);
   if (options_.beforeStart) options_.beforeStart();
   StartGame();

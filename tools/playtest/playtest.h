@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/services/json.h"
 #include "foundation/prelude.h"
+#include "tools/local_server/local_server.h"
 #include "tools/playtest/scratch_folder.h"
 
 namespace brawlora {
@@ -24,6 +25,10 @@ struct PlaytestOptions {
   std::vector<std::string> set{};
   /// Called before every start of the game, when the engine is already running.
   Callback beforeStart{};
+  /// Runs the local server for the whole run, its records kept under the data folder, and points the game at it.
+  bool server = false;
+  /// "KEY=VALUE" for values of the configuration that the local server hands out.
+  std::vector<std::string> remote{};
 };
 
 class Playtest {
@@ -53,6 +58,8 @@ class Playtest {
   RandomGenerator& Dice() { return dice_; }
   /// The seed of the game's rules in this run.
   std::uint64_t Seed() const { return options_.engine.seed; }
+  /// Absent without `server`.
+  local_server::LocalServer* Server() { return server_ ? &*server_ : nullptr; }
 
  private:
   struct Finger {
@@ -64,6 +71,8 @@ class Playtest {
 
   PlaytestOptions options_;
   std::optional<ScratchFolder> scratch_;
+  // Ends after the game, which may still be talking to it.
+  std::optional<local_server::LocalServer> server_;
   std::optional<Engine> engine_;
   std::map<std::string, Finger> fingers_;
   int nextFinger_ = 0;

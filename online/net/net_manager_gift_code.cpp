@@ -1,0 +1,23 @@
+// The online core's gift-code request, and the event that hands its answer to the screens that wait for it.
+#include "engine/core/log.h"
+#include "online/net/cs_redeem_gift_code.h"
+#include "online/net/log_safety.h"
+#include "online/net/net_behaviour.h"
+#include "online/net/net_manager.h"
+
+namespace brawlora::QLNetWork {
+
+void NetManager::SendGiftCode(const std::string& code) {
+  const std::string url = NetBehaviour::Instance()->GiftCodeServer(urlGiftCode);
+  Log::Info("urlRequest: {}", WithoutQuery(url));
+  const CSRedeemGiftCode message(code, NetBehaviour::Instance()->accessKey);
+  Instance().Send(url, true, message, [](const HttpResponse& response) { CallbackGiftCodeSuccess(response); });
+}
+
+void NetManager::CallbackGiftCodeSuccess(const HttpResponse& request) {
+  if (request.body.empty() || request.body.find("code") == std::string::npos) return;
+  if (!Json::Parse(request.body)) return;
+  Instance().OnCallbackGiftCode.Emit(request.body);
+}
+
+}  // namespace brawlora::QLNetWork
