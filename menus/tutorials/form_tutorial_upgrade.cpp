@@ -47,7 +47,6 @@ void FormTutorialUpgrade::_Init() {
 void FormTutorialUpgrade::Open() {
   _Init();
   FormBase::Open();
-  BringToFront();
   objUlvar->SetActive(true);
   txtUlvar->SetText(lstTutUpgrade[0].strInfor);
   indexTut = 0;
