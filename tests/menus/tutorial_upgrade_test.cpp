@@ -148,6 +148,10 @@ class VersusTutorial : public PlayTest {
 TEST_F(VersusTutorial, EachStepShowsItsHintAndSetsWhatTakesTouches) {
   Play("until FormMenu");
   FormTutorialVersus& lesson = Lesson();
+  // What keeps the versus screen's list shut until the lesson reaches it.
+  GameObject& blocker = lesson.Owner().Parent()->AddChild("Blocker");
+  Image& blocks = blocker.Add<Image>();
+  blocks.SetRaycastTarget(true);
   lesson.CheckTutorial(0);
   EXPECT_EQ(lesson.indexTut, 0) << "a lesson that is not open does not move";
   lesson.Open();
@@ -184,6 +188,7 @@ TEST_F(VersusTutorial, EachStepShowsItsHintAndSetsWhatTakesTouches) {
     EXPECT_EQ(lesson.objTxtWhoSelect2->IsActiveSelf(), row.hint2) << row.index;
     EXPECT_EQ(Widget::Of(lesson.imgRaycast->Owner()).takesTouches, row.catches) << row.index;
     EXPECT_EQ(lesson.sortingOrder, row.order) << row.index;
+    EXPECT_EQ(Widget::Of(blocker).takesTouches, row.index < 5) << row.index;
     for (std::size_t i = 0; i < lesson.lstTutVersus.size(); ++i) {
       EXPECT_EQ(lesson.lstTutVersus[i].objShow->IsActiveSelf(), i == static_cast<std::size_t>(row.index)) << row.index;
     }
