@@ -108,7 +108,13 @@ void FormTutorialUpgrade::Present(const TutorialUpgrade& step) {
   Tween::Scale(*rectFrameText, 1, kFramePop).Ease(Ease::OutBack).RealTime();
 }
 
-void FormTutorialUpgrade::LateUpdate() { FollowTarget(); }
+void FormTutorialUpgrade::LateUpdate() {
+  // A player who leaves the hero screen mid-lesson finds it again there, not over the menu.
+  const MenuManager* menu = MenuManager::Instance();
+  const FormHero* hero = menu ? menu->formHero.Get() : nullptr;
+  if (objLesson) objLesson->SetActive(!isTutorial || (hero && hero->isOpened));
+  FollowTarget();
+}
 
 void FormTutorialUpgrade::FollowTarget() {
   if (!objTutCurrent || !target_) return;

@@ -65,6 +65,8 @@ class FormTutorialUpgrade : public FormBase {
   std::optional<ReadXML> textGuideXML;
   /// What the pointer shown follows.
   Ref<GameObject> target_;
+  /// Everything the lesson shows over the hero screen.
+  Ref<GameObject> objLesson;
 };
 
 }  // namespace brawlora

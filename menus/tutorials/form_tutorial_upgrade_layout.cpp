@@ -53,7 +53,8 @@ void FormTutorialUpgrade::Build() {
                       .Bind(rectFrameText)
                       .Hidden(),
               })
-            .Fill());
+            .Fill()
+            .Bind(objLesson));
   mentor->Play("idle", true, 0);
 }
 

@@ -68,6 +68,12 @@ TEST_F(UpgradeTutorial, ANewPlayerIsTaughtByTouchesToRecruitAndRaiseAHeroOnce) {
   ExpectPointingAt(Landmark::UnlockButton);
   EXPECT_EQ(Heroes().dataCharCurrent().id, FormHero::kTutorialRecruit);
 
+  // Leaving the hero screen puts the lesson away until the screen is back.
+  Play("tap FormHero/_OnClickBack\nwait 1");
+  EXPECT_FALSE(Lesson().rectFrameText->IsActiveInScene());
+  Play("tap FormMenu/_OnClickHero\nuntil FormHero\nwait 0.8");
+  EXPECT_EQ(Lesson().indexTut, 2);
+  ExpectPointingAt(Landmark::UnlockButton);
   Play("tap FormHero/_OnClickUnlock");
   // Counted at once, shown once the hero has charged.
   EXPECT_EQ(Lesson().indexTut, 3);
