@@ -18,6 +18,8 @@
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
 #include "menus/system/popup_title_notify.h"
+#include "menus/tutorials/form_tutorial_upgrade.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/skill_popups.h"
 #include "modes/select/form_select_difficult.h"
@@ -60,8 +62,9 @@ void CreateStoryScreens(MenuManager& menu, GameObject& canvas) {
   menu.formPopupPlay = CreateForm<FormPopupPlay>(canvas);
 }
 
-void CreateModeScreens(MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
-  // Versus, the tower, the ape planet and the daily challenge.
+void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
+  // Versus, the tower, the ape planet and the daily challenge. The versus lesson lies under the versus screens.
+  menu.formTutorialVersus = CreateForm<FormTutorialVersus>(canvas);
   menu.formVerus = CreateForm<FormVerus>(canvas);
 }
 
@@ -118,6 +121,7 @@ void CreatePopups(MenuManager& menu, GameObject& canvas) {
 
 void CreateOverlays(MenuManager& menu, GameObject& canvas) {
   // Tutorials, notices and covers.
+  menu.formTutorialUpgrade = CreateForm<FormTutorialUpgrade>(canvas);
   menu.formUpdate = CreateForm<FormUpdate>(canvas);
   menu.formLoading = CreateForm<FormLoading>(canvas);
 }

@@ -16,6 +16,8 @@
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_update.h"
+#include "menus/tutorials/form_tutorial_upgrade.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/heroes/form_hero.h"
@@ -105,7 +107,16 @@ void MenuManager::CheckResetNewDay() {
 
 Routine MenuManager::IEStartCheckOpenNext() {
   co_await Seconds(kStartWait);
+  if (IsForReview()) {
+    // The review presentation has no lessons: both count as given.
+    if (formTutorialUpgrade) formTutorialUpgrade->indexTut = FormTutorialUpgrade::kSteps;
+    if (formTutorialVersus) formTutorialVersus->indexTut = FormTutorialVersus::kLastStep;
+  }
   if (StartFirstFight()) co_return;
+  // A new player back from the first fight is shown the way to the heroes.
+  if (FormHero::IsTutorialDue() && formTutorialUpgrade && formMenu->btnHero) {
+    formTutorialUpgrade->ShowHeroButtonHint(*formMenu->btnHero);
+  }
   if (objLoadingStartGame) Utils::DelayActiveObj(*this, *objLoadingStartGame, false, kCoverLifted);
   formMenu->SetEnableOutline(true, kOutlinesAfter, true);
   const bool routed = ReturnFromFight();

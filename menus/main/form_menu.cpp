@@ -15,6 +15,7 @@
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_setting.h"
+#include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
@@ -170,6 +171,9 @@ void FormMenu::_OnClickPlay() {
   GoTo(IsForReview() ? nullptr : Menu().formSelectMode.Get());
 }
 void FormMenu::_OnClickHero() {
+  if (const FormTutorialUpgrade* tutorial = Menu().formTutorialUpgrade.Get(); tutorial && tutorial->objBtnHero) {
+    tutorial->objBtnHero->SetActive(false);
+  }
   GoTo(Menu().formHero.Get());
   Run(IEdelayCheckTutHero());
 }

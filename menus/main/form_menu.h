@@ -24,6 +24,8 @@ class FormMenu : public FormBase {
   Ref<kit::BarWidget> imgOnlineProgress;
   Ref<GameObject> objBtnFlashSale, objFlashSaleReview;
   Ref<GameObject> objBtnDailyChallenge, objBtnRaidBoss1, objBtnRaidBoss2;
+  /// The button of the hero screen, at which the upgrade tutorial points.
+  Ref<GameObject> btnHero;
   /// Shown only in the normal presentation.
   Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel;
   Ref<Image> imgLogo, imgPack, imgBg;

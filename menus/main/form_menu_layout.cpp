@@ -125,7 +125,7 @@ void FormMenu::Build() {
       Column(theme::kGap,
              {
                  playTime,
-                 Card("hero", Key::Hero, Caption{"menu.heroHint"}, HANDLER(_OnClickHero)),
+                 Card("hero", Key::Hero, Caption{"menu.heroHint"}, HANDLER(_OnClickHero)).Bind(btnHero),
                  Card("shop", Key::Shop, Caption{"menu.shopHint"}, HANDLER(_OnClickShop)),
                  Card("soul_5", Caption{"menu.souls"}, Caption{"menu.soulsHint"}, HANDLER(_OnClickOpenSoulManager)),
              })

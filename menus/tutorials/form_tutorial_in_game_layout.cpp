@@ -6,50 +6,13 @@
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
+#include "menus/tutorials/tutorial_look.h"
 
 namespace brawlora {
 namespace {
 
 constexpr float kMentorSize = 420;
 constexpr float kBubbleWidth = 620;
-
-/// Ulvar, the owl-headed sage who teaches the first fight.
-FighterLook MentorLook() {
-  FighterLook look;
-  const auto wear = [&look](PieceSlot slot, const char* piece) { look.pieces[std::size_t(slot)] = piece; };
-  wear(PieceSlot::Head, "owl_3");
-  wear(PieceSlot::Torso, "nomad_2");
-  wear(PieceSlot::Bust, "robe");
-  wear(PieceSlot::Cape, "mantle");
-  wear(PieceSlot::Collar, "beads");
-  wear(PieceSlot::Sleeve, "cloth");
-  wear(PieceSlot::Hand, "wrap");
-  wear(PieceSlot::Shin, "wrap");
-  wear(PieceSlot::Foot, "slipper");
-  wear(PieceSlot::Weapon, "crook");
-  wear(PieceSlot::Halo, "runes");
-  look.palette = {.main = Color::Hex(0xE8D9B5),
-                  .trim = Color::Hex(0x2FB39A),
-                  .accent = Color::Hex(0xFFC531),
-                  .eye = Color::Hex(0xFFC531),
-                  .skin = Color::Hex(0x3A2A4F),
-                  .legs = Color::Hex(0x3A2A4F),
-                  .hair = Color::Hex(0x3A2A4F)};
-  look.build = 0.95f;
-  return look;
-}
-
-/// A ring that breathes round a control, and a hand that taps it.
-View Pointer(float controlSize) {
-  return Stack(
-             {
-                 ui::Image(Picture("hud/ring")).Size(controlSize + 34).Tint(theme::kGold).With<kit::Pulse>(0.12f, 0.8f),
-                 kit::Icon("hand", 64)
-                     .Offset({controlSize * 0.35f, -controlSize * 0.45f})
-                     .With<kit::Bob>(Vec2{6, 10}, 0.8f),
-             })
-      .Hidden();
-}
 
 }  // namespace
 
@@ -63,7 +26,9 @@ void FormTutorialInGame::Build() {
               Stack({
                         // While the mentor speaks, a tap anywhere goes on.
                         View("next").Fill().OnClick(HANDLER(_OnClickNext)),
-                        FighterPreview(kMentorSize, MentorLook()).Bind(mentor).Pin(Anchor::BottomLeft, {40, 10}),
+                        FighterPreview(kMentorSize, tutorial::MentorLook())
+                            .Bind(mentor)
+                            .Pin(Anchor::BottomLeft, {40, 10}),
                         kit::Panel({kit::Text("ULVAR", theme::kHeading.Left().Golden()),
                                     kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtTutUlvar).Width(kBubbleWidth),
                                     kit::Text(Caption{"tutorial.tapToGoOn"}, theme::kNote).With<kit::Pulse>()},
@@ -91,7 +56,7 @@ void FormTutorialInGame::PlaceTargets() {
   GameManager& game = *gameManager;
   ButtonSkillCanvas& buttons = *game.btnSkillCanvas;
   const auto point = [this](Target target, GameObject& control, float size) {
-    arrObjTut[target] = &Pointer(size).AttachTo(control);
+    arrObjTut[target] = &tutorial::Pointer(size).AttachTo(control);
   };
   const auto button = [](const Image& sign) -> GameObject& { return sign.Owner().GetInParents<Button>()->Owner(); };
   point(kJoystick, game.joystick->Owner(), 180);

@@ -1,7 +1,10 @@
 // Teaches the set-up of a versus match, over the screens that make it. Those advance it: the player's pick at step 0
-// and its lock at 1, the enemy's pick at 2 and its lock at 3, the difficulty at 4 and 5, the fight button at 6 and that
-// of the arena pick at 7.
+// and its lock at 1, the enemy's pick at 2 and its lock at 3, the difficulty at 4 and 5 (`CheckTutorial`), the fight
+// button at 6 and that of the arena pick at 7. Each step shows its own hint, in the stored language.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "foundation/ui/form_base.h"
 
@@ -9,8 +12,25 @@ namespace brawlora {
 
 class FormTutorialVersus : public FormBase {
  public:
+  /// What shows at one step.
+  struct TutorialVersus {
+    int id = 0;
+    Ref<GameObject> objShow;
+  };
+  /// At this step the lesson closes; an index here or beyond counts as given.
+  static constexpr int kLastStep = 8;
+  /// Its place among the screens: over all of them while the difficulty is chosen, else under the versus screens,
+  /// which the menu scene makes after it.
+  static constexpr int kOverAll = 30001, kUnder = 1;
+
   int indexTut = 0;
   bool isTutorial = false;
+  int sortingOrder = kUnder;
+  Ref<GameObject> objCurrent;
+  std::vector<TutorialVersus> lstTutVersus;
+  Ref<GameObject> objBlack, objTxtWhoSelect1, objTxtWhoSelect2;
+  /// Over the whole screen; while it catches touches, nothing below it gets them.
+  Ref<Image> imgRaycast;
 
   void Open() override;
   void Close() override;
@@ -20,6 +40,10 @@ class FormTutorialVersus : public FormBase {
 
  private:
   void Build() override;
+  /// Back to its place among the screens, under the versus screens that are made after it.
+  void BackUnder();
+
+  int homeIndex_ = -1;
 };
 
 }  // namespace brawlora

@@ -15,6 +15,7 @@
 namespace brawlora {
 
 class FighterFigure;
+class FormTutorialUpgrade;
 class ItemHeroShop;
 class PopupEffectStar;
 class PopupInforSkill;
@@ -51,6 +52,9 @@ class FormHero : public FormBase {
   void OnPurchaseSuccessfull();
   /// Offers the upgrade tutorial, the first time only.
   void CheckTutorial();
+  /// A new player's hero screen still has its lesson to give: it has not been offered, the first hero has no level
+  /// yet and the eighth is locked, in the normal presentation.
+  static bool IsTutorialDue();
   /// What the tutorial points at; null before the screen is built. A tile is first slid to the middle.
   GameObject* Reveal(Landmark landmark);
 
@@ -92,6 +96,8 @@ class FormHero : public FormBase {
   void ShowEffChar(bool blockInput);
   void ResetEff();
   void Unlock();
+  /// The upgrade tutorial, when it runs and stands at this step.
+  static FormTutorialUpgrade* TutorialAt(int step);
   /// Hides the carousel and opens the popup that says what is lacking.
   void Refuse(bool souls);
 

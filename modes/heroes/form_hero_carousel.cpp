@@ -5,6 +5,7 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
+#include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/item_hero_shop.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 /// The menu clip of a tile coming to the middle.
 constexpr int kTileClip = 0;
+/// The upgrade tutorial's steps that the row coming to rest on a hero ends: the recruit, then the first hero.
+constexpr int kTutorialPickStep = 1, kTutorialBackStep = 4;
 
 }  // namespace
 
@@ -84,14 +87,22 @@ void FormHero::Centre(ItemHeroShop& tile) {
   ResetEff();
 }
 
-void FormHero::SnapTo(ItemHeroShop& tile) { scrollRect->CenterOn(tile.Owner(), kSnapSeconds); }
+void FormHero::SnapTo(ItemHeroShop& tile) {
+  scrollRect->CenterOn(tile.Owner(), kSnapSeconds);
+  // The lesson asks for a hero to be chosen at these steps.
+  if (IsForReview()) return;
+  for (const int step : {kTutorialPickStep, kTutorialBackStep}) {
+    if (FormTutorialUpgrade* tutorial = TutorialAt(step)) tutorial->OnNextGuide(true);
+  }
+}
 
 GameObject* FormHero::Reveal(Landmark landmark) {
   if (!IsBuilt()) return nullptr;
   const auto tile = [this](HeroID id) -> GameObject* {
     if (id >= std::ssize(arrItemCurrent)) return nullptr;
     ItemHeroShop& item = *arrItemCurrent[static_cast<std::size_t>(id)];
-    SnapTo(item);
+    // Not as the player's choice, which the lesson waits for.
+    scrollRect->CenterOn(item.Owner(), kSnapSeconds);
     return &item.Owner();
   };
   switch (landmark) {

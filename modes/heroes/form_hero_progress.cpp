@@ -25,6 +25,9 @@ MenuManager& Menu() { return *MenuManager::Instance(); }
 
 /// Breakthrough steps above this turn the stars red.
 constexpr int kGoldenSteps = 5;
+/// The upgrade tutorial's steps that an unlock and a level-up end, and how long the charge plays before it goes on.
+constexpr int kTutorialUnlockStep = 2, kTutorialUpgradeStep = 5;
+constexpr float kTutorialUnlockWait = 1, kTutorialUpgradeWait = 1.2f;
 
 }  // namespace
 
@@ -63,6 +66,7 @@ void FormHero::_OnClickUnlock() {
       VariableSystem::SpendCoins(hero.coinUnlock);
       break;
   }
+  if (FormTutorialUpgrade* tutorial = TutorialAt(kTutorialUnlockStep)) tutorial->OnNextGuideDelay(kTutorialUnlockWait);
   ShowEffChar(true);
   Unlock();
   SetTextCoin();
@@ -86,14 +90,17 @@ void FormHero::Unlock() {
 void FormHero::_OnClickUpgrade() {
   if (!hasHero_ || !dataCharCurrent_.isUnlock || IsAtCap(dataCharCurrent_)) return;
   const bool halfPrice = IsForReview() && VariableSystem::IsVipPvp.Get() != 0;
-  const int price = heroes::LevelUpPrice(dataCharCurrent_, halfPrice);
+  FormTutorialUpgrade* tutorial = TutorialAt(kTutorialUpgradeStep);
+  // The lesson's level-up is a gift.
+  const int price = tutorial ? 0 : heroes::LevelUpPrice(dataCharCurrent_, halfPrice);
+  if (tutorial) tutorial->OnNextGuideDelay(kTutorialUpgradeWait);
   PlaySoundClick();
   if (VariableSystem::Coins.Get() < price) return Refuse(false);
 
   const HeroID id = dataCharCurrent_.id;
   DataCache::arrCharData.at(static_cast<std::size_t>(id)).level = dataCharCurrent_.level + 1;
   VariableSystem::SpendCoins(price);
-  VariableSystem::LogResource("sink", "upgradehero", price);
+  if (price > 0) VariableSystem::LogResource("sink", "upgradehero", price);
   SetTextCoin();
   DataCache::SaveDataChar(id);
   const CharacterData raised = DataCache::GetDataChar(id);
@@ -136,13 +143,28 @@ void FormHero::_OnClickBreakThrough() {
   }
 }
 
+bool FormHero::IsTutorialDue() {
+  if (Prefs().GetInt(KeyData::keyTutorialUpgrade) != 0 || IsForReview()) return false;
+  const auto& table = DataCache::arrCharData;
+  return table.size() > kTutorialRecruit && table[kTutorialFirstHero].level == 0 && !table[kTutorialRecruit].isUnlock;
+}
+
 void FormHero::CheckTutorial() {
   if (Prefs().GetInt(KeyData::keyTutorialUpgrade) != 0 || IsForReview()) return;
-  const auto& table = DataCache::arrCharData;
-  const bool due =
-      table.size() > kTutorialRecruit && table[kTutorialFirstHero].level == 0 && !table[kTutorialRecruit].isUnlock;
-  if (FormBase* tutorial = Menu().formTutorialUpgrade.Get(); due && tutorial) tutorial->Open();
+  FormTutorialUpgrade* tutorial = Menu().formTutorialUpgrade.Get();
+  // Without its screen the lesson cannot be offered, so it is not marked as given.
+  if (!tutorial) return;
+  if (IsTutorialDue()) {
+    tutorial->Open();
+    if (tutorial->objBtnHero) tutorial->objBtnHero->SetActive(false);
+  }
   Prefs().SetInt(KeyData::keyTutorialUpgrade, 1);
+}
+
+FormTutorialUpgrade* FormHero::TutorialAt(int step) {
+  MenuManager* menu = MenuManager::Instance();
+  FormTutorialUpgrade* tutorial = menu ? menu->formTutorialUpgrade.Get() : nullptr;
+  return tutorial && tutorial->isTutorial && tutorial->indexTut == step ? tutorial : nullptr;
 }
 
 float FormHero::GetLimitBreakthrough(RankID rank) {
