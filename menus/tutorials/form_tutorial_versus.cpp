@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "menus/menu_manager.h"
 
 namespace brawlora {
 namespace {
@@ -100,6 +101,12 @@ void FormTutorialVersus::CheckTutorial(int id) {
     }
   }
   OnNextGuide();
+}
+
+void FormTutorialVersus::AdvanceFrom(int step) {
+  MenuManager* menu = MenuManager::Instance();
+  FormTutorialVersus* lesson = menu ? menu->formTutorialVersus.Get() : nullptr;
+  if (lesson && lesson->isTutorial && lesson->indexTut == step) lesson->OnNextGuide();
 }
 
 }  // namespace brawlora

@@ -37,6 +37,8 @@ class FormTutorialVersus : public FormBase {
   void OnNextGuide();
   /// Advances if the tutorial runs and stands at that step.
   void CheckTutorial(int id);
+  /// The versus screens' own steps: goes on when the lesson runs and stands at `step`.
+  static void AdvanceFrom(int step);
 
  private:
   void Build() override;

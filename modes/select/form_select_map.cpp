@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/select/form_vs.h"
 #include "modes/select/item_map.h"
 
@@ -61,7 +62,7 @@ void FormSelectMap::_OnClickFight() {
   PlaySoundClick();
   VariableSystem::idMapSelected = IdSelect;
   VariableSystem::IsSelectedMap = true;
-  // The versus tutorial's step here comes with versus mode.
+  FormTutorialVersus::AdvanceFrom(7);
   MenuManager::Instance()->formVS->Open();
   Close();
 }

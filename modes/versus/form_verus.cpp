@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/services/store.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -9,9 +10,11 @@
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/localization/localize.h"
 #include "foundation/player/data_cache.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/select/form_select_map.h"
 #include "modes/select/hero_looks.h"
 #include "modes/versus/item_hero_select_verus.h"
@@ -129,7 +132,7 @@ void FormVerus::_OnClickLockSelected(int id) {
     SetButton(Enemy(), kLookSelect, Key::Select);
     objArrow_Enemy->SetActive(true);
     txtWhoSelect->SetText(Localize(Key::SelectEnemyCharacter));
-    // The versus lesson advances here from its step 1.
+    FormTutorialVersus::AdvanceFrom(1);
     GetFactorRankEnemy();
   } else if (id == 0) {
     if (ItemHeroSelectVerus* tile = Tile(idSelectEnemy)) tile->OnChangeState(false, false);
@@ -154,7 +157,7 @@ void FormVerus::_OnClickLockSelected(int id) {
     isLockSelectedEnemy = true;
     objHidebtnPlay->SetActive(false);
     txtWhoSelect->SetText("");
-    // The versus lesson advances here from its step 3.
+    FormTutorialVersus::AdvanceFrom(3);
   }
 }
 
@@ -216,7 +219,7 @@ void FormVerus::_OnClickFight() {
   VariableSystem::coinRewardVerus = coinReward;
   VariableSystem::factorIncVerus = factorINc;
   VariableSystem::diffMode = difficultMode;
-  // The versus lesson advances here from its step 6.
+  FormTutorialVersus::AdvanceFrom(6);
   MenuManager::Instance()->formSelectMap->Open();
   Close();
 }
@@ -231,9 +234,17 @@ void FormVerus::CheckTutorial() { Run(IECheckTutorial(kTutorialWait)); }
 
 Routine FormVerus::IECheckTutorial(float time) {
   co_await Seconds(time);
-  // A player who owns hero 7 and has not had the versus lesson is given it here, on the normal difficulty, when the
-  // lesson's screen comes; everyone else starts on the easiest.
-  dropDownSelect->SetValue(int(DifficultMode::Easy));
+  // A player who owns hero 7 and has not had the versus lesson is given it here, on the normal difficulty; everyone
+  // else starts on the easiest.
+  constexpr HeroID kHeroThatOpensTheLesson = 7;
+  FormTutorialVersus* lesson = MenuManager::Instance()->formTutorialVersus.Get();
+  if (lesson && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 && IsUnlocked(kHeroThatOpensTheLesson)) {
+    dropDownSelect->SetValue(int(DifficultMode::Normal));
+    Prefs().SetInt(KeyData::keyTutorialVersus, 1);
+    lesson->Open();
+  } else {
+    dropDownSelect->SetValue(int(DifficultMode::Easy));
+  }
 }
 
 }  // namespace brawlora

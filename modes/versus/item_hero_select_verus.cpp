@@ -2,6 +2,7 @@
 
 #include "foundation/fighters/portrait.h"
 #include "menus/menu_manager.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/select/hero_looks.h"
 #include "modes/versus/form_verus.h"
 
@@ -29,11 +30,11 @@ void ItemHeroSelectVerus::_OnClickSelected() {
   if (!isUnlock) return;
   FormVerus& form = Form();
   if (form.IsPlayerSelect) {
-    // The versus lesson advances here from its step 0.
+    FormTutorialVersus::AdvanceFrom(0);
     objSelected->SetActive(true);
   } else {
     if (form.isLockSelectedEnemy || ID == form.idSelectEnemy) return;
-    // The versus lesson advances here from its step 2.
+    FormTutorialVersus::AdvanceFrom(2);
     objSelectEnemy->SetActive(true);
   }
   form.OnClickSelectHero(ID, false, false);

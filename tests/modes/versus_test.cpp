@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include "engine/services/store.h"
 #include "engine/services/table.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/select/form_select_difficult.h"
 #include "modes/select/form_select_map.h"
 #include "modes/versus/form_verus.h"
@@ -181,6 +183,33 @@ TEST_F(VersusSetUp, TheDifficultyScreenSetsTheFactorsBase) {
   Play("until FormVerus\nwait 0.6");
   EXPECT_FLOAT_EQ(form.factorINc, VersusOdds::Get().Factor(DifficultMode::Hell, 0, 0));
   EXPECT_EQ(form.dropDownSelect->Value(), 0) << "the set-up still starts on the easiest";
+}
+
+}  // namespace
+}  // namespace brawlora
+
+namespace brawlora {
+namespace {
+
+class VersusLesson : public PlayTest {
+ protected:
+  VersusLesson() { options.set = {"keyTutorialInGame=int:1", "Char_Unlock_7=text:True"}; }
+};
+
+TEST_F(VersusLesson, OpensOnceForAnOwnerOfTheEighthHeroAndFollowsThePicks) {
+  Play(
+      "until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode\ntap FormSelectMode/_OnClickVerusMode\n"
+      "until FormVerus\nwait 0.6");
+  FormTutorialVersus& lesson = *MenuManager::Instance()->formTutorialVersus;
+  FormVerus& form = *MenuManager::Instance()->formVerus;
+  ASSERT_TRUE(lesson.isTutorial);
+  EXPECT_EQ(lesson.indexTut, 0);
+  EXPECT_EQ(form.dropDownSelect->Value(), int(DifficultMode::Normal));
+  EXPECT_EQ(Prefs().GetInt("keyTutorialVersus"), 1);
+  form.arrItems.front()->_OnClickSelected();
+  EXPECT_EQ(lesson.indexTut, 1);
+  form._OnClickLockSelected(0);
+  EXPECT_EQ(lesson.indexTut, 2);
 }
 
 }  // namespace
