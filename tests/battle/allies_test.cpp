@@ -85,6 +85,26 @@ TEST_F(Allies, ACutInAllyDropsInBehindTheCasterFiresWithItAndFliesOff) {
   }
 }
 
+TEST_F(Allies, EachSidesTibelBringsItsOwnAllyWithPowerSkillTwoAndItIsGoneAfterwards) {
+  for (const bool isHero : {true, false}) {
+    Face(5, isHero ? "story hero=18" : "versus enemy=18");
+    FighterBehaviour& caster = isHero ? static_cast<FighterBehaviour&>(Hero()) : Enemy();
+    caster.Ki = 200;
+    if (isHero) {
+      Play("tap power2");
+    } else {
+      Enemy().maxKI = 200;
+      Enemy().aiState = AIState::SkillPower2State;
+    }
+    Play("wait 0.5");
+    const std::vector<CharHelp*> allies = Scene::FindAll<CharHelp>();
+    ASSERT_EQ(allies.size(), 1u) << isHero;
+    EXPECT_EQ(allies.front()->Owner().name, isHero ? "CutInAllyHero" : "CutInAllyEnemy");
+    Play("wait 6");
+    EXPECT_TRUE(Scene::FindAll<CharHelp>().empty()) << isHero;
+  }
+}
+
 TEST_F(Allies, ACutInAllyGoesAtOnceWhenItsCasterIsHitAndNoOtherWithIt) {
   Face(6);
   Ref<CharHelp> heros = CharHelp::Enter(Hero()), enemys = CharHelp::Enter(Enemy());

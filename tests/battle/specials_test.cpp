@@ -132,6 +132,26 @@ TEST_F(Specials, EachHeroTurnsIntoTheApeOfItsOwnSkin) {
   }
 }
 
+TEST_F(Specials, TheBotsApeWearsTheSkinOfTheHeroThatTheBotPlays) {
+  // Two heroes of the giant ape whose apes differ.
+  for (const HeroID bot : {50, 89}) {
+    Meet(kBooster, "pvp", bot);
+    Play("key U down\nkey U up");
+    SecondsUntil([] { return IsApe(Enemy()); });
+    const int skin = Match().dataIngame.gorvanSkinData.at(bot).idSkinGorvan;
+    EXPECT_EQ(Enemy().figure->Look().palette.main, Roster::Get().Ape(skin).look.palette.main) << bot;
+  }
+}
+
+TEST_F(Specials, TheNightSkyComesUpForTheApesChargeAndGoesOnceTheApeIsIn) {
+  Meet(kShifter);
+  Play("tap special\nwait 0.6");
+  EXPECT_EQ(Match().canvasBgMoonlight->opacity, 1);
+  SecondsUntil([] { return IsApe(Hero()); });
+  Play("wait 0.8");
+  EXPECT_EQ(Match().canvasBgMoonlight->opacity, 0);
+}
+
 TEST_F(Specials, TheBotUsesItsSpecialOnlyInPvpAndItChangesNoNumber) {
   Meet(kBooster, "versus");
   EXPECT_FALSE(Game().WaitUntil([] { return Enemy().isTransformSpecial; }, 13));

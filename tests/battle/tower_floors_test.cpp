@@ -133,5 +133,20 @@ TEST_F(TowerFloors, AFloorWonAsTheApeIsFollowedByTheHero) {
   Play("tap teleport\nwait 0.5\nexpect hero.x > 4");
 }
 
+TEST_F(TowerFloors, AFloorWonDuringABoostStartsTheNextWithoutIt) {
+  Game();
+  const auto& heroes = Tables::Heroes().listCharacterData;
+  const HeroID id = std::ranges::find(heroes, SkillSpecialID::Bersek, &CharacterData::skillId)->id;
+  Play(fmt::format("battle tower hero={} breakthrough=10", id));
+  SkipAds();
+  AwaitFloor();
+  const float damage = Hero().Damage;
+  Play("tap special\nwait 2.5");
+  ASSERT_GT(Hero().Damage, damage);
+  WinFloor();
+  EXPECT_EQ(Hero().Damage, damage);
+  EXPECT_FALSE(Hero().isUsingBreakThrough || Hero().skeletonAura->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace brawlora
