@@ -1,6 +1,7 @@
 // Power skill 2 of every fighter kind and of each hero and opponent with a variant of its own, from both sides, against
 // a standing target: it lands for its multiple of the damage base, never hurts its thrower, gives the camera and the
 // dark layer back and leaves nothing behind, also when the caster is hit while it charges.
+#include "battle/allies/char_help.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/projectiles/base_skill.h"
 #include "battle/skills/power2/active_skill_power2.h"
@@ -229,6 +230,23 @@ TEST_F(Power2VariantTest, InTheDuelsTheOpponentMayDodgeTheHerosCharge) {
       EXPECT_GT(dodges, 0);
     }
   }
+}
+
+// The ally flies off for a second and a half after the release; an opponent that casts again within that time must
+// not call a second one in beside it.
+TEST_F(Power2VariantTest, AnOpponentCastingAgainWhileItsAllyStillLeavesCallsNoSecondOne) {
+  Face(5, "versus enemy=18");
+  Enemy().maxKI = Enemy().Ki = 400;
+  for (int use = 0; use < 2; ++use) {
+    SCOPED_TRACE(use);
+    Enemy().aiState = AIState::SkillPower2State;
+    Play("wait 0.3");
+    ASSERT_TRUE(Enemy().IsCasting());
+    EXPECT_EQ(Scene::FindAll<CharHelp>().size(), 1u);
+    SecondsUntil([] { return !Enemy().IsCasting(); });
+  }
+  Play("wait 3");
+  EXPECT_TRUE(Scene::FindAll<CharHelp>().empty());
 }
 
 TEST_F(Power2VariantTest, AStoryOpponentOfTheFirstKindThrowsTheUsualBallUnlessItIsTheOneWithTheVolley) {
