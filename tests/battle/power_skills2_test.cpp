@@ -1,6 +1,7 @@
 // Power skill 2 of every fighter kind and of each hero and opponent with a variant of its own, from both sides, against
 // a standing target: it lands for its multiple of the damage base, never hurts its thrower, gives the camera and the
 // dark layer back and leaves nothing behind, also when the caster is hit while it charges.
+#include "battle/allies/char_help.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/projectiles/base_skill.h"
 #include "battle/skills/power2/active_skill_power2.h"
@@ -44,10 +45,10 @@ std::vector<PowerCase> Cases() {
   std::vector<PowerCase> cases;
   // A hero of each kind, and the heroes with their own variant.
   const std::vector<std::pair<int, float>> heroes{
-      {0, 7},  {7, 7},  {18, 7}, {14, 7}, {15, 7}, {16, kDragons}, {17, 7}, {22, 7}, {23, 7}, {27, 7}, {53, 7},
-      {30, 7}, {24, 7}, {34, 7}, {31, 7}, {32, 7}, {25, 7},        {40, 7}, {39, 7}, {91, 7}, {90, 7}, {35, 7},
-      {37, 7}, {52, 7}, {54, 7}, {56, 7}, {57, 7}, {73, 7},        {82, 7}, {87, 7}, {19, 7}, {20, 7}, {21, 7},
-      {42, 7}, {43, 7}, {44, 7}, {71, 7}, {74, 7}, {75, 7},        {81, 7}, {26, 7}, {64, 7}, {38, 7}, {63, 7}};
+      {0, 7},  {7, 7},  {18, 7}, {14, 7}, {15, 7}, {16, kDragons}, {17, 7}, {22, 7}, {23, 7}, {27, 7}, {53, 7}, {30, 7},
+      {24, 7}, {34, 7}, {31, 7}, {32, 7}, {25, 7}, {40, 7},        {39, 7}, {91, 7}, {90, 7}, {35, 7}, {37, 7}, {52, 7},
+      {54, 7}, {56, 7}, {57, 7}, {73, 7}, {82, 7}, {87, 7},        {19, 7}, {20, 7}, {21, 7}, {42, 7}, {43, 7}, {44, 7},
+      {71, 7}, {74, 7}, {75, 7}, {81, 7}, {26, 7}, {64, 7},        {38, 7}, {63, 7}, {59, 7}, {65, 7}};
   for (const auto& [id, multiple] : heroes) {
     // The dragons leave before the release, so a hit on the caster does not call them back.
     const bool isDragons = multiple == kDragons;
@@ -229,6 +230,23 @@ TEST_F(Power2VariantTest, InTheDuelsTheOpponentMayDodgeTheHerosCharge) {
       EXPECT_GT(dodges, 0);
     }
   }
+}
+
+// The ally flies off for a second and a half after the release; an opponent that casts again within that time must
+// not call a second one in beside it.
+TEST_F(Power2VariantTest, AnOpponentCastingAgainWhileItsAllyStillLeavesCallsNoSecondOne) {
+  Face(5, "versus enemy=18");
+  Enemy().maxKI = Enemy().Ki = 400;
+  for (int use = 0; use < 2; ++use) {
+    SCOPED_TRACE(use);
+    Enemy().aiState = AIState::SkillPower2State;
+    Play("wait 0.3");
+    ASSERT_TRUE(Enemy().IsCasting());
+    EXPECT_EQ(Scene::FindAll<CharHelp>().size(), 1u);
+    SecondsUntil([] { return !Enemy().IsCasting(); });
+  }
+  Play("wait 3");
+  EXPECT_TRUE(Scene::FindAll<CharHelp>().empty());
 }
 
 TEST_F(Power2VariantTest, AStoryOpponentOfTheFirstKindThrowsTheUsualBallUnlessItIsTheOneWithTheVolley) {

@@ -84,6 +84,31 @@ std::vector<Row> Skill1Rows() {
       rows.push_back(row);
     }
   }
+  // The heroes and opponents whose blast is their own, and the blast each throws.
+  for (const auto& [hero, blast] : std::vector<std::pair<int, const char*>>{{35, "Blast16"},
+                                                                            {37, "Blast17"},
+                                                                            {52, "Blast21"},
+                                                                            {56, "Blast21"},
+                                                                            {57, "Blast21"},
+                                                                            {73, "Blast21"},
+                                                                            {82, "Blast21"},
+                                                                            {87, "Blast21"},
+                                                                            {54, "Blast20"},
+                                                                            {21, "Blast13"},
+                                                                            {26, "Blast7"},
+                                                                            {64, "Blast24"},
+                                                                            {38, "Blast18"},
+                                                                            {63, "Blast23"}}) {
+    rows.push_back(Hero("hero's own blast " + std::to_string(hero), hero, Use::Skill1, 0.5f, blast));
+  }
+  for (const int enemy : {35, 37, 63, 26, 38, 64}) {
+    rows.push_back(Enemy("opponent's own blast " + std::to_string(enemy), enemy, Use::Skill1, 0.5f));
+  }
+  // This one throws its own blast beside the usual one.
+  rows.push_back(Enemy("opponent's two blasts", 52, Use::Skill1, 1));
+  rows.push_back({"story opponent's own blast", "story enemy=26", TargetType::Enemy, Use::Skill1, 0.5f, "Blast7"});
+  rows.push_back(
+      {"opponent's blast by the picked hero", Versus(21, 18), TargetType::Enemy, Use::Skill1, 0.5f, "Blast13"});
   return rows;
 }
 
@@ -112,6 +137,10 @@ std::vector<Row> Power1Rows() {
   rows.push_back(
       {"Ostrec while astral Ostrec is picked", Versus(64, 26), TargetType::Enemy, Use::Power1, 4, "Power1_18"});
   rows.push_back({"story Ardo keeps its kind's beam", "story enemy=65", TargetType::Enemy, Use::Power1, 4});
+  // The heroes whose charge is quick and whose beam is their kind's.
+  rows.push_back(Hero("quick hero 56", 56, Use::Power1, 4, "Power1_0"));
+  rows.push_back(Hero("quick hero 59", 59, Use::Power1, 4, "Power1_1"));
+  rows.push_back(Hero("quick hero 65", 65, Use::Power1, 4));
   rows.push_back(Hero("Morel's ember ball", 38, Use::Power1, 4, "Power1_16"));
   rows.push_back(Enemy("Morel's ember ball as an opponent", 38, Use::Power1, 4, "Power1_16"));
   return rows;

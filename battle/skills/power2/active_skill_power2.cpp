@@ -119,12 +119,19 @@ void ActiveSkillPower2::OnSkill(bool isValue) {
 
 void ActiveSkillPower2::Prepare(const Power2Variant& variant) {
   FighterBehaviour& caster = *fighter;
+  // The ally of the last use may still be flying off; it is the one ally of this caster until it has gone. The
+  // enemy then shows nothing of its charge, the hero only its own glow.
+  const bool allyStays = variant.summonsAlly && objCharHelp_;
+  if (allyStays && !IsHero()) return;
   if (variant.voice) Voice();
   if (variant.kiGlow) caster.effChargeKI->SetActive(true);
   if (variant.chargeGlow) caster.effChargeSkill->SetActive(true);
   if (variant.hands) caster.ShowHandEffects(true);
   if (variant.savesSpot) posSave = caster.Position();
-  if (variant.summonsAlly) objCharHelp_ = CharHelp::Enter(caster);
+  if (variant.summonsAlly && !allyStays) {
+    objCharHelp_ = CharHelp::Enter(caster);
+    allyHasLeft_ = false;
+  }
   if (variant.dragons) return SendDragons(variant);
   if (variant.place == Power2Place::None) return;
 
@@ -176,8 +183,10 @@ void ActiveSkillPower2::OnAction() {
 
 void ActiveSkillPower2::Fire(const Power2Variant& variant) {
   FighterBehaviour& caster = *fighter;
-  if (CharHelp* ally = objCharHelp_.Get()) ally->Leave();
-  objCharHelp_ = {};
+  if (CharHelp* ally = objCharHelp_.Get(); ally && !allyHasLeft_) {
+    ally->Leave();
+    allyHasLeft_ = true;
+  }
   if (variant.hidesKiGlow) caster.effChargeKI->SetActive(false);
   switch (variant.fire) {
     case Power2Fire::Nothing:

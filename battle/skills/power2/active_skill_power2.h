@@ -38,8 +38,9 @@ class ActiveSkillPower2 : public BasePowerSkill {
   void OnFinished() override;
 
  private:
-  /// The cut-in ally that came in for this use, until it fires.
+  /// The cut-in ally that came in for a use, until it has flown off and gone; and whether it has been sent off.
   Ref<CharHelp> objCharHelp_;
+  bool allyHasLeft_ = false;
   const Power2Variant& Variant() const;
   /// The standard hit of power skill 2 with its effect, and another damage share where the variant names one.
   SkillHitParams Hit(int effect, float share = kDamageShare, float destroyTime = 0) const;

@@ -33,7 +33,8 @@ constexpr std::array kEnemyArdoVolley{65};
 constexpr std::array kEnemyArdoGreatBall{37};
 constexpr std::array kEnemyArdoStormBall{52};
 constexpr std::array kTibelSword{21};
-constexpr std::array kTibelSummoners{19, 20, 42, 43, 44, 71, 74, 75, 81};
+/// The heroes and opponents of the second kind who charge without calling in an ally.
+constexpr std::array kHeroTibelAlone{19, 20, 42, 43, 44, 71, 74, 75, 81};
 constexpr std::array kEnemyTibelAlone{19, 20, 38, 39, 42, 43, 44, 52, 54, 74, 75, 81};
 constexpr std::array kJorvikTwin{64};
 constexpr std::array kKidBruskStar{38};
@@ -132,7 +133,7 @@ const auto kRows = std::to_array<Row>({
 
     {Tibel, kHero, kTibelSword, Sword(kSwordTibel, 5, 4, true)},
     {Tibel, kEnemy, kTibelSword, Sword(kSwordTibel, 5, 0, true, false)},
-    {Tibel, kHero, kTibelSummoners, TibelBeam(true, false, 4)},
+    {Tibel, kHero, kHeroTibelAlone, TibelBeam(true, false, 4)},
     {Tibel, kHero, kKindRow, TibelBeam(true, true, 4)},
     {Tibel, kEnemy, kEnemyTibelAlone, TibelBeam(false, false, 0)},
     {Tibel, kEnemy, kKindRow, TibelBeam(false, true, 0)},
