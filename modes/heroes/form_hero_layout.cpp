@@ -68,7 +68,7 @@ View FormHero::BuildSkills() {
     const View title =
         Row(theme::kGapSmall,
             {kit::Text("", theme::kValue.Sized(18).Left()).Grow().Bind(skillNames_[i]),
-             kit::Text("", theme::kValue.Sized(15).Colored(theme::kKi).Right()).Width(92).Bind(skillCost_[i])})
+             kit::Text("", theme::kValue.Sized(14).Colored(theme::kKi).Right()).Width(104).Bind(skillCost_[i])})
             .FillWidth();
     rows.push_back(
         kit::Inset({Row(theme::kGapSmall, {kit::Medallion("skill1_0", theme::kBlue, kSkillIcon).Bind(skillIcons_[i]),
