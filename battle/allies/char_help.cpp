@@ -1,5 +1,7 @@
 #include "battle/allies/char_help.h"
 
+#include "battle/allies/ally_figure.h"
+
 #include "battle/fighters/effects/aura.h"
 #include "battle/fighters/effects/energy_glow.h"
 #include "battle/fighters/effects/teleport_flash.h"
@@ -15,7 +17,6 @@ namespace {
 
 /// Where a charging beam gathers in the air pose, from between the feet, facing right.
 constexpr Vec2 kGatheringPoint{1.0f, 1.9f};
-constexpr float kGhostAlpha = 0.45f;
 /// It floats behind the fighters, whose reach it must not hide.
 constexpr int kAllyLayer = FighterLayer::kFigure - 2;
 
@@ -24,12 +25,8 @@ ObjectTemplate AllyTemplate(std::string name, AllyRole role) {
             const RosterEntry& entry = Roster::Get().Ally(role);
             CharHelp& ally = object.Add<CharHelp>();
             GameObject& body = object.AddChild("Figure");
-            FighterFigure& figure = body.Add<FighterFigure>(entry.look);
-            figure.layer = kAllyLayer;
+            FighterFigure& figure = AddAllyFigure(body, entry, kAllyLayer);
             ally.skeletonAnimator = figure;
-            GhostTrail& trail = body.Add<GhostTrail>(figure);
-            trail.color = KiColor(entry.kiColor).WithAlpha(kGhostAlpha);
-            trail.emitting = true;
             Animator& animator = body.Add<Animator>(FighterFigure::States(), figure);
             // The air forms of the clips, and the beam's pose for both halves of the skill.
             animator.SetFloat("isOnGround", 0);

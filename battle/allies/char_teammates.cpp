@@ -1,5 +1,7 @@
 #include "battle/allies/char_teammates.h"
 
+#include "battle/allies/ally_figure.h"
+
 #include "battle/camera/camera_controller.h"
 #include "battle/fighters/effects/aura.h"
 #include "battle/fighters/fighter_behaviour.h"
@@ -22,7 +24,6 @@ constexpr float kReleaseDelay = 0.8f;
 /// Over the head, in the air pose that lifts an orb.
 constexpr Vec2 kOrbPoint{0.3f, 3.4f};
 constexpr float kOrbRadius = 0.34f, kOrbSpeed = 20, kOrbReach = 1.2f;
-constexpr float kGhostAlpha = 0.45f;
 constexpr int kPartnerLayer = FighterLayer::kFigure - 2;
 
 /// A ball of light in a spinning ring, that swells over the partner's head and leaves sparks behind it.
@@ -57,12 +58,8 @@ CharTeammates& CharTeammates::Create(GameObject& parent) {
   object.SetActive(false);
   CharTeammates& partner = object.Add<CharTeammates>();
   GameObject& body = object.AddChild("Figure");
-  FighterFigure& figure = body.Add<FighterFigure>(entry.look);
-  figure.layer = kPartnerLayer;
+  FighterFigure& figure = AddAllyFigure(body, entry, kPartnerLayer);
   partner.skeletonAnimation = figure;
-  GhostTrail& trail = body.Add<GhostTrail>(figure);
-  trail.color = KiColor(entry.kiColor).WithAlpha(kGhostAlpha);
-  trail.emitting = true;
   partner.posSkill = object.AddChild("posSkill");
   partner.posSkill->position = kOrbPoint;
   partner.objSkill = OrbTemplate(kWhite, entry.look.palette.accent);

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
-#include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "menus/tutorials/tutorial_look.h"
@@ -18,37 +17,21 @@ constexpr float kBubbleWidth = 620;
 
 void FormTutorialInGame::Build() {
   isDelayClose = false;
-  Ref<FighterFigure> mentor;
   Mount(
-      Stack(
-          {
-              ui::Image().Tint(Color::Bytes(0, 0, 0, 216)).Fill().Bind(imgPanel),
-              Stack({
-                        // While the mentor speaks, a tap anywhere goes on.
-                        View("next").Fill().OnClick(HANDLER(_OnClickNext)),
-                        FighterPreview(kMentorSize, tutorial::MentorLook())
-                            .Bind(mentor)
-                            .Pin(Anchor::BottomLeft, {40, 10}),
-                        kit::Panel({kit::Text("ULVAR", theme::kHeading.Left().Golden()),
-                                    kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtTutUlvar).Width(kBubbleWidth),
-                                    kit::Text(Caption{"tutorial.tapToGoOn"}, theme::kNote).With<kit::Pulse>()},
-                                   theme::kGapSmall)
-                            .Padding(theme::kGapLarge)
-                            .Pin(Anchor::BottomLeft, {kMentorSize + 20, 120}),
-                    })
-                  .Fill()
-                  .Bind(objUlvar),
-              kit::Card(theme::kPanel,
-                        {Row(theme::kGap, {kit::Icon("hand", 44),
-                                           kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtInfor).Width(560)})},
-                        theme::kGap)
-                  .Padding(theme::kGap)
-                  .Bind(recFrameText)
-                  .Pin(Anchor::Top, {0, 150})
-                  .Hidden(),
-          })
+      Stack({
+                ui::Image().Tint(Color::Bytes(0, 0, 0, 216)).Fill().Bind(imgPanel),
+                // While the mentor speaks, a tap anywhere goes on.
+                tutorial::MentorSpeaking(HANDLER(_OnClickNext), txtTutUlvar, kMentorSize, kBubbleWidth).Bind(objUlvar),
+                kit::Card(theme::kPanel,
+                          {Row(theme::kGap, {kit::Icon("hand", 44),
+                                             kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtInfor).Width(560)})},
+                          theme::kGap)
+                    .Padding(theme::kGap)
+                    .Bind(recFrameText)
+                    .Pin(Anchor::Top, {0, 150})
+                    .Hidden(),
+            })
           .Fill());
-  mentor->Play("idle", true, 0);
 }
 
 void FormTutorialInGame::PlaceTargets() {

@@ -1,5 +1,4 @@
 #include "engine/ui/image.h"
-#include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/tutorials/tutorial_look.h"
@@ -24,25 +23,11 @@ void FormTutorialUpgrade::Build() {
   Views pointers;
   for (std::size_t i = 0; i < lstObjTut.size(); ++i)
     pointers.push_back(tutorial::Pointer(kRingSizes[i]).Bind(lstObjTut[i]));
-  Ref<FighterFigure> mentor;
   Mount(Stack({
                   ui::Image().Tint(Color::Bytes(0, 0, 0, 216)).Fill().Bind(imgBlack),
                   Stack(pointers).Fill(),
-                  Stack({
-                            // While the mentor speaks, a tap anywhere goes on.
-                            View("next").Fill().OnClick(HANDLER(_OnClickNext)),
-                            FighterPreview(kMentorSize, tutorial::MentorLook())
-                                .Bind(mentor)
-                                .Pin(Anchor::BottomLeft, {40, 10}),
-                            kit::Panel({kit::Text("ULVAR", theme::kHeading.Left().Golden()),
-                                        kit::Text("", theme::kBody.Sized(22).Left()).Bind(txtUlvar).Width(kBubbleWidth),
-                                        kit::Text(Caption{"tutorial.tapToGoOn"}, theme::kNote).With<kit::Pulse>()},
-                                       theme::kGapSmall)
-                                .Padding(theme::kGapLarge)
-                                .Pin(Anchor::BottomLeft, {kMentorSize + 20, 120}),
-                        })
-                      .Fill()
-                      .Bind(objUlvar),
+                  // While the mentor speaks, a tap anywhere goes on.
+                  tutorial::MentorSpeaking(HANDLER(_OnClickNext), txtUlvar, kMentorSize, kBubbleWidth).Bind(objUlvar),
                   kit::Card(
                       theme::kPanel,
                       {Row(theme::kGap,
@@ -55,7 +40,6 @@ void FormTutorialUpgrade::Build() {
               })
             .Fill()
             .Bind(objLesson));
-  mentor->Play("idle", true, 0);
 }
 
 void FormTutorialUpgrade::ShowHeroButtonHint(GameObject& heroButton) {

@@ -1,6 +1,7 @@
 #include "menus/tutorials/tutorial_look.h"
 
 #include "engine/ui/image.h"
+#include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
 
 namespace brawlora::tutorial {
@@ -39,6 +40,23 @@ View Pointer(float controlSize) {
                      .With<kit::Bob>(Vec2{6, 10}, 0.8f),
              })
       .Hidden();
+}
+
+View MentorSpeaking(Handler next, Ref<Label>& words, float mentorSize, float bubbleWidth) {
+  Ref<FighterFigure> mentor;
+  const View scene = Stack({
+                               View("next").Fill().OnClick(std::move(next)),
+                               FighterPreview(mentorSize, MentorLook()).Bind(mentor).Pin(Anchor::BottomLeft, {40, 10}),
+                               kit::Panel({kit::Text("ULVAR", theme::kHeading.Left().Golden()),
+                                           kit::Text("", theme::kBody.Sized(22).Left()).Bind(words).Width(bubbleWidth),
+                                           kit::Text(Caption{"tutorial.tapToGoOn"}, theme::kNote).With<kit::Pulse>()},
+                                          theme::kGapSmall)
+                                   .Padding(theme::kGapLarge)
+                                   .Pin(Anchor::BottomLeft, {mentorSize + 20, 120}),
+                           })
+                         .Fill();
+  mentor->Play("idle", true, 0);
+  return scene;
 }
 
 }  // namespace brawlora::tutorial

@@ -9,6 +9,7 @@
 #include "engine/services/settings.h"
 #include "online/net/net_behaviour.h"
 #include "online/net/net_manager.h"
+#include "tests/online/drain.h"
 #include "tests/online/loopback_server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/local_server/local_server.h"
@@ -36,13 +37,7 @@ class GiftCodeRequest : public testing::Test {
         listener, [this](const std::string& body) { heard.push_back(Json::Parse(body).value_or(Json())); });
   }
 
-  void Drain() {
-    run.Tick();
-    while (Http::RequestsInFlight() > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      run.Tick();
-    }
-  }
+  void Drain() { DrainRequests(run); }
 
   Engine run;
   Object listener;

@@ -12,6 +12,7 @@
 #include "online/net/dictionary_utils.h"
 #include "online/net/net_behaviour.h"
 #include "online/net/net_manager.h"
+#include "tests/online/drain.h"
 #include "tests/online/loopback_server.h"
 
 namespace brawlora {
@@ -38,14 +39,7 @@ class OnlineCore : public testing::Test {
     Settings::Set("event_logger.org.brawlora.test", server.Base() + "/?apikey=" + kLoggerKey);
   }
 
-  /// Runs ticks until every request has been answered.
-  void Drain() {
-    run.Tick();
-    while (Http::RequestsInFlight() > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      run.Tick();
-    }
-  }
+  void Drain() { DrainRequests(run); }
 
   /// As the game's launch does it: the long-lived object starts the core when it first runs.
   void Launch() {

@@ -10,6 +10,7 @@
 #include "foundation/platform/remote_config.h"
 #include "online/net/net_behaviour.h"
 #include "online/net/net_manager.h"
+#include "tests/online/drain.h"
 #include "tests/online/loopback_server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/local_server/local_server.h"
@@ -31,13 +32,7 @@ class RemoteConfigRequest : public testing::Test {
     Settings::Set("remote_api_url", server.Base());
   }
 
-  void Drain() {
-    run.Tick();
-    while (Http::RequestsInFlight() > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      run.Tick();
-    }
-  }
+  void Drain() { DrainRequests(run); }
 
   /// As at launch: the long-lived object starts the core, which asks for the configuration.
   void Launch() {

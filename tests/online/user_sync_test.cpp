@@ -8,6 +8,7 @@
 #include "engine/services/store.h"
 #include "online/net/event_manager.h"
 #include "online/net/net_behaviour.h"
+#include "tests/online/drain.h"
 #include "tests/online/loopback_server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/local_server/local_server.h"
@@ -26,13 +27,7 @@ class UserSync : public testing::Test {
                                               [this](bool ok, bool exists) { checks.push_back({ok, exists}); });
   }
 
-  void Drain() {
-    run.Tick();
-    while (Http::RequestsInFlight() > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      run.Tick();
-    }
-  }
+  void Drain() { DrainRequests(run); }
 
   static User Record(int coins) {
     User user{.player_id = "p1", .fb_id = "acct"};

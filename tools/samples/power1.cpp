@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
+#include "tools/samples/contact_sheet.h"
 
 namespace brawlora::samples {
 namespace {
@@ -28,24 +29,6 @@ class Growth : public Component {
   }
 
   float length_;
-};
-
-/// Flies across its cell again and again, so that its trail shows.
-class Crossing : public Component {
- public:
-  Crossing(Vec2 center, float halfWidth, float speed) : center_(center), halfWidth_(halfWidth), speed_(speed) {}
-
- private:
-  void Update() override {
-    GameObject& object = Owner();
-    object.position.x += speed_ * Time::Delta();
-    if (object.position.x < center_.x + halfWidth_) return;
-    object.position = center_ - Vec2(halfWidth_, 0);
-    if (auto* trail = object.Get<Trail>()) trail->Clear();
-  }
-
-  Vec2 center_;
-  float halfWidth_, speed_;
 };
 
 /// Side by side the objects would strike each other, and there is no fight to take the hits. It switches their hit
@@ -102,7 +85,7 @@ void BuildPower1() {
       case Shown::Flying: {
         shown.scale = Vec2(c.scale);
         constexpr float kCrossing = 2.5f;
-        shown.Add<Crossing>(center, cell.x * 0.3f, cell.x * kCrossing);
+        shown.Add<Flyer>(center, cell.x * 0.3f, cell.x * kCrossing);
         break;
       }
       case Shown::Ray: {
