@@ -21,6 +21,7 @@
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
+#include "online/leaderboards/net_controller.h"
 
 namespace brawlora {
 namespace {
@@ -51,6 +52,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
 
 void BuildBattleScene() {
   GameObject::Create("Sound").Add<SoundControlInGame>();
+  GameObject::Create("NetController").Add<NetController>();
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();

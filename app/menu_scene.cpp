@@ -32,6 +32,7 @@
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
 
 namespace brawlora {
@@ -46,6 +47,8 @@ void CreateServices() {
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
+  // The leaderboard client lives and ends with the scene.
+  GameObject::Create("NetController").Add<NetController>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
