@@ -20,6 +20,7 @@
 #include "menus/system/popup_title_notify.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/tutorials/form_tutorial_versus.h"
+#include "menus/wheel/form_lucky_wheel.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/skill_popups.h"
 #include "modes/select/form_select_difficult.h"
@@ -95,8 +96,9 @@ void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] Game
   // The coin shop, the packs and the flash sale.
 }
 
-void CreateRewardScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
   // The calendar, the videos, the pass and the wheel.
+  menu.formLuckyWheel = CreateForm<FormLuckyWheel>(canvas);
 }
 
 void CreateOffers([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {

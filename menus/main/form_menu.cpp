@@ -16,6 +16,7 @@
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_setting.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
+#include "menus/wheel/form_lucky_wheel.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
@@ -185,7 +186,7 @@ Routine FormMenu::IEdelayCheckTutHero() {
 void FormMenu::_OnClickShop() { GoTo(nullptr); }
 void FormMenu::_OnClickPack() { GoTo(nullptr); }
 void FormMenu::_OnClickFreeCoin() { GoTo(nullptr); }
-void FormMenu::_OnClickLuckyWheel() { GoTo(nullptr); }
+void FormMenu::_OnClickLuckyWheel() { GoTo(Menu().formLuckyWheel.Get()); }
 void FormMenu::_OnClickDailyGift() { GoTo(nullptr); }
 void FormMenu::_OnClickWatchAds() { GoTo(nullptr); }
 void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }

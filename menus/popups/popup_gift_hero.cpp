@@ -10,10 +10,19 @@
 
 namespace brawlora {
 
+namespace {
+
+/// The first display ids are named by those who give the heroes: the calendar's hero days (0 to 4 and 7), the lucky
+/// wheel's two heroes (5 and 6) and the PvP-coin shop's (8 to 14). Later ids stand for hero 59 + id.
+constexpr HeroID kNamedDisplays[] = {32, 19, 26, 44, 34, 15, 33, 39, 55, 56, 57, 58, 59, 64, 65};
+
+}  // namespace
+
 std::optional<HeroID> PopupGiftHero::HeroShownAs(int id) {
-  const int heroes = static_cast<int>(Roster::Get().heroes.size());
-  if (id < 0 || kFirstHero + id >= heroes) return std::nullopt;
-  return kFirstHero + id;
+  if (id < 0) return std::nullopt;
+  const HeroID hero = id < std::ssize(kNamedDisplays) ? kNamedDisplays[id] : kFirstHero + id;
+  if (hero >= static_cast<int>(Roster::Get().heroes.size())) return std::nullopt;
+  return hero;
 }
 
 void PopupGiftHero::Init(int id) {

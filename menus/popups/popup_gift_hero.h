@@ -1,5 +1,5 @@
-// Presents a hero that was just given. Callers name the hero by a display id: display id d is hero 59 + d, and the
-// first 31 of them have their name written under the picture.
+// Presents a hero that was just given. Callers name the hero by a display id (`HeroShownAs` tells which hero each
+// stands for), and the first 31 of them have their name written under the picture.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@ class FighterFigure;
 
 class PopupGiftHero : public FormBase {
  public:
-  /// The hero of display id 0, and how many display ids carry a name.
+  /// The hero of display id d beyond those that the givers name is hero `kFirstHero` + d; `kNamedIds` carry a name.
   static constexpr HeroID kFirstHero = 59;
   static constexpr int kNamedIds = 31;
 

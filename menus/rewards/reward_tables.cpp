@@ -1,5 +1,7 @@
 #include "menus/rewards/reward_tables.h"
 
+#include <algorithm>
+
 #include "engine/services/table.h"
 
 namespace brawlora {
@@ -14,6 +16,22 @@ RewardTables::RewardTables() {
   const TableRow playTime = file["playTime"];
   timerTarget = playTime["targets"].Floats(kPlayTimeSteps);
   lstCoinAddOnline = playTime["coins"].Ints(kPlayTimeDays);
+
+  const TableRow wheel = file["wheel"];
+  freeSpinSeconds = wheel["freeSpinSeconds"].Int(1);
+  const std::vector<TableRow> slots = wheel["slots"].Rows(kWheelSlots);
+  for (std::size_t index = 0; index < slots.size(); ++index) {
+    const TableRow& row = slots[index];
+    WheelSlot slot{.weight = row["weight"].Float(0.001f)};
+    if (row.Has("hero")) {
+      slot.prize = Prize::Hero(row["hero"].Int(0), row["display"].Int(0));
+    } else {
+      slot.prize = Prize::Coins(row["coins"].Int(1));
+    }
+    const bool heroSlot = std::ranges::find(kWheelHeroSlots, static_cast<int>(index)) != kWheelHeroSlots.end();
+    if (heroSlot != (slot.prize.kind == Prize::Kind::Hero)) row.Fail(heroSlot ? "must give a hero" : "must give coins");
+    wheelSlots.push_back(slot);
+  }
 }
 
 }  // namespace brawlora

@@ -1,6 +1,7 @@
 // The numbers of the free rewards: "tables/rewards.json".
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "foundation/data/rewards.h"
@@ -35,6 +36,9 @@ struct RewardTables {
   static constexpr int kCalendarDays = 28;
   static constexpr int kPlayTimeSteps = 5;
   static constexpr int kPlayTimeDays = 7;
+  static constexpr int kWheelSlots = 10;
+  /// The wheel's slots that give heroes; all others give coins.
+  static constexpr std::array<int, 2> kWheelHeroSlots{5, 9};
 
   /// Loaded on first use.
   static const RewardTables& Get();
@@ -55,6 +59,7 @@ struct RewardTables {
   std::vector<BattlePassData> dataBattlePass;
 
   std::vector<WheelSlot> wheelSlots;
+  /// Between two free spins.
   int freeSpinSeconds = 0;
 };
 

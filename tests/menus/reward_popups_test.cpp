@@ -61,7 +61,7 @@ TEST_F(RewardPopups, AGiftedHeroIsNamedOnlyForTheNamedIds) {
   Play("wait 0.4");
   EXPECT_TRUE(popup.ShowsPicture());
   // The name is written in capitals.
-  std::string named = Roster::Get().Hero(PopupGiftHero::kFirstHero + 3).name;
+  std::string named = Roster::Get().Hero(*PopupGiftHero::HeroShownAs(3)).name;
   std::ranges::transform(named, named.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   EXPECT_TRUE(Shows(named));
   popup.Close();
@@ -70,6 +70,10 @@ TEST_F(RewardPopups, AGiftedHeroIsNamedOnlyForTheNamedIds) {
   Play("wait 0.4");
   EXPECT_TRUE(popup.ShowsPicture());
   EXPECT_TRUE(Shows(named));
+  // The wheel's heroes are shown as themselves.
+  EXPECT_EQ(PopupGiftHero::HeroShownAs(5), 15);
+  EXPECT_EQ(PopupGiftHero::HeroShownAs(6), 33);
+  EXPECT_EQ(PopupGiftHero::HeroShownAs(20), PopupGiftHero::kFirstHero + 20);
   // An id with no hero shows no picture, rather than whatever was there.
   for (const int id : {-1, 1000}) {
     popup.Init(id);
