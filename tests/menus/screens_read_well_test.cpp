@@ -51,6 +51,12 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
           clean
           tap FormSetting/Close
           wait 0.6
+          tap FormMenu/_OnClickLuckyWheel
+          until FormLuckyWheel
+          wait 0.6
+          clean
+          tap FormLuckyWheel/Close
+          wait 0.6
           tap FormMenu/_OnClickPlay
           until FormSelectMode
           wait 0.6
