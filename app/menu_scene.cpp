@@ -13,6 +13,8 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/rewards/form_free_coin.h"
+#include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
@@ -98,6 +100,8 @@ void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] Game
 
 void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
   // The calendar, the videos, the pass and the wheel.
+  menu.formWatchAds = CreateForm<FormWatchAds>(canvas);
+  menu.formFreeCoin = CreateForm<FormFreeCoin>(canvas);
   menu.formLuckyWheel = CreateForm<FormLuckyWheel>(canvas);
 }
 

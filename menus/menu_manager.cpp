@@ -13,6 +13,7 @@
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
+#include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_update.h"
@@ -34,8 +35,6 @@ constexpr float kOutlinesAfter = 1;
 constexpr float kStartEnd = 0.3f;
 /// A new day's reset clears the bought flags of these many flash-sale offers, daily deals and review deals.
 constexpr int kFlashSaleOffers = 3, kDailyDeals = 3, kReviewDeals = 8;
-/// Watch-ads milestones run in cycles of this many videos, and each full cycle counts a week.
-constexpr int kAdsCycle = 100;
 constexpr int kFirstApeFree = 3, kFirstApeVideos = 6;
 constexpr int kSoulKinds = 10;
 /// When the ape planet's video turn may next be watched; empty when it may be now.
@@ -83,7 +82,7 @@ void MenuManager::CheckResetNewDay() {
   DailyChallengeData::IdBot = challenge.RandomBot();
   if (formMenu->objBtnDailyChallenge) formMenu->objBtnDailyChallenge->SetActive(false);
 
-  if (VariableSystem::CountWatchAdsAll >= kAdsCycle) {
+  if (VariableSystem::CountWatchAdsAll >= RewardTables::kAdsCycle) {
     VariableSystem::CountWeekAds = VariableSystem::CountWeekAds + 1;
     VariableSystem::CountWatchAdsAll = 0;
   }

@@ -12,6 +12,8 @@
 #include "foundation/ui/kit/displays.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/rewards/form_free_coin.h"
+#include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_setting.h"
@@ -185,10 +187,10 @@ Routine FormMenu::IEdelayCheckTutHero() {
 }
 void FormMenu::_OnClickShop() { GoTo(nullptr); }
 void FormMenu::_OnClickPack() { GoTo(nullptr); }
-void FormMenu::_OnClickFreeCoin() { GoTo(nullptr); }
+void FormMenu::_OnClickFreeCoin() { GoTo(Menu().formFreeCoin.Get()); }
 void FormMenu::_OnClickLuckyWheel() { GoTo(Menu().formLuckyWheel.Get()); }
 void FormMenu::_OnClickDailyGift() { GoTo(nullptr); }
-void FormMenu::_OnClickWatchAds() { GoTo(nullptr); }
+void FormMenu::_OnClickWatchAds() { GoTo(Menu().formWatchAds.Get()); }
 void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
 void FormMenu::_OnClickBattlePass() { GoTo(nullptr); }
 void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }

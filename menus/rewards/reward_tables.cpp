@@ -17,6 +17,15 @@ RewardTables::RewardTables() {
   timerTarget = playTime["targets"].Floats(kPlayTimeSteps);
   lstCoinAddOnline = playTime["coins"].Ints(kPlayTimeDays);
 
+  int lastMilestone = 0;
+  for (const TableRow& row : file["watchAds"]["milestones"].Rows(kAdsMilestones)) {
+    adsMilestones.push_back({.maxAds = row["maxAds"].Int(lastMilestone + 1), .coinAdd = row["coins"].Int(1)});
+    lastMilestone = adsMilestones.back().maxAds;
+  }
+  if (lastMilestone != kAdsCycle) file["watchAds"]["milestones"].Fail("must end with the cycle's 100 videos");
+  coinGet = file["freeCoin"]["coinsPerVideo"].Int(1);
+  coinJoinCommunity = file["freeCoin"]["joinCommunity"].Int(1);
+
   const TableRow wheel = file["wheel"];
   freeSpinSeconds = wheel["freeSpinSeconds"].Int(1);
   const std::vector<TableRow> slots = wheel["slots"].Rows(kWheelSlots);

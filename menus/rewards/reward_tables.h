@@ -37,6 +37,9 @@ struct RewardTables {
   static constexpr int kPlayTimeSteps = 5;
   static constexpr int kPlayTimeDays = 7;
   static constexpr int kWheelSlots = 10;
+  static constexpr int kAdsMilestones = 4;
+  /// The watch-ads screen's cycle of videos, which the last milestone closes.
+  static constexpr int kAdsCycle = 100;
   /// The wheel's slots that give heroes; all others give coins.
   static constexpr std::array<int, 2> kWheelHeroSlots{5, 9};
 
@@ -51,9 +54,11 @@ struct RewardTables {
   std::vector<float> timerTarget;
   std::vector<int> lstCoinAddOnline;
 
+  /// By rising threshold.
   std::vector<AdsMilestone> adsMilestones;
-  /// Coins for the free-coin screen's video.
+  /// Coins for the free-coin screen's video, and for joining the community once.
   int coinGet = 0;
+  int coinJoinCommunity = 0;
 
   /// By rising threshold.
   std::vector<BattlePassData> dataBattlePass;

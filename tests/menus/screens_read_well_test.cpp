@@ -57,6 +57,18 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
           clean
           tap FormLuckyWheel/Close
           wait 0.6
+          tap FormMenu/_OnClickWatchAds
+          until FormWatchAds
+          wait 0.6
+          clean
+          tap FormWatchAds/Close
+          wait 0.6
+          tap FormMenu/_OnClickFreeCoin
+          until FormFreeCoin
+          wait 0.6
+          clean
+          tap FormFreeCoin/Close
+          wait 0.6
           tap FormMenu/_OnClickPlay
           until FormSelectMode
           wait 0.6
