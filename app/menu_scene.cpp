@@ -13,6 +13,8 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/rewards/form_battle_pass.h"
+#include "menus/rewards/form_dragon_member_human.h"
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/timer_online_reward.h"
@@ -102,6 +104,8 @@ void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
   // The calendar, the videos, the pass and the wheel.
   menu.formWatchAds = CreateForm<FormWatchAds>(canvas);
   menu.formFreeCoin = CreateForm<FormFreeCoin>(canvas);
+  menu.formBattlePass = CreateForm<FormBattlePass>(canvas);
+  menu.formDragonMemberHuman = CreateForm<FormDragonMemberHuman>(canvas);
   menu.formLuckyWheel = CreateForm<FormLuckyWheel>(canvas);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/ui/kit/displays.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/reward_tables.h"
@@ -192,7 +193,7 @@ void FormMenu::_OnClickLuckyWheel() { GoTo(Menu().formLuckyWheel.Get()); }
 void FormMenu::_OnClickDailyGift() { GoTo(nullptr); }
 void FormMenu::_OnClickWatchAds() { GoTo(Menu().formWatchAds.Get()); }
 void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
-void FormMenu::_OnClickBattlePass() { GoTo(nullptr); }
+void FormMenu::_OnClickBattlePass() { GoTo(Menu().formBattlePass.Get()); }
 void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }

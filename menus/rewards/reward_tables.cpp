@@ -3,8 +3,33 @@
 #include <algorithm>
 
 #include "engine/services/table.h"
+#include "menus/popups/popup_gift_hero.h"
 
 namespace brawlora {
+namespace {
+
+constexpr int kMostStars = 506 * 3;
+
+/// One of a pass level's gifts: coins, PvP coins, souls of a kind, or a hero that the gifted-hero popup can show.
+GiftDataPass ReadPassGift(const TableRow& row) {
+  if (row.Has("coins")) return {.typeGift = TypeUnlock::Coin, .valueGift = row["coins"].Int(1)};
+  if (row.Has("pvpCoins")) return {.typeGift = TypeUnlock::CoinPvp, .valueGift = row["pvpCoins"].Int(1)};
+  if (row.Has("souls")) {
+    const auto soul = ReadEnum<SoulsID>(row["soul"]);
+    if (soul == SoulsID::NOTHING) row["soul"].Fail("must be a soul");
+    return {.typeGift = TypeUnlock::Souls, .valueGift = row["souls"].Int(1), .idSoul = soul};
+  }
+  if (row.Has("hero")) {
+    const int hero = row["hero"].Int(0);
+    if (PopupGiftHero::HeroShownAs(hero - PopupGiftHero::kFirstHero) != hero) {
+      row["hero"].Fail("must be a hero that the gift popup shows by its number less 59");
+    }
+    return {.typeGift = TypeUnlock::Hero, .heroId = hero, .indexHero = hero};
+  }
+  row.Fail("gives nothing");
+}
+
+}  // namespace
 
 const RewardTables& RewardTables::Get() {
   static const RewardTables tables;
@@ -25,6 +50,15 @@ RewardTables::RewardTables() {
   if (lastMilestone != kAdsCycle) file["watchAds"]["milestones"].Fail("must end with the cycle's 100 videos");
   coinGet = file["freeCoin"]["coinsPerVideo"].Int(1);
   coinJoinCommunity = file["freeCoin"]["joinCommunity"].Int(1);
+
+  int lastStars = 0;
+  for (const TableRow& row : file["battlePass"]["levels"].Rows()) {
+    const int stars = row["stars"].Int(lastStars + 1, kMostStars);
+    dataBattlePass.push_back(
+        {.valueCondition = stars, .giftFree = ReadPassGift(row["free"]), .giftGlory = ReadPassGift(row["member"])});
+    lastStars = stars;
+  }
+  if (dataBattlePass.empty()) file["battlePass"]["levels"].Fail("has no levels");
 
   const TableRow wheel = file["wheel"];
   freeSpinSeconds = wheel["freeSpinSeconds"].Int(1);

@@ -10,6 +10,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/rewards/form_battle_pass.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/hero_looks.h"
@@ -47,9 +48,15 @@ void FormHero::_OnClickUnlock() {
   PlaySoundClick();
   const CharacterData& hero = dataCharCurrent_;
   switch (hero.typeUnlock) {
-    // The PvP-coin shop, the pass and the flash sale sell these heroes; they open from their own buttons.
-    case TypeUnlock::CoinPvp:
     case TypeUnlock::VipMember:
+      // The pass gives these heroes for stars; it covers the carousel while it is open.
+      if (FormBattlePass* pass = Menu().formBattlePass.Get()) {
+        pass->Open();
+        ShowHeroList(false);
+      }
+      return;
+    // The PvP-coin shop and the flash sale sell these heroes; they open from their own buttons.
+    case TypeUnlock::CoinPvp:
     case TypeUnlock::FlashSale:
       return;
     case TypeUnlock::Dollar:

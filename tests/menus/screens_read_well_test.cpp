@@ -9,6 +9,7 @@
 
 #include "foundation/localization/key.h"
 #include "menus/menu_manager.h"
+#include "menus/rewards/form_dragon_member_human.h"
 #include "menus/system/form_update.h"
 #include "menus/system/popup_title_notify.h"
 #include "modes/select/form_select_difficult.h"
@@ -69,6 +70,12 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
           clean
           tap FormFreeCoin/Close
           wait 0.6
+          tap FormMenu/_OnClickBattlePass
+          until FormBattlePass
+          wait 0.6
+          clean
+          tap FormBattlePass/Close
+          wait 0.6
           tap FormMenu/_OnClickPlay
           until FormSelectMode
           wait 0.6
@@ -83,6 +90,7 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
   CheckAlone(*Menu().formSelectDifficult);
   CheckAlone(*Menu().formSelectMap);
   CheckAlone(*Menu().formUpdate);
+  CheckAlone(*Menu().formDragonMemberHuman);
   for (const Key notice : {Key::TitleUnlockSpecial, Key::CannotMergeSoul10, Key::CannotSplitSoul1}) {
     Menu().popupTitleNotify->_Init(notice);
     Play("wait 0.6\nclean\ntap PopupTitleNotify/Close\nwait 0.6");

@@ -1,0 +1,38 @@
+#include "menus/rewards/form_dragon_member_human.h"
+
+#include "foundation/platform/cc_interface.h"
+#include "foundation/ui/kit.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
+#include "menus/rewards/membership.h"
+
+namespace brawlora {
+
+void FormDragonMemberHuman::_OnClickBuy() {
+  PlaySoundClick();
+  if (CC_Interface::current) CC_Interface::current->PurchaseItem(IAP_Product::brw_dragonmember);
+}
+
+void FormDragonMemberHuman::CallbackSuccess() {
+  if (!GrantMembership()) return;
+  EnsureBuilt();
+  objPopupGiftDragonMember->SetActive(true);
+  // The review presentation's pack list shows the membership as bought once the packs come with the shop.
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->ShowIconX2Online(true);
+}
+
+void FormDragonMemberHuman::_OnClickOk() {
+  PlaySoundClick();
+  objPopupGiftDragonMember->SetActive(false);
+  Close();
+}
+
+void FormDragonMemberHuman::Build() {
+  MountPopup(
+      kit::PopupFrame({.title = Key::DragonMember, .onClose = HANDLER(Close)},
+                      {Stack({kit::Rays(200), kit::Icon("vip", 110)}), MembershipBenefits(),
+                       kit::Button(Tone::Purchase, "vip", Key::DragonMember, HANDLER(_OnClickBuy), theme::kLargeButton),
+                       MembershipWelcome(HANDLER(_OnClickOk)).Bind(objPopupGiftDragonMember)}));
+}
+
+}  // namespace brawlora
