@@ -14,6 +14,7 @@
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
 #include "menus/rewards/form_battle_pass.h"
+#include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/form_watch_ads.h"
@@ -102,6 +103,7 @@ void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] Game
 
 void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
   // The calendar, the videos, the pass and the wheel.
+  menu.formDailyGift = CreateForm<FormDailyGift>(canvas);
   menu.formWatchAds = CreateForm<FormWatchAds>(canvas);
   menu.formFreeCoin = CreateForm<FormFreeCoin>(canvas);
   menu.formBattlePass = CreateForm<FormBattlePass>(canvas);

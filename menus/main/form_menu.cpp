@@ -13,6 +13,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/rewards/form_battle_pass.h"
+#include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/reward_tables.h"
@@ -190,7 +191,7 @@ void FormMenu::_OnClickShop() { GoTo(nullptr); }
 void FormMenu::_OnClickPack() { GoTo(nullptr); }
 void FormMenu::_OnClickFreeCoin() { GoTo(Menu().formFreeCoin.Get()); }
 void FormMenu::_OnClickLuckyWheel() { GoTo(Menu().formLuckyWheel.Get()); }
-void FormMenu::_OnClickDailyGift() { GoTo(nullptr); }
+void FormMenu::_OnClickDailyGift() { GoTo(Menu().formDailyGift.Get()); }
 void FormMenu::_OnClickWatchAds() { GoTo(Menu().formWatchAds.Get()); }
 void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
 void FormMenu::_OnClickBattlePass() { GoTo(Menu().formBattlePass.Get()); }

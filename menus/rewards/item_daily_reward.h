@@ -1,4 +1,4 @@
-// One day's card in the login calendar.
+// One day's card in the login calendar: its day, its gift, and whether it is taken, today's, or yet to come.
 #pragma once
 
 #include "foundation/ui/form_base.h"
@@ -9,23 +9,25 @@ namespace brawlora {
 class ItemDailyReward : public Component {
  public:
   /// `onClaim` is offered while the card is today's.
-  static View Create(Handler onClaim);
+  static View Create(int id, Handler onClaim);
+  explicit ItemDailyReward(int id) : Id(id) {}
 
   void SetTextDay(int day);
-  void SetGift(const Prize& prize);
+  /// The gift's art and amount. A hero day of the first cycle shows its hero instead of the art.
+  void SetGift(const Prize& gift, const Prize* hero);
 
-  /// Taken, yet to come, and ready to be taken.
-  void Opened() { SetState(false, true); }
-  void NotOpen() { SetState(false, false); }
-  void OnGet() { SetState(true, false); }
+  void Opened();
+  void NotOpen();
+  void OnGet();
+  /// From the second cycle on: the hero art gives way to the gift's.
+  void OnChangeNextWeek();
+
+  const int Id;
 
  private:
-  void SetState(bool ready, bool taken);
-
   Ref<kit::Face> face_;
-  Ref<GameObject> emblem_;
   Ref<Label> txtDay, txtGift;
-  Ref<GameObject> btnGet, objLight, objDone;
+  Ref<GameObject> btnGet, objLight, objDone, objHeroes, objGiftNext;
 };
 
 }  // namespace brawlora

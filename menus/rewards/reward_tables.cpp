@@ -29,6 +29,25 @@ GiftDataPass ReadPassGift(const TableRow& row) {
   row.Fail("gives nothing");
 }
 
+/// A calendar day's gift of one cycle. The first cycle pays only coins and souls.
+void ReadDayGift(const TableRow& row, bool firstCycle, ResourceGame& type, SoulsID& soul, int& value) {
+  soul = SoulsID::NOTHING;
+  if (row.Has("coins")) {
+    type = ResourceGame::Coin;
+    value = row["coins"].Int(1);
+  } else if (row.Has("souls")) {
+    type = ResourceGame::Soul;
+    value = row["souls"].Int(1);
+    soul = ReadEnum<SoulsID>(row["soul"]);
+    if (soul == SoulsID::NOTHING) row["soul"].Fail("must be a soul");
+  } else if (row.Has("pvpCoins") && !firstCycle) {
+    type = ResourceGame::CoinPvp;
+    value = row["pvpCoins"].Int(1);
+  } else {
+    row.Fail(firstCycle ? "must give coins or souls" : "must give coins, PvP coins or souls");
+  }
+}
+
 }  // namespace
 
 const RewardTables& RewardTables::Get() {
@@ -41,6 +60,26 @@ RewardTables::RewardTables() {
   const TableRow playTime = file["playTime"];
   timerTarget = playTime["targets"].Floats(kPlayTimeSteps);
   lstCoinAddOnline = playTime["coins"].Ints(kPlayTimeDays);
+
+  const TableRow calendar = file["calendar"];
+  for (const TableRow& row : calendar["days"].Rows(kCalendarDays)) {
+    GiftDailyData day{.day = row["day"].Int(1, kCalendarDays)};
+    if (day.day != std::ssize(arrGiftDaily) + 1) row["day"].Fail("is out of order");
+    GiftDaily& gift = day.giftDaily;
+    ReadDayGift(row["first"], true, gift.type, gift.typesoulStart, gift.value);
+    ReadDayGift(row["later"], false, gift.typeNextMonth, gift.typesoul, gift.valueNextMonth);
+    arrGiftDaily.push_back(day);
+  }
+  for (const TableRow& row : calendar["heroDays"].Rows()) {
+    const HeroDay day{.day = row["day"].Int(1, kCalendarDays),
+                      .hero = Prize::Hero(row["hero"].Int(0), row["display"].Int(0))};
+    // An owned hero is paid in the day's coins instead.
+    if (arrGiftDaily[static_cast<std::size_t>(day.day - 1)].giftDaily.type != ResourceGame::Coin) {
+      row["day"].Fail("must be a day whose first gift is coins, which an owner of the hero gets instead");
+    }
+    if (PopupGiftHero::HeroShownAs(day.hero.displayId) != day.hero.hero) row["display"].Fail("shows another hero");
+    heroDays.push_back(day);
+  }
 
   int lastMilestone = 0;
   for (const TableRow& row : file["watchAds"]["milestones"].Rows(kAdsMilestones)) {

@@ -28,7 +28,9 @@ class ScreensReadWell : public PlayTest, public testing::WithParamInterface<Look
  protected:
   ScreensReadWell() {
     options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", fmt::format("keyLanguage=int:{}", GetParam().language)};
+    // The upgrade lesson would follow the calendar; it is checked with the tutorials.
+    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1",
+                   fmt::format("keyLanguage=int:{}", GetParam().language)};
   }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
 
@@ -69,6 +71,12 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
           wait 0.6
           clean
           tap FormFreeCoin/Close
+          wait 0.6
+          tap FormMenu/_OnClickDailyGift
+          until FormDailyGift
+          wait 0.6
+          clean
+          tap FormDailyGift/Close
           wait 0.6
           tap FormMenu/_OnClickBattlePass
           until FormBattlePass

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/services/store.h"
+#include "foundation/player/data_cache.h"
+#include "foundation/player/key_data.h"
+#include "foundation/player/variable_system.h"
+#include "menus/menu_manager.h"
+#include "menus/popups/popup_get_coin.h"
+#include "menus/popups/popup_gift_hero.h"
+#include "menus/rewards/form_daily_gift.h"
+#include "menus/rewards/reward_tables.h"
+#include "tests/support/play_test.h"
+
+namespace brawlora {
+namespace {
+
+class Calendar : public PlayTest {
+ protected:
+  Calendar() { options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"}; }
+
+  /// Starts with that many of the cycle's entries claimed on an earlier day.
+  void StartWith(int claimed, int cycle = 0) {
+    options.set.push_back(fmt::format("keygiftDailyPresent=int:{}", claimed));
+    options.set.push_back(fmt::format("nextmonth=int:{}", cycle));
+    if (claimed > 0) options.set.push_back("keyPrevDay=int:1");
+    Play("until FormMenu\nwait 1\ntap FormMenu/_OnClickDailyGift\nuntil FormDailyGift\nwait 0.6");
+  }
+  static FormDailyGift& Screen() { return *MenuManager::Instance()->formDailyGift; }
+  std::string Texts() { return Play("screen")["texts"].Dump(); }
+  bool CanClaim() { return ErrorOf("tap FormDailyGift/GetGift").empty(); }
+};
+
+TEST_F(Calendar, AFreshPlayersFirstDayGivesAHeroAndTheNextWaitsForTomorrow) {
+  StartWith(0);
+  Play("clean");
+  ASSERT_FALSE(DataCache::arrCharData[32].isUnlock);
+  Play("tap FormDailyGift/GetGift\nwait 0.8");
+  EXPECT_TRUE(DataCache::arrCharData[32].isUnlock);
+  EXPECT_TRUE(MenuManager::Instance()->formGiftHero->isOpened);
+  EXPECT_EQ(MenuManager::Instance()->formGiftHero->ID, 0);
+  EXPECT_EQ(Prefs().GetInt(KeyData::keygiftDailyPresent), 1);
+
+  // The same day, the second entry can be seen but not taken.
+  Play(
+      "tap PopupGiftHero/Close\nwait 0.8\ntap FormDailyGift/Close\nwait 0.8\ntap FormMenu/_OnClickDailyGift\nwait 0.6");
+  EXPECT_FALSE(CanClaim());
+  const int coins = VariableSystem::Coins;
+  Screen().GetGift();
+  EXPECT_EQ(VariableSystem::Coins, coins);
+  EXPECT_EQ(Prefs().GetInt(KeyData::keygiftDailyPresent), 1);
+
+  // The next day it can, and pays the second row.
+  Play("tap FormDailyGift/Close\nwait 0.8\nbackground 86400\nwait 1\ntap FormMenu/_OnClickDailyGift\nwait 0.6");
+  ASSERT_EQ(RewardTables::Get().arrGiftDaily[1].giftDaily.type, ResourceGame::Coin);
+  Play("tap FormDailyGift/GetGift\nwait 0.5");
+  EXPECT_EQ(VariableSystem::Coins - coins, RewardTables::Get().arrGiftDaily[1].giftDaily.value);
+}
+
+TEST_F(Calendar, AHeroDayPaysItsCoinsToAnOwnerOfTheHero) {
+  StartWith(20);
+  DataCache::arrCharData[39].isUnlock = true;
+  const int coins = VariableSystem::Coins;
+  Play("tap FormDailyGift/GetGift\nwait 0.5");
+  EXPECT_EQ(VariableSystem::Coins - coins, 100000);
+  EXPECT_TRUE(MenuManager::Instance()->formPopupGetCoin->isOpened);
+  EXPECT_FALSE(MenuManager::Instance()->formGiftHero->isOpened);
+}
+
+TEST_F(Calendar, AHeroThatTheTableInUseLacksIsPaidInCoins) {
+  StartWith(27);
+  // As in the review presentation, whose table is short of the calendar's last hero.
+  DataCache::arrCharData.resize(26);
+  const int coins = VariableSystem::Coins;
+  Play("tap FormDailyGift/GetGift\nwait 0.5");
+  EXPECT_EQ(VariableSystem::Coins - coins, 150000);
+  EXPECT_FALSE(MenuManager::Instance()->formGiftHero->isOpened);
+}
+
+TEST_F(Calendar, AfterTheTwentyEighthClaimTheSecondCycleShowsTheSecondColumn) {
+  StartWith(28);
+  Play("clean");
+  EXPECT_EQ(Screen().indexWeek, 1);
+  EXPECT_EQ(Screen().dayGiftPresent, 0);
+  EXPECT_NE(Texts().find("Day 29"), std::string::npos);
+  EXPECT_NE(Texts().find("Day 56"), std::string::npos);
+  const Prize first = Screen().GiftOn(1);
+  EXPECT_EQ(first.amount, RewardTables::Get().arrGiftDaily[0].giftDaily.valueNextMonth);
+  // A hero day of the second cycle pays its second column, and the hero stays as it was.
+  const bool owned = DataCache::arrCharData[32].isUnlock;
+  const int coins = VariableSystem::Coins;
+  Play("tap FormDailyGift/GetGift\nwait 0.5");
+  EXPECT_EQ(DataCache::arrCharData[32].isUnlock, owned);
+  EXPECT_EQ(VariableSystem::Coins - coins, first.amount);
+}
+
+TEST_F(Calendar, ARepeatWithNothingClaimedInTheCycleGivesNothing) {
+  StartWith(28);
+  const int coins = VariableSystem::Coins;
+  Screen().OnGetGift();
+  EXPECT_EQ(VariableSystem::Coins, coins);
+}
+
+}  // namespace
+}  // namespace brawlora
