@@ -2,10 +2,12 @@
 // pages first, then what opens over them, and the loading screen last.
 #include "app/scenes.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/outline.h"
 #include "engine/ui/canvas.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "foundation/ui/kit.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
@@ -13,6 +15,7 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/form_dragon_member_human.h"
@@ -43,6 +46,8 @@
 
 namespace brawlora {
 namespace {
+
+constexpr float kNoticeSeconds = 2;
 
 /// What has no picture. Most of it outlives the scene, and the copies of a later visit destroy themselves.
 void CreateServices() {
@@ -97,8 +102,9 @@ void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
   menu.formSoulManager = CreateForm<FormSoulManager>(canvas);
 }
 
-void CreateShopScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
-  // The coin shop, the packs and the flash sale.
+void CreateShopScreens(MenuManager& menu, GameObject& canvas) {
+  // The coin shop, the packs and the flash sale; the heroes sold for PvP coins.
+  menu.formShopPvp = CreateForm<FormShopPvp>(canvas);
 }
 
 void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
@@ -138,6 +144,17 @@ void CreateOverlays(MenuManager& menu, GameObject& canvas) {
   // Tutorials, notices and covers.
   menu.formTutorialUpgrade = CreateForm<FormTutorialUpgrade>(canvas);
   menu.formUpdate = CreateForm<FormUpdate>(canvas);
+  // The notice for a purchase that lacks PvP coins; the figures' outline, which the buyer turned off, comes back with
+  // its going.
+  GameObject& noPvpCoins = kit::Notice(Key::NotEnoughCoinPvp)
+                               .Pin(Anchor::Top, {0, theme::kHeaderHeight + theme::kGap})
+                               .Hidden()
+                               .AttachTo(canvas);
+  auto& hider = noPvpCoins.Add<kit::HideAfter>(kNoticeSeconds);
+  hider.hidden.Connect(hider, [] {
+    if (MenuManager* shown = MenuManager::Instance(); shown && shown->outline) shown->outline->SetEnabled(true);
+  });
+  menu.objPopupNoCoinPvp = noPvpCoins;
   menu.formLoading = CreateForm<FormLoading>(canvas);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/heroes/form_hero.h"
@@ -55,8 +56,13 @@ void FormHero::_OnClickUnlock() {
         ShowHeroList(false);
       }
       return;
-    // The PvP-coin shop and the flash sale sell these heroes; they open from their own buttons.
     case TypeUnlock::CoinPvp:
+      if (FormShopPvp* shop = Menu().formShopPvp.Get()) {
+        ShowHeroList(false);
+        shop->Open();
+      }
+      return;
+    // The flash sale sells these heroes; it comes with the shop.
     case TypeUnlock::FlashSale:
       return;
     case TypeUnlock::Dollar:

@@ -9,6 +9,7 @@
 
 #include "foundation/localization/key.h"
 #include "menus/menu_manager.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/system/form_update.h"
 #include "menus/system/popup_title_notify.h"
@@ -99,6 +100,7 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
   CheckAlone(*Menu().formSelectMap);
   CheckAlone(*Menu().formUpdate);
   CheckAlone(*Menu().formDragonMemberHuman);
+  CheckAlone(*Menu().formShopPvp);
   for (const Key notice : {Key::TitleUnlockSpecial, Key::CannotMergeSoul10, Key::CannotSplitSoul1}) {
     Menu().popupTitleNotify->_Init(notice);
     Play("wait 0.6\nclean\ntap PopupTitleNotify/Close\nwait 0.6");

@@ -67,6 +67,13 @@ View Notice(const Words& message) {
   return Panel({Text(message, theme::kValue.Wrapped())}).Padding({32, 14}).MaxWidth(900);
 }
 
+void HideAfter::OnEnable() {
+  After(seconds_, [this] {
+    Owner().SetActive(false);
+    hidden.Emit();
+  });
+}
+
 void Toast(const Words& message, float seconds) {
   Ref<GameObject>& canvas = Service<LastToast>().canvas;
   if (canvas) canvas->Destroy();

@@ -49,6 +49,17 @@ class PopIn : public Component {
   float delay_;
 };
 
+/// Hides its object again a while after it is shown, and then says so.
+class HideAfter : public Component {
+ public:
+  explicit HideAfter(float seconds) : seconds_(seconds) {}
+  Signal<> hidden;
+
+ private:
+  void OnEnable() override;
+  float seconds_;
+};
+
 /// Slowly turning light, and a soft halo. Both are pinned to their parent's centre and take no room: list them before
 /// what they shine behind.
 View Rays(float size, Color color = theme::kGold);
