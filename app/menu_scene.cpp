@@ -13,6 +13,9 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/profile/popup_change_infor_user.h"
+#include "menus/profile/popup_create_name.h"
+#include "menus/profile/profile_pickers.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
@@ -32,6 +35,9 @@
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/leaderboards/form_leaderboard.h"
+#include "online/leaderboards/form_leaderboard_ape.h"
+#include "online/leaderboards/form_leaderboard_power_mode.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
 
@@ -71,8 +77,15 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
   menu.formVerus = CreateForm<FormVerus>(canvas);
 }
 
-void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
-  // The lobby, and what opens over it.
+void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
+  // The lobby, and what opens over it: the boards, the profile and its pickers, which lie over the rest.
+  menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
+  menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
+  menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
+  menu.formPopupChangeInforUser = CreateForm<PopupChangeInforUser>(canvas);
+  menu.popupCreateName = CreateForm<PopupCreateName>(canvas);
+  menu.popupSelectAvatar = CreateForm<PopupSelectAvatar>(canvas);
+  menu.popupSelectNational = CreateForm<PopupSelectNational>(canvas);
 }
 
 void CreatePickScreens(MenuManager& menu, GameObject& canvas) {
