@@ -10,7 +10,7 @@ namespace brawlora {
 namespace {
 
 constexpr float kPopupWidth = 760;
-constexpr Vec2 kPage{700, 330};
+constexpr Vec2 kPage{700, 320};
 constexpr float kAvatarTile = 160;
 constexpr float kAvatarPortrait = 140;
 constexpr float kFieldWidth = 420;
@@ -62,7 +62,8 @@ View PopupChangeInforUser::ProfilePage() {
   return Column(theme::kGap,
                 {
                     Row(theme::kGapLarge, {avatar, fields}),
-                    kit::Button(Tone::Purchase, "pvp_coin", "", HANDLER(_OnCheckEditName), {300, 66})
+                    kit::PriceButton(Tone::Purchase, Caption{"profile.rename"}, "pvp_coin", "",
+                                     HANDLER(_OnCheckEditName), {380, 72})
                         .Bind(txtCoinPvpNeedChange),
                 })
       .Size(kPage.x, kPage.y);

@@ -43,7 +43,8 @@ void PopupSelectAvatar::Build() {
                               .width = kPickerWidth,
                               .height = kPickerHeight,
                               .ribbon = theme::kViolet},
-                             {kit::ScrollArea(kVertical, grid).Height(kGridHeight).FillWidth()}),
+                             {kit::ScrollArea(kVertical, grid).Height(kGridHeight - 40).FillWidth(),
+                              kit::Text(Caption{"profile.moreAvatars"}, theme::kNote)}),
              HANDLER(Close));
 }
 

@@ -33,7 +33,11 @@ void FormLeaderboard::SetInforUser() {
   strName = Profile::Name();
   IdNational = Profile::Nation();
   IdAvt = Profile::Avatar();
-  txtName->SetText(strName);
+  if (strName.empty()) {
+    kit::Words(Caption{"leaderboards.you"}).ShowOn(*txtName);
+  } else {
+    txtName->SetText(strName);
+  }
   kit::Words(Nations::Name(IdNational)).ShowOn(*txtNameNational);
   imgNational->SetPicture(Nations::Flag(IdNational));
   txtScore->SetText(fmt::format("{:.0f}", std::floor(static_cast<double>(VariableSystem::PointPvp))));
