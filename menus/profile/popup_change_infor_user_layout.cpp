@@ -96,7 +96,8 @@ View PopupChangeInforUser::RenameConfirmation() {
                         theme::kGap)
                         .Padding({32, 24})
                         .Pin(Anchor::Center)})
-      .Fill();
+      .Fill()
+      .BlockTouches();
 }
 
 void PopupChangeInforUser::Build() {

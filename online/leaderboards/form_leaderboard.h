@@ -22,8 +22,9 @@ class FormLeaderboard : public LeaderboardBase {
   int yourRank = 0;
 
   void Open() override;
-  /// Fills the player's own row from the stores.
+  /// Fills the player's own row from the stores; `_Init` does the same.
   void SetInforUser();
+  void _Init() { SetInforUser(); }
 
  private:
   void Build() override;

@@ -23,7 +23,11 @@ long long WholeStage(double score) {
 
 }  // namespace
 
-void FormLeaderboardPowerMode::Open() { FormBase::Open(); }
+void FormLeaderboardPowerMode::Open() {
+  FormBase::Open();
+  // The tower's screen has asked for the list by now; a board opened from elsewhere asks itself.
+  if (!isLoaded && !IsRequesting()) OnGetLeaderboard();
+}
 
 Routine FormLeaderboardPowerMode::Request(NetController& client, Reply onSuccess, Reply onError) {
   return client.IEGetLeaderboardStage(std::move(onSuccess), std::move(onError));

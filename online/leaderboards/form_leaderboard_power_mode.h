@@ -21,7 +21,7 @@ class FormLeaderboardPowerMode : public LeaderboardBase {
   /// The leader's strongest hero, when the reply names one by its number. The number may lie outside the hero table.
   Signal<HeroID> leaderHeroFound;
 
-  /// Shows the list that the tower's screen has loaded.
+  /// Shows the list that the tower's screen has loaded, or asks for it if nobody has.
   void Open() override;
 
  private:
