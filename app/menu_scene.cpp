@@ -15,6 +15,9 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/profile/popup_change_infor_user.h"
+#include "menus/profile/popup_create_name.h"
+#include "menus/profile/profile_pickers.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_daily_gift.h"
@@ -41,6 +44,9 @@
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/leaderboards/form_leaderboard.h"
+#include "online/leaderboards/form_leaderboard_ape.h"
+#include "online/leaderboards/form_leaderboard_power_mode.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
 
@@ -82,8 +88,15 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
   menu.formVerus = CreateForm<FormVerus>(canvas);
 }
 
-void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
-  // The lobby, and what opens over it.
+void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
+  // The lobby, and what opens over it: the boards, the profile and its pickers, which lie over the rest.
+  menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
+  menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
+  menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
+  menu.formPopupChangeInforUser = CreateForm<PopupChangeInforUser>(canvas);
+  menu.popupCreateName = CreateForm<PopupCreateName>(canvas);
+  menu.popupSelectAvatar = CreateForm<PopupSelectAvatar>(canvas);
+  menu.popupSelectNational = CreateForm<PopupSelectNational>(canvas);
 }
 
 void CreatePickScreens(MenuManager& menu, GameObject& canvas) {

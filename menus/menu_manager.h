@@ -25,6 +25,8 @@ class FormGiftCode;
 class FormHero;
 class FormInvitePvp;
 class FormLeaderboard;
+class FormLeaderboardApe;
+class FormLeaderboardPowerMode;
 class FormLoading;
 class FormLuckyWheel;
 class FormMenu;
@@ -97,6 +99,9 @@ class MenuManager : public Core::Singleton<MenuManager> {
   Ref<FormPvP> formPvp;
   Ref<FormInvitePvp> formInvitePvp;
   Ref<FormLeaderboard> formLeaderboard;
+  /// The ape planet's and the tower's boards, which their screens lend as popups of their own.
+  Ref<FormLeaderboardApe> formLeaderboardApe;
+  Ref<FormLeaderboardPowerMode> formLeaderboardPowerMode;
   Ref<FormPackVipPvp> formPackVip;
   Ref<FormShopPvp> formShopPvp;
   Ref<PopupChangeInforUser> formPopupChangeInforUser;

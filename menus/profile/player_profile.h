@@ -7,6 +7,10 @@
 
 #include "foundation/prelude.h"
 
+namespace engine {
+class Label;
+}
+
 namespace brawlora {
 
 struct FighterLook;
@@ -32,6 +36,8 @@ bool HasSpecialCharacter(std::string_view name);
 std::string RandomNameStick();
 /// Another player's name, cut to what a label can hold and without control characters.
 std::string Presentable(std::string_view name);
+/// Writes another player's name on a label as plain text: a tag in it is shown as it stands, never obeyed.
+void ShowPlayerName(Label& label, std::string_view name);
 
 }  // namespace Profile
 }  // namespace brawlora

@@ -18,6 +18,7 @@ class PopupCreateName : public ProfileChooser {
  private:
   void Build() override;
   void _OnClickCreateName();
+  void RefreshProfile();
 
   Callback onNamed_;
 };

@@ -46,7 +46,6 @@ class PopupSelectAvatar : public FormBase {
   void _OnClickSelectAvt(int id);
 
   std::vector<Ref<ItemAvtSelect>> arrItemAvtSelect;
-  Ref<GameObject> grid_;
 };
 
 class PopupSelectNational : public FormBase {

@@ -1,4 +1,5 @@
-// The ape planet's board of raid scores. Its request goes on while it is hidden.
+// The ape planet's board of raid scores, a popup of the ape planet's screen. That screen loads it when it opens, and
+// its request goes on while the board is hidden.
 #pragma once
 
 #include "online/leaderboards/leaderboard_base.h"
@@ -7,13 +8,14 @@ namespace brawlora {
 
 class FormLeaderboardApe : public LeaderboardBase {
  public:
-  FormLeaderboardApe() : LeaderboardBase("RaidScore") {}
+  FormLeaderboardApe() : LeaderboardBase("RaidScore", false) {}
 
   void Open() override;
 
  private:
   void Build() override;
-  RoutineHandle Request(NetController& client, Reply onSuccess, Reply onError) override;
+  Routine Request(NetController& client, Reply onSuccess, Reply onError) override;
+  void OnRequestStarted() override { isLoaded = true; }
 };
 
 }  // namespace brawlora

@@ -1,5 +1,8 @@
-// The tower's board of highest stages. The tower's screen loads it, while it is still hidden, and shows its leader.
+// The tower's board of highest stages, a popup of the tower's screen. That screen loads it, while it is still hidden,
+// and shows its leader: the name, the stage and the strongest hero of the list's first row.
 #pragma once
+
+#include <string>
 
 #include "foundation/data/enums.h"
 #include "online/leaderboards/leaderboard_base.h"
@@ -8,18 +11,24 @@ namespace brawlora {
 
 class FormLeaderboardPowerMode : public LeaderboardBase {
  public:
-  FormLeaderboardPowerMode() : LeaderboardBase("StagePowerChallenge") {}
+  FormLeaderboardPowerMode() : LeaderboardBase("StagePowerChallenge", false) {}
 
   /// The labels for the leader's name and stage, which the tower's screen lends it. Both are optional.
   Ref<Label> txtName;
   Ref<Label> txtStage;
-  /// The leader's strongest hero, when the reply names one. The number may lie outside the hero table.
+  /// The leader's strongest hero as the server sent it.
+  std::string strCharStrongest;
+  /// The leader's strongest hero, when the reply names one by its number. The number may lie outside the hero table.
   Signal<HeroID> leaderHeroFound;
+
+  /// Shows the list that the tower's screen has loaded, or asks for it if nobody has.
+  void Open() override;
 
  private:
   void Build() override;
-  RoutineHandle Request(NetController& client, Reply onSuccess, Reply onError) override;
-  void ShowLeader(const Json& row) override;
+  Routine Request(NetController& client, Reply onSuccess, Reply onError) override;
+  void OnRequestStarted() override;
+  void ShowLeader(const Json& row, double score) override;
 };
 
 }  // namespace brawlora

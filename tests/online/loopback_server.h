@@ -1,11 +1,14 @@
 // A server on loopback that notes every request it gets, for tests of what the game sends. Paths that it has not been
-// told about answer "{}"; `Answer` gives one a status and a body of its own.
+// told about answer "{}"; `Answer` gives one a status and a body of its own, and `Hold` keeps its answer back.
 #pragma once
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,12 +34,17 @@ class LoopbackServer {
  public:
   LoopbackServer() {
     const auto note = [this](const httplib::Request& request, httplib::Response& response) {
-      const std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       seen_.push_back({request.method,
                        request.path,
                        request.body,
                        {request.params.begin(), request.params.end()},
                        request.headers});
+      while (held_.contains(request.path) && !stopping_) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lock.lock();
+      }
       const auto answer = answers_.find(request.path);
       if (answer == answers_.end()) {
         response.set_content("{}", "application/json");
@@ -56,6 +64,7 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   ~LoopbackServer() {
+    stopping_ = true;
     server_.stop();
     thread_.join();
   }
@@ -66,6 +75,16 @@ class LoopbackServer {
   void Answer(const std::string& path, int status, std::string body) {
     const std::lock_guard lock(mutex_);
     answers_[path] = {status, std::move(body)};
+  }
+
+  /// Requests of that path are noted, but wait for `Release` (or the end of the server) before they are answered.
+  void Hold(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    held_.insert(path);
+  }
+  void Release(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    held_.erase(path);
   }
 
   std::vector<SeenRequest> Seen(const std::string& path) const {
@@ -84,6 +103,8 @@ class LoopbackServer {
   mutable std::mutex mutex_;
   std::vector<SeenRequest> seen_;
   std::map<std::string, std::pair<int, std::string>> answers_;
+  std::set<std::string> held_;
+  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace brawlora

@@ -258,6 +258,29 @@ TEST_F(LocalServerTest, TheBoardsRankTheProfilesTheyAreSent) {
   EXPECT_TRUE(std::ranges::includes(std::set<std::string>{"Ash", "Bo", "Cy"}, drawn));
 }
 
+TEST(LocalServerSamples, MadeUpPlayersAreTheSameOnEveryStartAndNotAllHaveRaided) {
+  TempFolder folder;
+  std::vector<std::string> first;
+  {
+    LocalServer server({.dataFolder = folder.Path(), .samplePlayers = 30});
+    first = server.Store().Ranked(Ranking::PvpPoint, 100);
+    ASSERT_EQ(first.size(), 30u);
+    // Some have no raid score, and so stay off that board.
+    const std::size_t raiders = server.Store().Ranked(Ranking::RaidScore, 100).size();
+    EXPECT_GT(raiders, 0u);
+    EXPECT_LT(raiders, 30u);
+    for (const std::string& text : first) {
+      const Json profile = *Json::Parse(text);
+      EXPECT_TRUE(profile["Id"].AsString().starts_with("sample-"));
+      EXPECT_FALSE(profile["Name"].AsString().empty());
+      EXPECT_GE(profile["IdNational"].AsInt(), 0);
+    }
+  }
+  // A second start replaces them rather than adding more.
+  LocalServer again({.dataFolder = folder.Path(), .samplePlayers = 30});
+  EXPECT_EQ(again.Store().Ranked(Ranking::PvpPoint, 100), first);
+}
+
 TEST_F(LocalServerTest, TheLoggerKeepsReportsSentWithItsKey) {
   const std::string report = R"({"clientTime":1767000000000,"level":3})";
   EXPECT_EQ(Post("/", report, {}).status, 401);

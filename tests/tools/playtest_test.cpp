@@ -55,9 +55,10 @@ TEST_F(PlaytestTool, HoldsTheStickWhileAnotherFingerTaps) {
 
 TEST_F(PlaytestTool, RefusesWhatIsMalformedOrUntrue) {
   Prefs().SetInt("n", 3);
-  for (const char* line : {"fly", "wait", "wait 1 2", "wait soon", "wait -1", "release a", "key F13 down", "type x",
-                           "expect n ~ 3", "expect n == 4", "expect n != 3", "expect n > 3", "expect n lacks 3",
-                           "expect absent < 1", "expect absent == 0", "shot /dev/null/x.png", "strip x.png 0 1"}) {
+  for (const char* line :
+       {"fly", "wait", "wait 1 2", "wait soon", "wait -1", "release a", "key F13 down", "type x", "expect n ~ 3",
+        "expect n == 4", "expect n != 3", "expect n > 3", "expect n lacks 3", "expect absent < 1", "expect absent == 0",
+        "shot /dev/null/x.png", "strip x.png 0 1", "open FormNowhere"}) {
     EXPECT_NE(ErrorOf(line), "") << line;
   }
 }

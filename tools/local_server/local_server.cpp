@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/core/error.h"
+#include "tools/local_server/sample_players.h"
 
 namespace brawlora::local_server {
 namespace {
@@ -29,6 +30,7 @@ LocalServer::LocalServer(ServerOptions options)
       store_(options_.dataFolder),
       http_(std::make_unique<httplib::Server>()) {
   for (const std::string& assignment : options_.remote) config_.Override(assignment);
+  if (options_.samplePlayers > 0) AddSamplePlayers(store_, options_.samplePlayers);
 
   http_->set_payload_max_length(kLargestBody);
   // One request to a connection: a connection kept open would hold up the stop for as long as a client keeps it.

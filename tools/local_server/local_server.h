@@ -31,6 +31,8 @@ struct ServerOptions {
   int port = 0;
   /// "KEY=VALUE" for values of the served configuration.
   std::vector<std::string> remote{};
+  /// Made-up players to rank beside those that uploaded, for looking at the boards.
+  int samplePlayers = 0;
 };
 
 class LocalServer {

@@ -52,6 +52,9 @@ int Main(int argc, char** argv) {
   cli.add_option("--remote", options.remote, "Overrides a value of the served configuration")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false);
+  cli.add_option("--sample-players", options.samplePlayers, "Made-up players to rank on the boards")
+      ->type_name("N")
+      ->check(CLI::Range(0, 10000));
   CLI11_PARSE(cli, argc, argv);
 
   // The signals are taken here, before the server's threads start, so that only this thread receives them.

@@ -46,6 +46,9 @@ int Main(int argc, char** argv) {
   options.add_option("--remote", setup.remote, "With --server: a value of the configuration that it serves")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false);
+  options.add_option("--server-players", setup.serverPlayers, "With --server: made-up players on its boards")
+      ->type_name("N")
+      ->check(CLI::Range(0, 10000));
   options.add_option("script", script, "The commands; without it, standard input")->check(CLI::ExistingFile);
 
   return RunProgram(options, argc, argv, [&] {

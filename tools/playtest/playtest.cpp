@@ -23,9 +23,11 @@ constexpr const char* kServerFolder = "local-server";
 Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)), dice_(~options_.engine.seed) {
   if (options_.engine.dataFolder.empty()) options_.engine.dataFolder = scratch_.emplace().Path();
   if (!options_.remote.empty() && !options_.server) throw InputError("--remote: only with --server");
+  if (options_.serverPlayers > 0 && !options_.server) throw InputError("--server-players: only with --server");
   if (options_.server) {
     server_.emplace(local_server::ServerOptions{.dataFolder = options_.engine.dataFolder / kServerFolder,
-                                                .remote = options_.remote});
+                                                .remote = options_.remote,
+                                                .samplePlayers = options_.serverPlayers});
   }
   Start(options_.set);
 }

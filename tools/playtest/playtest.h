@@ -29,6 +29,8 @@ struct PlaytestOptions {
   bool server = false;
   /// "KEY=VALUE" for values of the configuration that the local server hands out.
   std::vector<std::string> remote{};
+  /// Made-up players that the local server ranks on its boards.
+  int serverPlayers = 0;
 };
 
 class Playtest {

@@ -2,6 +2,8 @@
 
 #include "engine/draw/screenshot.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "foundation/ui/form_base.h"
 #include "tools/playtest/commands.h"
 
 namespace brawlora {
@@ -52,13 +54,25 @@ void Strip(Playtest& game, Arguments& arguments, Json&) {
   Save(strip, file);
 }
 
+/// Opens a screen by its class, as the button that leads to it would: for a screen whose way in is elsewhere or not
+/// there yet.
+void Open(Playtest&, Arguments& arguments, Json&) {
+  const std::string name = arguments.Word();
+  for (FormBase* form : Scene::Root().GetAllInChildren<FormBase>()) {
+    const Screen* screen = form->Owner().Get<Screen>();
+    if (screen && screen->name == name && !form->Owner().IsDoomed()) {
+      form->Open();
+      return;
+    }
+  }
+  throw CommandFailure(fmt::format("this scene has no screen {}", name));
+}
+
 }  // namespace
 
 Commands ScreenCommands() {
   return {
-      {"screen", "", DescribeScreen},
-      {"clean", "", Clean},
-      {"shot", "FILE", Shot},
+      {"screen", "", DescribeScreen},       {"clean", "", Clean}, {"open", "NAME", Open}, {"shot", "FILE", Shot},
       {"strip", "FILE FRAMES STEP", Strip},
   };
 }

@@ -10,3 +10,6 @@ def write_all():
     for family in (glyphs, fight, treasure, emblems):
         for name, markup in family.catalogue().items():
             save(f'icons/{name}', markup, SIZE, SIZE, -SIZE / 2, -SIZE / 2)
+    # The nations' flags are 4 by 3, and so is the one that stands for no nation.
+    width, height = emblems.WORLD_FLAG
+    save('icons/world_flag', emblems.world_flag(), width, height, -width / 2, -height / 2)

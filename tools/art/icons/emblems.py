@@ -1,7 +1,7 @@
 """Marks of standing (medals, leagues, rank frames) and the tower's support items."""
 from style import (BLUE, BRONZE, EMBER, GILT, GOLD, GREEN, HEALTH, INK, KI, NIGHT, PEARL, RED, SILVER, TEAL,
                    VIOLET, WHITE, darker, glint, glow, inked, lit, shine, solid, stroked)
-from svg import arc, box, circle, line, mirrored, path, place, rect, regular, star, vertical
+from svg import arc, box, circle, ellipse, line, mirrored, path, place, rect, regular, star, vertical
 
 from .fight import FLAME
 from .glyphs import BOLT, DIGITS, HEART, SHIELD, UP_ARROW, dash, fist, skull
@@ -112,6 +112,22 @@ def _tower():
             + inked('M-19-28H-10V-22H-4V-28H4V-22H10V-28H19V-15L13-9H-13L-19-15Z', lit(SILVER))
             + inked('M-6 28V18A6 6 0 0 1 6 18V28Z', NIGHT, 1.5)
             + inked('M-3 5V-1A3 3 0 0 1 3-1V5Z', TEAL, 1.5))
+
+
+WORLD_FLAG = (64, 48)
+
+
+def world_flag():
+    """The flag of a player who stands for no nation: a globe on a night-blue field, for the list's first row."""
+    width, height = WORLD_FLAG
+    field = rect(-width / 2, -height / 2, width, height, vertical('#3A3FB0', '#1B1650'))
+    sea = circle(0, 0, 17, vertical('#6FD8FF', '#2A7BE0'), INK, 2.2)
+    # Meridians and parallels, drawn as ellipses and lines, since the reader ignores clip paths.
+    grid = (ellipse(0, 0, 8, 17, None, WHITE, 1.6, .75) + line('M0-17V17', WHITE, 1.6, .75)
+            + line('M-17 0H17M-14.5-8.5H14.5M-14.5 8.5H14.5', WHITE, 1.6, .75))
+    land = (path('M-9-12Q-3-15 1-11Q-1-6-6-6Q-11-5-12-9Z', lit(GREEN), INK, 1.2)
+            + path('M4-4Q11-6 13 0Q11 7 5 9Q2 4 4-4Z', lit(GREEN), INK, 1.2))
+    return field + glow(0, 0, 22, KI, .35) + sea + land + grid + shine(arc(14.5, 200, 250), 1.6)
 
 
 def catalogue():
