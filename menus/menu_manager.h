@@ -151,6 +151,7 @@ class MenuManager : public Core::Singleton<MenuManager> {
   Routine IEStartCheckOpenNext();
   bool StartFirstFight();
   bool ReturnFromFight();
+  void CheckOfferDailyChallenge();
   void CheckUpdateVersion();
 };
 

@@ -17,6 +17,7 @@
 #include "menus/system/form_setting.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
 #include "modes/souls/form_soul_manager.h"
@@ -193,11 +194,11 @@ void FormMenu::_OnClickBattlePass() { GoTo(nullptr); }
 void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
-void FormMenu::_OnClickOpenDailyChallenge() { GoTo(nullptr, false); }
+void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
 
 void FormMenu::_OnClickOpenDailyRaidBoss(int id) {
   VariableSystem::IdPlayRaidBoss = id;
-  GoTo(nullptr, false);
+  GoTo(Menu().popupDaillyChallenge.Get(), false);
 }
 
 }  // namespace brawlora
