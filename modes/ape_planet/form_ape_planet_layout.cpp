@@ -12,6 +12,7 @@ namespace {
 constexpr Vec2 kCard{FormApePlanet::kCardPitch - theme::kGap, 430};
 constexpr float kFigure = 250;
 constexpr float kRulesWidth = 760;
+constexpr float kAboveBottomRow = theme::kLargeButton.y * 0.5f;
 
 }  // namespace
 
@@ -54,7 +55,8 @@ void FormApePlanet::Build() {
                          .Bind(rect)
                          .Height(kCard.y + 10)
                          .FillWidth()
-                         .Pin(Anchor::Top);
+                         // In the middle of the room above the join button, on tall screens too.
+                         .Pin(Anchor::Center, {0, kAboveBottomRow});
   const View bottom =
       Row(theme::kGapLarge,
           {

@@ -77,6 +77,7 @@ void PopupPlayApePlanet::Update() {
 
 void PopupPlayApePlanet::ShowCooldown() {
   if (!IsBuilt()) return;
+  if (objTimerVideo->IsActiveSelf() != (countdowntime > 0)) GenCheckCanPlay(BossStands());
   objTimerVideo->SetActive(countdowntime > 0);
   if (countdowntime <= 0) return;
   const int seconds = static_cast<int>(countdowntime);
@@ -106,6 +107,7 @@ void PopupPlayApePlanet::OnGetDataMode() {
   // The price text of the bought fights comes with the store's catalogue.
   OnSelectMode();
   GenRewards();
+  ShowCooldown();
 }
 
 void PopupPlayApePlanet::GenHpBoss() {
@@ -118,7 +120,9 @@ void PopupPlayApePlanet::GenHpBoss() {
 
 void PopupPlayApePlanet::GenCheckCanPlay(bool isCanPlay) {
   imgBtnFree->tone = isCanPlay ? Tone::Primary : Tone::Disabled;
-  imgBtnVideo->tone = isCanPlay ? Tone::Video : Tone::Disabled;
+  // The video button also greys while it waits for the next video, or has none left today.
+  const bool videoReady = countdowntime <= 0 && DataApePlanetMode::CountVideo > 0;
+  imgBtnVideo->tone = isCanPlay && videoReady ? Tone::Video : Tone::Disabled;
   imgBtnPay->tone = isCanPlay ? Tone::Purchase : Tone::Disabled;
 }
 

@@ -64,10 +64,11 @@ void PopupPlayApePlanet::Build() {
   const View video = Column(
       theme::kGapSmall,
       {kit::Button(Tone::Video, "video", Key::Fight, HANDLER(_OnClickVideoJoin), kEntry).Bind(imgBtnVideo),
-       Stack({kit::Text("0/6", theme::kValue).Bind(txtCountVideo),
-              Row(theme::kGapSmall, {kit::Icon("clock", 30), kit::Text("0:00:00", theme::kValue).Bind(txtTimeVideo)})
-                  .Bind(objTimerVideo)
-                  .Hidden()})
+       Row(theme::kGap,
+           {kit::Text("0/6", theme::kValue).Bind(txtCountVideo),
+            Row(theme::kGapSmall, {kit::Icon("clock", 30), kit::Text("0:00:00", theme::kValue).Bind(txtTimeVideo)})
+                .Bind(objTimerVideo)
+                .Hidden()})
            .Size(kEntry.x, 34)});
   const View bought =
       Stack(
