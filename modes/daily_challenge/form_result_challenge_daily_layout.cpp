@@ -8,31 +8,33 @@ namespace {
 constexpr float kRewardTile = 130;
 constexpr float kWidth = 640;
 
-/// A paid currency: its tile with the balance or amount, and the gain rising over it.
-View Gain(const char* icon, Color color, Ref<Label>& amount, Ref<Label>& gain) {
-  return Stack({kit::Rays(kRewardTile * 1.6f, color.WithAlpha(0.45f)),
-                kit::Tile(icon, "0", theme::Darker(color), kRewardTile).Bind(amount),
-                kit::Text("+0", theme::kTitle.Sized(34).Golden())
-                    .Bind(gain)
-                    .With<kit::Bob>(Vec2{0, 8}, 1.6f)
-                    .Pin(Anchor::Top, {0, -34})})
-      .Size(kRewardTile + 40, kRewardTile + 60);
+/// A paid currency: the gain over its tile, which holds the balance or the amount, and what the tile holds below.
+View Gain(const char* icon, Color color, Ref<Label>& amount, Ref<Label>& gain, const kit::Words& caption) {
+  return Column(theme::kGapSmall,
+                {
+                    kit::Text("+0", theme::kTitle.Sized(34).Golden()).Bind(gain).With<kit::Bob>(Vec2{0, 6}, 1.6f),
+                    Stack({kit::Rays(kRewardTile * 1.5f, color.WithAlpha(0.45f)),
+                           kit::Tile(icon, "0", theme::Darker(color), kRewardTile).Bind(amount)})
+                        .Size(kRewardTile + 30),
+                    kit::Text(caption, theme::kNote).Size(kRewardTile + 60, 24),
+                });
 }
 
 }  // namespace
 
 void FormResultChallengeDaily::Build() {
-  const View won =
-      Column(theme::kGap,
-             {
-                 results::Headline(Caption{"daily.won"}, true),
-                 kit::Panel({Row(theme::kGapLarge * 2,
-                                 {Gain("coins_3", theme::kGold, txtCoin, txtCoinAdd).Bind(objFrameCoin),
-                                  Gain("pvp_coin", theme::kViolet, txtPvpCoin, txtCoinPvpAdd).Bind(objFrameCoinPvp)})})
-                     .Padding(theme::kGapLarge),
-                 kit::Button(Tone::Primary, "home", Key::Continue, HANDLER(_OnClickClose), theme::kLargeButton)
-                     .With<kit::Pulse>(),
-             });
+  const View won = Column(
+      theme::kGap,
+      {
+          results::Headline(Caption{"daily.won"}, true),
+          kit::Panel(
+              {Row(theme::kGapLarge * 2,
+                   {Gain("coins_3", theme::kGold, txtCoin, txtCoinAdd, Caption{"daily.balance"}).Bind(objFrameCoin),
+                    Gain("pvp_coin", theme::kViolet, txtPvpCoin, txtCoinPvpAdd, Key::PvpCoin).Bind(objFrameCoinPvp)})})
+              .Padding(theme::kGapLarge),
+          kit::Button(Tone::Primary, "home", Key::Continue, HANDLER(_OnClickClose), theme::kLargeButton)
+              .With<kit::Pulse>(),
+      });
 
   const View retryPays =
       Row(theme::kGapLarge, {kit::PriceLabel("coin", "+0", 30).Bind(txtAddCoinLose),
