@@ -1,5 +1,6 @@
 #include "modes/ape_planet/ape_look.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/core/utils.h"

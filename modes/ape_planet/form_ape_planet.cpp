@@ -1,12 +1,8 @@
 #include "modes/ape_planet/form_ape_planet.h"
 
-#include <algorithm>
-
-#include "engine/services/store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/core/utils.h"
-#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/decoration.h"
 #include "modes/ape_planet/item_ape_planet.h"

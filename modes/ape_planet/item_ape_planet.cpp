@@ -1,5 +1,7 @@
 #include "modes/ape_planet/item_ape_planet.h"
 
+#include <utility>
+
 #include "engine/ui/label.h"
 #include "foundation/fighters/fighter_figure.h"
 
