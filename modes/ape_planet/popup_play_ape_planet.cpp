@@ -124,6 +124,7 @@ void PopupPlayApePlanet::GenCheckCanPlay(bool isCanPlay) {
   const bool videoReady = countdowntime <= 0 && DataApePlanetMode::CountVideo > 0;
   imgBtnVideo->tone = isCanPlay && videoReady ? Tone::Video : Tone::Disabled;
   imgBtnPay->tone = isCanPlay ? Tone::Purchase : Tone::Disabled;
+  buyFace_->tone = imgBtnPay->tone;
 }
 
 void PopupPlayApePlanet::OnSelectMode() {

@@ -73,6 +73,8 @@ class PopupPlayApePlanet : public FormBase {
   void ShowCooldown();
 
   bool tilesShown_ = false;
+  /// The buy button, which also does nothing while the giant is down.
+  Ref<kit::ButtonFace> buyFace_;
 };
 
 }  // namespace brawlora

@@ -70,15 +70,15 @@ void PopupPlayApePlanet::Build() {
                 .Bind(objTimerVideo)
                 .Hidden()})
            .Size(kEntry.x, 34)});
-  const View bought =
-      Stack(
-          {kit::Button(Tone::Purchase, "shop", Caption{"ape.buyFights"}, HANDLER(_OnClickPay), kEntry).Bind(objBtnPay),
-           kit::Button(Tone::Purchase, "ticket", Key::Fight, HANDLER(_OnClickFightPay), kEntry)
-               .Bind(imgBtnPay)
-               .Bind(objBtnFightPay)
-               .Children({kit::Badge("0", theme::kGreen, 32).Bind(txtCountFightPay)})
-               .Hidden()})
-          .Size(kEntry.x, kEntry.y);
+  const View bought = Stack({kit::Button(Tone::Purchase, "shop", Caption{"ape.buyFights"}, HANDLER(_OnClickPay), kEntry)
+                                 .Bind(objBtnPay)
+                                 .Bind(buyFace_),
+                             kit::Button(Tone::Purchase, "ticket", Key::Fight, HANDLER(_OnClickFightPay), kEntry)
+                                 .Bind(imgBtnPay)
+                                 .Bind(objBtnFightPay)
+                                 .Children({kit::Badge("0", theme::kGreen, 32).Bind(txtCountFightPay)})
+                                 .Hidden()})
+                          .Size(kEntry.x, kEntry.y);
   const View videoAndPay = Row(theme::kGap, {video, Column(theme::kGapSmall, {bought, View().Size(kEntry.x, 34)})})
                                .Bind(objVideoAndPay)
                                .Hidden();

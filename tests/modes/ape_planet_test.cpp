@@ -166,6 +166,7 @@ TEST_F(ApePlanetOnAMonday, AFallenGiantCannotBeEnteredUntilTheReset) {
   OpenThePopup();
   EXPECT_TRUE(Popup().arrItemGameMode[2]->objWinner->IsActiveSelf());
   EXPECT_EQ(Popup().imgBtnFree->tone, Tone::Disabled);
+  EXPECT_EQ(Popup().imgBtnPay->tone, Tone::Disabled);
   Play("tap PopupPlayApePlanet/_OnClickFreeJoin\nwait 0.5");
   EXPECT_EQ(DataApePlanetMode::CountFree, 3);
   EXPECT_TRUE(Popup().isOpened);
