@@ -18,6 +18,8 @@
 #include "menus/system/form_pause.h"
 #include "menus/system/form_text_notify.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
+#include "modes/ape_planet/form_result_ape_planet.h"
+#include "modes/daily_challenge/form_result_challenge_daily.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
@@ -39,6 +41,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   // Results.
   game.formWin = CreateForm<FormWin>(canvas);
   game.formLose = CreateForm<FormLose>(canvas);
+  game.formResultChallenge = CreateForm<FormResultChallengeDaily>(canvas);
+  game.formResultApePlanet = CreateForm<FormResultApePlanet>(canvas);
 
   // Offers and rewards.
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);

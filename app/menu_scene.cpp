@@ -32,6 +32,9 @@
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/tutorials/form_tutorial_versus.h"
 #include "menus/wheel/form_lucky_wheel.h"
+#include "modes/ape_planet/form_ape_planet.h"
+#include "modes/ape_planet/popup_play_ape_planet.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/skill_popups.h"
 #include "modes/select/form_select_difficult.h"
@@ -86,6 +89,10 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
   // Versus, the tower, the ape planet and the daily challenge. The versus lesson lies under the versus screens.
   menu.formTutorialVersus = CreateForm<FormTutorialVersus>(canvas);
   menu.formVerus = CreateForm<FormVerus>(canvas);
+  menu.popupDaillyChallenge = CreateForm<PopupDaillyChallenge>(canvas);
+  FormApePlanet& ape = CreateForm<FormApePlanet>(canvas);
+  menu.formApePlanet = ape;
+  ape.popupPlay = CreateForm<PopupPlayApePlanet>(canvas);
 }
 
 void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {

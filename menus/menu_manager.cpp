@@ -20,7 +20,9 @@
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/ape_planet/form_ape_planet.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/versus/form_verus.h"
@@ -37,8 +39,15 @@ constexpr float kStartEnd = 0.3f;
 constexpr int kFlashSaleOffers = 3, kDailyDeals = 3, kReviewDeals = 8;
 constexpr int kFirstApeFree = 3, kFirstApeVideos = 6;
 constexpr int kSoulKinds = 10;
+/// The daily challenge is offered once the story is past this level.
+constexpr int kDailyChallengeAfterLevel = 5;
 /// When the ape planet's video turn may next be watched; empty when it may be now.
 constexpr char kApeVideoTurn[] = "keytimeVideoAdsTurnApe";
+
+template <class Screen>
+bool IsOpen(const Ref<Screen>& screen) {
+  return screen && screen->isOpened;
+}
 
 bool StoredDayIs(std::string_view key, int today) { return Prefs().HasKey(key) && Prefs().GetInt(key) == today; }
 
@@ -119,6 +128,7 @@ Routine MenuManager::IEStartCheckOpenNext() {
   if (objLoadingStartGame) Utils::DelayActiveObj(*this, *objLoadingStartGame, false, kCoverLifted);
   formMenu->SetEnableOutline(true, kOutlinesAfter, true);
   const bool routed = ReturnFromFight();
+  CheckOfferDailyChallenge();
   formMenu->OnCheckShowDailyChangllenge();
   VariableSystem::GetStrongestHeroBP();
   if (!routed) CheckUpdateVersion();
@@ -156,11 +166,21 @@ bool MenuManager::ReturnFromFight() {
     routed = true;
   }
   if (std::exchange(VariableSystem::isOpenApeMode, false)) {
+    formApePlanet->Open();
     VariableSystem::gameMode = GameMode::ApePlanet;
     routed = true;
   }
   if (routed) formMenu->SetEnableOutline(false);
   return routed;
+}
+
+void MenuManager::CheckOfferDailyChallenge() {
+  if (!popupDaillyChallenge || VariableSystem::IsPlayedChallenge != 0) return;
+  if (VariableSystem::LevelMax <= kDailyChallengeAfterLevel) return;
+  // Not over a screen that the player went to, or was sent back to. The calendar and the PvP lobby join this list when
+  // they are built.
+  if (IsOpen(formHero) || IsOpen(formVerus) || IsOpen(formApePlanet)) return;
+  popupDaillyChallenge->Open();
 }
 
 void MenuManager::CheckUpdateVersion() {

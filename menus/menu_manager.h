@@ -156,6 +156,7 @@ class MenuManager : public Core::Singleton<MenuManager> {
   Routine IEStartCheckOpenNext();
   bool StartFirstFight();
   bool ReturnFromFight();
+  void CheckOfferDailyChallenge();
   void CheckUpdateVersion();
 };
 

@@ -7,6 +7,8 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
 #include "menus/system/form_loading.h"
+#include "modes/ape_planet/form_result_ape_planet.h"
+#include "modes/daily_challenge/form_result_challenge_daily.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 
@@ -92,6 +94,12 @@ void GameManager::OpenWinScreen() {
     case GameMode::Trainning:
       formWin->Open();
       break;
+    case GameMode::Challenge:
+      formResultChallenge->_Init(true);
+      break;
+    case GameMode::ApePlanet:
+      formResultApePlanet->Init(true);
+      break;
     default:
       // The other modes' results come with those modes.
       break;
@@ -107,7 +115,14 @@ void GameManager::OpenLoseScreen() {
       break;
     case GameMode::Challenge:
       // The review presentation has no result for the daily challenge.
-      if (IsForReview()) formLoading->_Init("Menu", 1);
+      if (IsForReview()) {
+        formLoading->_Init("Menu", 1);
+      } else {
+        formResultChallenge->_Init(false);
+      }
+      break;
+    case GameMode::ApePlanet:
+      formResultApePlanet->Init(false);
       break;
     default:
       break;

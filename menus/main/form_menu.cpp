@@ -22,6 +22,7 @@
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/wheel/form_lucky_wheel.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
 #include "modes/souls/form_soul_manager.h"
@@ -198,11 +199,11 @@ void FormMenu::_OnClickBattlePass() { GoTo(Menu().formBattlePass.Get()); }
 void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
-void FormMenu::_OnClickOpenDailyChallenge() { GoTo(nullptr, false); }
+void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
 
 void FormMenu::_OnClickOpenDailyRaidBoss(int id) {
   VariableSystem::IdPlayRaidBoss = id;
-  GoTo(nullptr, false);
+  GoTo(Menu().popupDaillyChallenge.Get(), false);
 }
 
 }  // namespace brawlora

@@ -144,13 +144,13 @@ void FormMenu::Build() {
   const View challenges =
       Row(theme::kGap,
           {
-              Shortcut("trophy", Key::DailyChallenge, HANDLER(_OnClickOpenDailyChallenge))
+              Shortcut("trophy", Caption{"daily.shortcut"}, HANDLER(_OnClickOpenDailyChallenge))
                   .Bind(objBtnDailyChallenge)
                   .Hidden(),
-              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 0))
+              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 1))
                   .Bind(objBtnRaidBoss1)
                   .Hidden(),
-              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 1))
+              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 2))
                   .Bind(objBtnRaidBoss2)
                   .Hidden(),
           })

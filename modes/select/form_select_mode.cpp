@@ -12,6 +12,7 @@
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/system/form_update.h"
+#include "modes/ape_planet/form_ape_planet.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
@@ -85,8 +86,7 @@ void FormSelectMode::_OnClickTournamentMode() {
   // By the highest level reached, not by the one last looked at, so that choosing an early level never locks the isle.
   if (VariableSystem::LevelMax > kApePlanetAfterLevel) {
     VariableSystem::gameMode = GameMode::ApePlanet;
-    // The isle's screen comes with its mode.
-    OpenModeScreen(nullptr);
+    OpenModeScreen(Menu().formApePlanet.Get());
   } else {
     Run(IETurnOffObj(imgNeedUnlockFirst));
   }

@@ -60,7 +60,8 @@ int SiblingIndex(const GameObject& object) {
 TEST_F(StoryRoad, ThePrimalIsleOpensByTheHighestLevelNotByTheOneLookedAt) {
   for (const auto& [reached, opens] : {std::pair{9, false}, {10, true}}) {
     SCOPED_TRACE(reached);
-    RestartWith({{"levelStoryMax_", reached}});
+    // With the day's challenge already offered, so that its popup stays away.
+    RestartWith({{"levelStoryMax_", reached}, {"keyIsPlayedChallenge", 1}});
     FormStory& story = OpenStory();
     // An early level chosen on the way leaves the gate as the progress sets it.
     Play("tap FormStory/_OnClickSelectLevel:2\nuntil FormPopupPlay\ntap FormPopupPlay/Close\nwait 0.7");
@@ -126,7 +127,8 @@ TEST_F(StoryRoad, AFirstVisitOffersOnlyTheFirstLevel) {
 TEST_F(StoryRoad, TheStripScrollsTheLevelToPlayIntoView) {
   for (const auto& [reached, chapter] : {std::pair{45, 3}, {506, 18}}) {
     SCOPED_TRACE(reached);
-    RestartWith({{"levelStoryMax_", reached}});
+    // With the day's challenge already offered, so that its popup stays away.
+    RestartWith({{"levelStoryMax_", reached}, {"keyIsPlayedChallenge", 1}});
     FormStory& story = OpenStory();
     Play("wait 0.5");
     EXPECT_EQ(story.idSagaSelect, chapter);

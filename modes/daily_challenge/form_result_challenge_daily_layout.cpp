@@ -1,0 +1,65 @@
+#include "foundation/ui/kit.h"
+#include "modes/daily_challenge/form_result_challenge_daily.h"
+#include "modes/results/result_layout.h"
+
+namespace brawlora {
+namespace {
+
+constexpr float kRewardTile = 130;
+constexpr float kWidth = 640;
+
+/// A paid currency: the gain over its tile, which holds the balance or the amount, and what the tile holds below.
+View Gain(const char* icon, Color color, Ref<Label>& amount, Ref<Label>& gain, const kit::Words& caption) {
+  return Column(theme::kGapSmall,
+                {
+                    kit::Text("+0", theme::kTitle.Sized(34).Golden()).Bind(gain).With<kit::Bob>(Vec2{0, 6}, 1.6f),
+                    Stack({kit::Rays(kRewardTile * 1.5f, color.WithAlpha(0.45f)),
+                           kit::Tile(icon, "0", theme::Darker(color), kRewardTile).Bind(amount)})
+                        .Size(kRewardTile + 30),
+                    kit::Text(caption, theme::kNote).Size(kRewardTile + 60, 24),
+                });
+}
+
+}  // namespace
+
+void FormResultChallengeDaily::Build() {
+  const View won = Column(
+      theme::kGap,
+      {
+          results::Headline(Caption{"daily.won"}, true),
+          kit::Panel(
+              {Row(theme::kGapLarge * 2,
+                   {Gain("coins_3", theme::kGold, txtCoin, txtCoinAdd, Caption{"daily.balance"}).Bind(objFrameCoin),
+                    Gain("pvp_coin", theme::kViolet, txtPvpCoin, txtCoinPvpAdd, Key::PvpCoin).Bind(objFrameCoinPvp)})})
+              .Padding(theme::kGapLarge),
+          kit::Button(Tone::Primary, "home", Key::Continue, HANDLER(_OnClickClose), theme::kLargeButton)
+              .With<kit::Pulse>(),
+      });
+
+  const View retryPays =
+      Row(theme::kGapLarge, {kit::PriceLabel("coin", "+0", 30).Bind(txtAddCoinLose),
+                             kit::PriceLabel("pvp_coin", "+0", 30).Bind(txtAddCoinPvpLose).Bind(objObjCoinPvpLose)});
+  const View lost =
+      Column(theme::kGap,
+             {
+                 results::Headline(Caption{"daily.lost"}, false),
+                 kit::PopupFrame({.title = Key::DailyChallenge, .width = kWidth, .ribbon = theme::kGreen},
+                                 {
+                                     kit::Icon("skull", 90).With<kit::Pulse>(0.04f).Bind(objImgPopup),
+                                     kit::Text(Key::TitleRetryChallenge, theme::kBody).Width(kWidth - 80),
+                                     kit::Inset({kit::Text(Caption{"daily.retryPays"}, theme::kOverline), retryPays,
+                                                 kit::Text(Key::DesPayChallenge, theme::kNote).Width(kWidth - 120)},
+                                                theme::kGapSmall),
+                                 }),
+                 Row(theme::kGap,
+                     {
+                         kit::Button(Tone::Secondary, "home", Key::Home, HANDLER(_OnClickClose)),
+                         kit::Button(Tone::Purchase, "retry", Key::Retry, HANDLER(_OnClickBuyIAP), theme::kLargeButton)
+                             .With<kit::Pulse>(),
+                     }),
+             });
+
+  MountPopup(Stack({won.Bind(objWin), lost.Bind(objLose).Hidden()}));
+}
+
+}  // namespace brawlora

@@ -1,0 +1,117 @@
+// The daily challenge's and the ape planet's screens, in every language and at the narrowest, the design and the
+// widest screens, with nothing cut off, outside its box, missing or overlapping: the two entries with each of their
+// states, and the results won and lost.
+#include <fmt/core.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "menus/menu_manager.h"
+#include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/ape_planet/form_ape_planet.h"
+#include "modes/ape_planet/form_result_ape_planet.h"
+#include "modes/ape_planet/popup_play_ape_planet.h"
+#include "modes/daily_challenge/daily_challenge_data.h"
+#include "modes/daily_challenge/form_result_challenge_daily.h"
+#include "tests/battle/match_fixture.h"
+
+namespace brawlora {
+namespace {
+
+struct Look {
+  int language;
+  Vec2 size;
+};
+
+class DailyApeScreens : public MatchTest, public testing::WithParamInterface<Look> {
+ protected:
+  DailyApeScreens() {
+    options.engine.screenSize = GetParam().size;
+    options.set = {"keyTutorialInGame=int:1", "levelStoryMax_=int:30", "keyIsRemoveAds=int:1",
+                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+  }
+
+  void CheckEntries() {
+    Play(R"(until PopupDaillyChallenge 10
+            wait 0.8
+            clean
+            tap PopupDaillyChallenge/_OnClickClose
+            wait 0.8)");
+    // The bought entry, as a lost free attempt leaves it.
+    DailyChallengeData::IsFree = false;
+    Play(R"(tap FormMenu/_OnClickOpenDailyChallenge
+            until PopupDaillyChallenge
+            wait 0.8
+            clean
+            tap PopupDaillyChallenge/_OnClickClose
+            wait 0.8
+            tap FormMenu/_OnClickPlay
+            until FormSelectMode
+            wait 0.6
+            tap FormSelectMode/_OnClickTournamentMode
+            until FormApePlanet
+            wait 0.8
+            clean
+            tap FormApePlanet/_OnClickInfo:0
+            wait 0.3
+            clean
+            tap FormApePlanet/_OnClickJoin
+            until PopupPlayApePlanet
+            wait 0.8
+            clean)");
+    // The other entries, once the free fights are spent.
+    DataApePlanetMode::CountFree = 0;
+    MenuManager::Instance()->formApePlanet->popupPlay->OnGetDataMode();
+    Play("wait 0.3\nclean");
+    MenuManager::Instance()->formApePlanet->popupPlay->OnPurchaseSuccessful();
+    Play("wait 0.3\nclean");
+  }
+
+  void CheckResults() {
+    Begin("ape hero=0");
+    Finish(Enemy());
+    Play("until FormResultApePlanet 15\nwait 1\nclean");
+    Begin("ape hero=0");
+    Finish(Hero());
+    Play("until FormResultApePlanet 15\nwait 1\nclean");
+    Begin("challenge hero=0");
+    Finish(Enemy());
+    Play("until FormResultChallengeDaily 15\nwait 1\nclean");
+    Begin("challenge hero=0");
+    Match().isSaveMe = true;  // No revive offer.
+    Finish(Hero());
+    Play("until FormResultChallengeDaily 15\nwait 1\nclean");
+  }
+};
+
+class DailyApeResults : public DailyApeScreens {};
+class DailyApeResultsSlow : public DailyApeScreens {};
+
+TEST_P(DailyApeScreens, Entries) { CheckEntries(); }
+TEST_P(DailyApeResults, WonAndLost) { CheckResults(); }
+TEST_P(DailyApeResultsSlow, WonAndLost) { CheckResults(); }
+
+std::string Name(const testing::TestParamInfo<Look>& info) {
+  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
+  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
+}
+
+constexpr int kLanguages = 5;
+constexpr Vec2 kNarrowest{1024, 768};
+
+std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
+  std::vector<Look> looks;
+  for (int language = 0; language < kLanguages; ++language) {
+    for (const Vec2 size : sizes) looks.push_back({language, size});
+  }
+  return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, DailyApeScreens,
+                         testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyApeResults, testing::ValuesIn(Looks({kNarrowest})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, DailyApeResultsSlow,
+                         testing::ValuesIn(Looks({{1280, 720}, {2340, 1080}})), Name);
+
+}  // namespace
+}  // namespace brawlora
