@@ -32,6 +32,7 @@
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/gift_codes/form_gift_code.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
 
@@ -99,8 +100,9 @@ void CreateRewardScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] Ga
   // The calendar, the videos, the pass and the wheel.
 }
 
-void CreateOffers([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateOffers(MenuManager& menu, GameObject& canvas) {
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
+  menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
 }
 
 void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {
