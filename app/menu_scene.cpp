@@ -35,6 +35,7 @@
 #include "online/gift_codes/form_gift_code.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
+#include "online/sync/user_save_load.h"
 
 namespace brawlora {
 namespace {
@@ -48,6 +49,7 @@ void CreateServices() {
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
+  GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
 }
