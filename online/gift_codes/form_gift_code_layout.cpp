@@ -11,7 +11,7 @@ constexpr int kCodeCharacters = 24;
 
 void FormGiftCode::Build() {
   MountPopup(kit::PopupFrame(
-      {.title = Key::GiftCode, .onClose = HANDLER(Close), .width = 600},
+      {.title = Key::GiftCode, .onClose = HANDLER(Close), .width = 660},
       {
           Stack({kit::Rays(240), kit::Icon("gift_code", 96).With<kit::Bob>()}).Size(128),
           kit::Text(Key::TitleGiftCode, theme::kValue),

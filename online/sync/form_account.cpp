@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
 #include "online/net/event_manager.h"
 #include "online/sync/user_save_load.h"
 
@@ -11,10 +13,13 @@ void FormAccount::Open() {
   EnsureBuilt();
   Show(true, false);
   FormBase::Open();
+  // The menu's figures would stand in front of the popup.
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(false);
 }
 
 void FormAccount::Close() {
   PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(true);
   FormBase::Close();
 }
 
