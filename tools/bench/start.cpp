@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <vector>
 
@@ -37,12 +38,6 @@ double TimeOneStart(std::string dataFolder, std::string settingsFile = {}) {
   return watch.Milliseconds();
 }
 
-double MedianOfLaterStarts(const std::string& dataFolder, const std::string& settingsFile = {}) {
-  std::vector<double> later(kLaterStarts);
-  for (double& time : later) time = TimeOneStart(dataFolder, settingsFile);
-  return Percentile(later, 0.5);
-}
-
 std::string WriteSettings(const ScratchFolder& folder, const Json& settings) {
   const std::string file = (folder.Path() / "settings.json").string();
   std::ofstream(file) << settings.Dump();
@@ -64,23 +59,27 @@ void ShowFirstFrameAndExit(const std::string& dataFolder, const std::string& set
 Figures MeasureStart() {
   const ScratchFolder data;
   const double first = TimeOneStart(data.Path());
-  Figures figures{{"start_to_first_frame_new_player", first, "ms"},
-                  {"start_to_first_frame", MedianOfLaterStarts(data.Path()), "ms"}};
 
-  // The servers answer, or none does: neither may hold up the first frame.
+  // The servers answer, or none does: neither may hold up the first frame. The three kinds of start take turns, so
+  // that whatever warms up over the runs favours none of them.
   const ScratchFolder serverData;
   const local_server::LocalServer server({.dataFolder = serverData.Path()});
   const Json served = server.Settings(kApplicationIdentifier);
-  figures.push_back(
-      {"start_to_first_frame_with_server", MedianOfLaterStarts(data.Path(), WriteSettings(serverData, served)), "ms"});
-  Json dead = Json::Object();
+  Json refused = Json::Object();
   for (const auto& [key, value] : served.Entries()) {
-    dead.Set(key, key.ends_with("_url") || key.starts_with("event_logger.") ? Json(kDeadServer) : value);
+    refused.Set(key, key.ends_with("_url") || key.starts_with("event_logger.") ? Json(kDeadServer) : value);
   }
-  const ScratchFolder deadData;
-  figures.push_back(
-      {"start_to_first_frame_server_down", MedianOfLaterStarts(data.Path(), WriteSettings(deadData, dead)), "ms"});
-  return figures;
+  const ScratchFolder refusedData;
+  const std::array<std::string, 3> settings{"", WriteSettings(serverData, served), WriteSettings(refusedData, refused)};
+  std::array<std::vector<double>, 3> times;
+  for (int start = 0; start < kLaterStarts; ++start) {
+    for (std::size_t kind = 0; kind < settings.size(); ++kind)
+      times[kind].push_back(TimeOneStart(data.Path(), settings[kind]));
+  }
+  return {{"start_to_first_frame_new_player", first, "ms"},
+          {"start_to_first_frame", Percentile(times[0], 0.5), "ms"},
+          {"start_to_first_frame_with_server", Percentile(times[1], 0.5), "ms"},
+          {"start_to_first_frame_server_down", Percentile(times[2], 0.5), "ms"}};
 }
 
 }  // namespace brawlora
