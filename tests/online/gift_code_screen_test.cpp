@@ -1,6 +1,7 @@
 // The gift-code screen against the local server and against a server that answers as told, by touches where a player
 // would tap.
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -188,6 +189,43 @@ TEST_F(GiftCodeScreen, ARefusalWarnsAndTheButtonComesBackWhenTheLockEnds) {
   Form().Open();
   EXPECT_TRUE(Form().btnBtnGet->interactable);
   EXPECT_EQ(Form().inputField->Text(), "");
+}
+
+TEST_F(GiftCodeScreen, HostileAnswersGrantNothingUnsoundAndLeaveTheScreenUsable) {
+  struct Row {
+    std::string body;
+    int status;
+    int coinsAdded;
+  };
+  const std::string deep = "{\"code\":200,\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const Row rows[] = {
+      {"", 200, 0},
+      {R"({"code":200,"data":{"attrs":{"REWARD_COIN":)", 200, 0},
+      {"<code>200</code>", 200, 0},
+      {R"({"code":"200","data":{"attrs":{"REWARD_COIN":9}}})", 200, 0},
+      {R"({"code":200,"data":{"attrs":{"REWARD_COIN":"lots","REWARD_SOULTYPE":[3]}}})", 200, 0},
+      {R"({"code":200,"data":"none"})", 200, 0},
+      // A number beyond a whole one counts as the most there can be.
+      {R"({"code":200,"data":{"attrs":{"REWARD_COIN":1e40}}})", 200, std::numeric_limits<int>::max()},
+      {deep, 200, 0},
+      // Too large to be believed: no answer at all.
+      {R"({"code":200,"pad":")" + std::string(10'000'000, 'x') + R"(","data":{"attrs":{"REWARD_COIN":3}}})", 200, 0},
+      {R"({"code":500,"desc":"down"})", 500, 0},
+  };
+  LoopbackServer server;
+  OpenAgainst(server);
+  for (const Row& row : rows) {
+    const std::string label = row.body.substr(0, 60);
+    VariableSystem::Coins = 0;
+    server.Answer(kRedeem, row.status, row.body);
+    Form().Open();
+    Form().inputField->SetText("ANY");
+    Form()._OnClickSendGiftCode();
+    ASSERT_TRUE(Game().WaitUntil([this] { return Form().btnBtnGet->interactable; }, 10)) << label;
+    EXPECT_EQ(VariableSystem::Coins.Get(), row.coinsAdded) << label;
+    Play("wait 3");
+  }
+  EXPECT_EQ(server.Seen(kRedeem).size(), std::size(rows));
 }
 
 TEST_F(GiftCodeScreen, TheTypedCodeNeverReachesTheLog) {
