@@ -64,6 +64,13 @@ std::optional<std::string> SignedText(const Json& status, const User& record, co
   return text;
 }
 
+/// An answer's handler that only says that the request is over.
+WebCallback Ends(const Callback& onEnd) {
+  return [onEnd](const HttpResponse&) {
+    if (onEnd) onEnd();
+  };
+}
+
 void KeepNewHash(const HttpResponse& reply) {
   if (reply.body.empty() || reply.body.find("data") == std::string::npos) return;
   const std::optional<Json> saved = Json::Parse(reply.body);
@@ -75,13 +82,11 @@ void KeepNewHash(const HttpResponse& reply) {
 }
 
 void Upload(User record, const std::string& hash, const HttpResponse& statusReply, const Callback& onEnd) {
-  const auto end = [&onEnd] {
-    if (onEnd) onEnd();
-  };
-  if (statusReply.body.empty() || statusReply.body.find("code") == std::string::npos) return end();
+  const WebCallback end = Ends(onEnd);
+  if (statusReply.body.empty() || statusReply.body.find("code") == std::string::npos) return end(statusReply);
   const std::optional<Json> status = Json::Parse(statusReply.body);
   const std::optional<std::string> signedText = status ? SignedText(*status, record, hash) : std::nullopt;
-  if (!signedText) return end();
+  if (!signedText) return end(statusReply);
   // Signed before the account identifier is refreshed, as the server expects.
   record.checksum = DictionaryUtils::MD5Hash(*signedText);
   record.sync_hash = hash;
@@ -92,9 +97,7 @@ void Upload(User record, const std::string& hash, const HttpResponse& statusRepl
         KeepNewHash(reply);
         if (onEnd) onEnd();
       },
-      [onEnd](const HttpResponse&) {
-        if (onEnd) onEnd();
-      });
+      Ends(onEnd));
 }
 
 /// The download's answer becomes the device's copy only when it holds a record.
@@ -136,9 +139,7 @@ void EventManager::SaveDataGame(User record, Callback onEnd) {
   Log::Info("url save: {}", WithoutQuery(url));
   NetBehaviour::Instance()->Get(
       url, [record = std::move(record), hash, onEnd](const HttpResponse& reply) { Upload(record, hash, reply, onEnd); },
-      [onEnd](const HttpResponse&) {
-        if (onEnd) onEnd();
-      });
+      Ends(onEnd));
 }
 
 void EventManager::GetDataGame(Callback onEnd) {
@@ -151,9 +152,7 @@ void EventManager::GetDataGame(Callback onEnd) {
         ReplaceRecord(reply);
         if (onEnd) onEnd();
       },
-      [onEnd](const HttpResponse&) {
-        if (onEnd) onEnd();
-      });
+      Ends(onEnd));
 }
 
 void EventManager::EventPurchase(TypeEvent type, const std::string& productId, const std::string& transactionId,
