@@ -5,6 +5,8 @@
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
 #include "foundation/platform/links.h"
+#include "menus/main/form_menu.h"
+#include "menus/menu_manager.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "online/ads/ad_mediation_manager.h"
 #include "online/ads/cc_ads.h"
@@ -35,6 +37,11 @@ void StartGame() {
   Device().applicationIdentifier = Settings::Get("applicationIdentifier", kApplicationIdentifier);
 
   Links().initDailyChallenge = [] { DailyChallengeData::Instance()->_Init(); };
+  // A configuration that arrives while the menu is up lays the main menu out again, for the presentation it names.
+  Links().isMenuLoaded = [] { return MenuManager::Instance() != nullptr; };
+  Links().initMainMenu = [] {
+    if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->Init();
+  };
   ConnectOnline();
 
   Scene::Register("Menu", BuildMenuScene);

@@ -47,11 +47,13 @@
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/gift_codes/form_gift_code.h"
 #include "online/leaderboards/form_leaderboard.h"
 #include "online/leaderboards/form_leaderboard_ape.h"
 #include "online/leaderboards/form_leaderboard_power_mode.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
+#include "online/sync/user_save_load.h"
 
 namespace brawlora {
 namespace {
@@ -67,6 +69,7 @@ void CreateServices() {
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
+  GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
 }
@@ -137,8 +140,9 @@ void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
   menu.formLuckyWheel = CreateForm<FormLuckyWheel>(canvas);
 }
 
-void CreateOffers([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateOffers(MenuManager& menu, GameObject& canvas) {
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
+  menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
 }
 
 void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {

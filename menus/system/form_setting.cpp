@@ -12,6 +12,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "online/gift_codes/form_gift_code.h"
 
 namespace brawlora {
 namespace {
@@ -59,7 +60,10 @@ void FormSetting::_OnClickSound() {
   Init();
 }
 
-void FormSetting::_OnClickGiftCode() { PlaySoundClick(); }
+void FormSetting::_OnClickGiftCode() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formGiftCode) menu->formGiftCode->Open();
+}
 
 void FormSetting::Close() {
   PlaySoundClick();

@@ -10,6 +10,7 @@
 #include "online/net/dictionary_utils.h"
 #include "online/net/log_safety.h"
 #include "online/net/net_behaviour.h"
+#include "online/net/net_manager.h"
 
 namespace brawlora::QLNetWork {
 namespace {
@@ -63,25 +64,53 @@ std::optional<std::string> SignedText(const Json& status, const User& record, co
   return text;
 }
 
-void Upload(User record, const std::string& hash, const HttpResponse& statusReply) {
-  if (statusReply.body.empty() || statusReply.body.find("code") == std::string::npos) return;
+/// An answer's handler that only says that the request is over.
+WebCallback Ends(const Callback& onEnd) {
+  return [onEnd](const HttpResponse&) {
+    if (onEnd) onEnd();
+  };
+}
+
+void KeepNewHash(const HttpResponse& reply) {
+  if (reply.body.empty() || reply.body.find("data") == std::string::npos) return;
+  const std::optional<Json> saved = Json::Parse(reply.body);
+  if (!saved) return;
+  const std::string newHash = Unquoted((*saved)["data"]["new_sync_hash"]);
+  if (newHash.empty() || newHash == "null") return;
+  PlainPrefs().SetString(EventManager::keySyncHash, newHash);
+  EventManager::onCallbackSaveUser().Emit();
+}
+
+void Upload(User record, const std::string& hash, const HttpResponse& statusReply, const Callback& onEnd) {
+  const WebCallback end = Ends(onEnd);
+  if (statusReply.body.empty() || statusReply.body.find("code") == std::string::npos) return end(statusReply);
   const std::optional<Json> status = Json::Parse(statusReply.body);
   const std::optional<std::string> signedText = status ? SignedText(*status, record, hash) : std::nullopt;
-  if (!signedText) return;
+  if (!signedText) return end(statusReply);
   // Signed before the account identifier is refreshed, as the server expects.
   record.checksum = DictionaryUtils::MD5Hash(*signedText);
   record.sync_hash = hash;
   record.fb_id = PlainPrefs().GetString(EventManager::keySocialId);
-  NetBehaviour::Instance()->Send(NetBehaviour::Instance()->RemoteApi(EventManager::urlSaveUser), record.ToJson(), true,
-                                 [](const HttpResponse& reply) {
-                                   if (reply.body.empty() || reply.body.find("data") == std::string::npos) return;
-                                   const std::optional<Json> saved = Json::Parse(reply.body);
-                                   if (!saved) return;
-                                   const std::string newHash = Unquoted((*saved)["data"]["new_sync_hash"]);
-                                   if (newHash.empty() || newHash == "null") return;
-                                   PlainPrefs().SetString(EventManager::keySyncHash, newHash);
-                                   EventManager::onCallbackSaveUser().Emit();
-                                 });
+  NetBehaviour::Instance()->IESend(
+      NetBehaviour::Instance()->RemoteApi(EventManager::urlSaveUser), record.ToJson(), true,
+      [onEnd](const HttpResponse& reply) {
+        KeepNewHash(reply);
+        if (onEnd) onEnd();
+      },
+      Ends(onEnd));
+}
+
+/// The download's answer becomes the device's copy only when it holds a record.
+void ReplaceRecord(const HttpResponse& reply) {
+  // The record is the player's own; the log gets its size only.
+  Log::Info("result get: {} bytes", reply.body.size());
+  if (reply.body.empty() || reply.body.find("data") == std::string::npos) return;
+  const std::optional<Json> answer = Json::Parse(reply.body);
+  if (!answer || !(*answer)["data"].IsObject()) return;
+  std::optional<User> record = User::FromJson((*answer)["data"]);
+  if (!record) return;
+  UserDataManager::user(std::move(*record));
+  EventManager::CallbackGetUser().Emit();
 }
 
 }  // namespace
@@ -104,31 +133,38 @@ void EventManager::CheckUserExists() {
       [](const HttpResponse&) { onCheckUserExists().Emit(false, false); });
 }
 
-void EventManager::SaveDataGame(User record) {
+void EventManager::SaveDataGame(User record, Callback onEnd) {
   const std::string hash = PlainPrefs().GetString(keySyncHash);
   const std::string url = StatusAddress(record.fb_id, hash);
   Log::Info("url save: {}", WithoutQuery(url));
   NetBehaviour::Instance()->Get(
-      url, [record = std::move(record), hash](const HttpResponse& reply) { Upload(record, hash, reply); }, {});
+      url, [record = std::move(record), hash, onEnd](const HttpResponse& reply) { Upload(record, hash, reply, onEnd); },
+      Ends(onEnd));
 }
 
-void EventManager::GetDataGame() {
+void EventManager::GetDataGame(Callback onEnd) {
   const std::string account = Http::PercentEncode(UserDataManager::user().fb_id);
   const std::string url =
       NetBehaviour::Instance()->RemoteApi(urlGetUser) + "?player_id=" + account + "&fb_id=" + account;
-  NetBehaviour::Instance()->Get(url,
-                                [](const HttpResponse& reply) {
-                                  // The record is the player's own; the log gets its size only.
-                                  Log::Info("result get: {} bytes", reply.body.size());
-                                  if (reply.body.empty() || reply.body.find("data") == std::string::npos) return;
-                                  const std::optional<Json> answer = Json::Parse(reply.body);
-                                  if (!answer || !(*answer)["data"].IsObject()) return;
-                                  std::optional<User> record = User::FromJson((*answer)["data"]);
-                                  if (!record) return;
-                                  UserDataManager::user(std::move(*record));
-                                  CallbackGetUser().Emit();
-                                },
-                                {});
+  NetBehaviour::Instance()->Get(
+      url,
+      [onEnd](const HttpResponse& reply) {
+        ReplaceRecord(reply);
+        if (onEnd) onEnd();
+      },
+      Ends(onEnd));
+}
+
+void EventManager::EventPurchase(TypeEvent type, const std::string& productId, const std::string& transactionId,
+                                 const std::string& token, const std::string& price, const std::string& currencyCode) {
+  CSEvent event;
+  event.type = NameOf(type);
+  event.product_id = productId;
+  event.transaction_id = transactionId;
+  event.purchase_token = token;
+  event.purchase_value = price;
+  event.purchase_currency = currencyCode;
+  NetManager::Instance().Send(NetBehaviour::Instance()->RemoteApi(urlEvent), true, event);
 }
 
 }  // namespace brawlora::QLNetWork

@@ -1,11 +1,13 @@
 #include "online/net/log_safety.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 namespace brawlora::QLNetWork {
 namespace {
 
-constexpr std::array<std::string_view, 2> kSecretMembers{"code", "sign"};
+constexpr std::array<std::string_view, 3> kSecretMembers{"code", "sign", "purchase_token"};
 constexpr const char* kMask = "***";
 
 bool IsSecret(std::string_view member) {
@@ -16,6 +18,8 @@ bool IsSecret(std::string_view member) {
 }
 
 }  // namespace
+
+std::string MaskedText(std::string_view secret) { return fmt::format("{} ({} bytes)", kMask, secret.size()); }
 
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
 

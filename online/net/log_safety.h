@@ -12,7 +12,9 @@ namespace brawlora::QLNetWork {
 
 /// The address up to its query or fragment.
 std::string WithoutQuery(std::string_view url);
-/// The same value, with every member named "code" or "sign", at any depth, written as "***".
+/// A secret that the player typed or the server issued, as the log shows it: only its length.
+std::string MaskedText(std::string_view secret);
+/// The same value, with every member named "code", "sign" or "purchase_token", at any depth, written as "***".
 Json MaskSecrets(const Json& value);
 
 }  // namespace brawlora::QLNetWork

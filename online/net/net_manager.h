@@ -3,7 +3,7 @@
 // own and do not come through here.
 //
 // The log shows what is sent, with no secret in it: addresses lose their query, which may hold a key, and the
-// members "code" and "sign" are masked. What goes over the wire is unchanged.
+// members "code", "sign" and "purchase_token" are masked. What goes over the wire is unchanged.
 #pragma once
 
 #include <memory>
@@ -56,7 +56,11 @@ class NetManager {
   /// Sends the code, signed, to the gift-code server. Its answer, when it has a "code" and is JSON, goes to
   /// `OnCallbackGiftCode`, refusals too; nothing is heard when no answer comes.
   static void SendGiftCode(const std::string& code);
-  static void CallbackGiftCodeSuccess(const HttpResponse& request);
+  /// The same, and `onAnswer` hears that answer too, after the event. It belongs to the request, not to whoever sent
+  /// it, so that a redeemed code is granted even when the screen that sent it has gone.
+  static void SendGiftCode(const std::string& code, std::function<void(const std::string&)> onAnswer);
+  /// True when the answer was heard.
+  static bool CallbackGiftCodeSuccess(const HttpResponse& request);
   /// The gift-code server's answer, as it came. Every subscriber hears every answer.
   Signal<const std::string&> OnCallbackGiftCode;
 };

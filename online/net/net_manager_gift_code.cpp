@@ -7,17 +7,22 @@
 
 namespace brawlora::QLNetWork {
 
-void NetManager::SendGiftCode(const std::string& code) {
+void NetManager::SendGiftCode(const std::string& code) { SendGiftCode(code, {}); }
+
+void NetManager::SendGiftCode(const std::string& code, std::function<void(const std::string&)> onAnswer) {
   const std::string url = NetBehaviour::Instance()->GiftCodeServer(urlGiftCode);
   Log::Info("urlRequest: {}", WithoutQuery(url));
   const CSRedeemGiftCode message(code, NetBehaviour::Instance()->accessKey);
-  Instance().Send(url, true, message, [](const HttpResponse& response) { CallbackGiftCodeSuccess(response); });
+  Instance().Send(url, true, message, [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+    if (CallbackGiftCodeSuccess(response) && onAnswer) onAnswer(response.body);
+  });
 }
 
-void NetManager::CallbackGiftCodeSuccess(const HttpResponse& request) {
-  if (request.body.empty() || request.body.find("code") == std::string::npos) return;
-  if (!Json::Parse(request.body)) return;
+bool NetManager::CallbackGiftCodeSuccess(const HttpResponse& request) {
+  if (request.body.empty() || request.body.find("code") == std::string::npos) return false;
+  if (!Json::Parse(request.body)) return false;
   Instance().OnCallbackGiftCode.Emit(request.body);
+  return true;
 }
 
 }  // namespace brawlora::QLNetWork

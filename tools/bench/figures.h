@@ -35,7 +35,9 @@ Figures MeasureSize();
 
 /// The option with which `MeasureStart` starts this program again, and what that process then does.
 constexpr std::string_view kFirstFrameOption = "--first-frame";
-[[noreturn]] void ShowFirstFrameAndExit(const std::string& dataFolder);
+/// With it, that process reads the servers' addresses from a settings file.
+constexpr std::string_view kFirstFrameSettingsOption = "--first-frame-settings";
+[[noreturn]] void ShowFirstFrameAndExit(const std::string& dataFolder, const std::string& settingsFile);
 
 class Stopwatch {
  public:

@@ -10,14 +10,16 @@ int Main(int argc, char** argv) {
   for (const Measurement& measurement : Measurements()) names.emplace_back(measurement.name);
   std::vector<std::string> chosen;
   std::string firstFrameData;
+  std::string firstFrameSettings;
 
   CLI::App options("Prints the game's performance figures, one \"name value unit\" a line.", "bench");
   options.add_option("measurements", chosen, "Take only these")->check(CLI::IsMember(names));
   options.add_option(std::string(kFirstFrameOption), firstFrameData)->group("");
+  options.add_option(std::string(kFirstFrameSettingsOption), firstFrameSettings)->group("");
 
   return RunProgram(options, argc, argv, [&] {
     Log::SetThreshold(Log::Level::Error);
-    if (!firstFrameData.empty()) ShowFirstFrameAndExit(firstFrameData);
+    if (!firstFrameData.empty()) ShowFirstFrameAndExit(firstFrameData, firstFrameSettings);
     for (const Measurement& measurement : Measurements()) {
       if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
       for (const Figure& figure : measurement.take())
