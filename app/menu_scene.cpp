@@ -22,6 +22,9 @@
 #include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/skill_popups.h"
+#include "modes/pvp/form_invite_pvp.h"
+#include "modes/pvp/form_pack_vip_pvp.h"
+#include "modes/pvp/form_pvp.h"
 #include "modes/select/form_select_difficult.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/select/form_select_map.h"
@@ -71,8 +74,10 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
   menu.formVerus = CreateForm<FormVerus>(canvas);
 }
 
-void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
   // The lobby, and what opens over it.
+  menu.formPvp = CreateForm<FormPvP>(canvas);
+  menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
 }
 
 void CreatePickScreens(MenuManager& menu, GameObject& canvas) {
@@ -99,8 +104,17 @@ void CreateRewardScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] Ga
   // The calendar, the videos, the pass and the wheel.
 }
 
-void CreateOffers([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {
+void CreateOffers(MenuManager& menu, GameObject& canvas) {
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
+  FormInvitePvp& invite = CreateForm<FormInvitePvp>(canvas);
+  menu.formInvitePvp = invite;
+  // The pages that an accepted invitation closes on its way to the lobby.
+  for (FormBase* page : std::initializer_list<FormBase*>{
+           menu.formSelectMode.Get(), menu.formSelectDifficult.Get(), menu.formStory.Get(), menu.formPopupPlay.Get(),
+           menu.formVerus.Get(), menu.formSelectHeroStory.Get(), menu.formSelectMap.Get(), menu.formHero.Get(),
+           menu.formSoulManager.Get(), menu.formSetting.Get()}) {
+    if (page) invite.arrFormbaseChecker.emplace_back(*page);
+  }
 }
 
 void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {

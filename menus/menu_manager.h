@@ -152,6 +152,9 @@ class MenuManager : public Core::Singleton<MenuManager> {
   bool StartFirstFight();
   bool ReturnFromFight();
   void CheckUpdateVersion();
+  /// Now and then, a challenge in the highest league that the player has played.
+  void CheckShowInvitePvp();
+  Routine IEShowInvite(int id, float time);
 };
 
 }  // namespace brawlora
