@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kCardWidth = 400;
 constexpr float kAvatar = 112;
-constexpr Vec2 kNameFrame{232, 52};
+constexpr Vec2 kNameFrame{200, 52};
 constexpr Vec2 kLeagueTile{232, 440};
 constexpr float kEmblem = 132;
 constexpr float kStatIcon = 30;
@@ -155,15 +155,16 @@ void FormPvP::Build() {
       {
           BuildCard().Pin(Anchor::Left, {0, 0}),
           Stack({BuildLeagues().Fill()}).Bind(objPopupLuagues).Fill({kCardWidth + theme::kGapLarge, 0, 0, 0}).Hidden(),
-          // The search's panel goes here, over the leagues, once the opponent maker is merged.
-          BuildPick().Fill().Hidden(),
           Stack({kit::Veil().Fill(), NameForm(HANDLER(_OnClickCreateName), HANDLER(_OnClickCloseName))})
               .Bind(popupCreateName)
               .BlockTouches()
               .Fill()
               .Hidden(),
-          kit::WaitCover().Bind(objLoading).Hidden(),
       }));
+  // Over the whole screen, its header too: once the road to a match has begun, there is no way back but the fight.
+  // The search's panel goes here, under the pick, once the opponent maker is merged.
+  Mount(BuildPick().Fill().Hidden());
+  Mount(kit::WaitCover().Bind(objLoading).Fill().Hidden());
 }
 
 }  // namespace brawlora

@@ -16,7 +16,7 @@ constexpr Vec2 kTile{104, 132};
 constexpr float kTilePortrait = 80;
 constexpr float kTileName = 36;
 constexpr float kStripHeight = kTile.y + 24;
-constexpr float kPreview = 250;
+constexpr float kPreview = 220;
 constexpr float kCornerWidth = 360;
 constexpr float kContender = 56;
 constexpr float kCountdown = 96;
@@ -46,7 +46,7 @@ View FormPvP::BuildCorner(Corner& corner, bool isPlayer, const Views& moreFigure
                                        .FillWidth()})
                      .Width(kCornerWidth),
                  Stack(stage).Size(kPreview),
-                 kit::Text("", theme::kTitle.Sized(26)).Bind(corner.txtName).Width(kCornerWidth),
+                 kit::Text("", theme::kTitle.Sized(26)).Bind(corner.txtName).Size(kCornerWidth, 40),
                  kit::Inset(
                      {Figure(Key::WinRate, corner.txtWinRate), Figure(Key::TotalWinning, corner.txtTotalWinning)}, 4)
                      .Width(kCornerWidth),
@@ -95,7 +95,7 @@ View FormPvP::BuildPick() {
                      .Width(kCentreWidth),
              })
           .Width(kCentreWidth)
-          .Pin(Anchor::Center, {0, kStripHeight * 0.5f + 10});
+          .Pin(Anchor::Center, {0, kStripHeight * 0.5f});
   const Views waiting{
       kit::Spinner(72).Bind(objLoadingWait),
       kit::Icon("arrow", 40)
@@ -107,8 +107,8 @@ View FormPvP::BuildPick() {
   };
   return Stack({
                    kit::Backdrop("backgrounds/pvp"),
-                   BuildCorner(playerCorner_, true, {}).Pin(Anchor::Left, {20, kStripHeight * 0.5f + 10}),
-                   BuildCorner(enemyCorner_, false, waiting).Pin(Anchor::Right, {-20, kStripHeight * 0.5f + 10}),
+                   BuildCorner(playerCorner_, true, {}).Pin(Anchor::Left, {theme::kMargin, kStripHeight * 0.5f}),
+                   BuildCorner(enemyCorner_, false, waiting).Pin(Anchor::Right, {theme::kMargin, kStripHeight * 0.5f}),
                    centre,
                    Column(theme::kGapSmall,
                           {kit::Text("", theme::kNote.Colored(theme::kGold)).Bind(txtNote).FillWidth(), strip})
