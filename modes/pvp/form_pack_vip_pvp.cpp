@@ -57,7 +57,8 @@ void FormPackVipPvp::CallbackSuccessBuyVip() {
   if (VariableSystem::Restore_VipPVP) return;
   EnsureBuilt();
   if (FormShopPvp* shop = OpenShop()) {
-    // The shop lays its items out again from the VIP state when this screen closes.
+    // The shop lays its items out again from the VIP state when this screen closes; hiding them first
+    // (`OnHideAllItem`) comes with the PvP-coin shop.
     if (shop->objNotVip && shop->objNotVip->IsActiveSelf()) shop->objNotVip->SetActive(false);
   }
   VariableSystem::IsVipPvp = 1;
@@ -66,8 +67,8 @@ void FormPackVipPvp::CallbackSuccessBuyVip() {
   OnBought(true);
   VariableSystem::CoinPvp = VariableSystem::CoinPvp + kPvpCoinsOnPurchase;
   if (!IsForReview() && Menu() && Menu()->popupGetCoinPvp) Menu()->popupGetCoinPvp->_Init(kPvpCoinsOnPurchase);
-  // In the review presentation the pack list shows the pack as bought once it is laid out again, which the pack
-  // screens do when they open.
+  // In the review presentation the open pack list is laid out again (`FormSelectPack::_Init`) once the pack screens
+  // are here.
   if (FormPvP* lobby = Menu() ? Menu()->formPvp.Get() : nullptr; lobby && lobby->isOpened) {
     lobby->SetCoinPvp();
     lobby->SetStatusVipPack();

@@ -70,5 +70,25 @@ TEST_F(PvpRoad, BackFromAMatchTheLobbyOpensAgain) {
   Play("tap FormPvP/Close\nuntil FormSelectMode");
 }
 
+// Half the visits draw a challenge, a few seconds in, for the highest league played; none comes before any is.
+TEST(PvpInvitation, ComesNowAndThenForTheHighestLeaguePlayed) {
+  const auto visit = [](std::uint64_t seed, bool played) {
+    PlaytestOptions options;
+    options.engine.seed = seed;
+    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Rival9", "keyEndSeasonPvp2=int:1"};
+    if (played) options.set.insert(options.set.end(), {"keyCountMatchLeague0=int:4", "keyCountMatchLeague3=int:1"});
+    Playtest game(options);
+    const bool shown =
+        game.WaitUntil([] { return MenuManager::Instance() && MenuManager::Instance()->formInvitePvp->isOpened; }, 9);
+    return shown ? MenuManager::Instance()->formInvitePvp->IdLeague : -1;
+  };
+  std::uint64_t seed = 1;
+  constexpr std::uint64_t kTries = 12;
+  while (seed < kTries && visit(seed, true) < 0) ++seed;
+  ASSERT_LT(seed, kTries) << "no challenge came in " << kTries << " visits";
+  EXPECT_EQ(visit(seed, true), 3);
+  EXPECT_EQ(visit(seed, false), -1);
+}
+
 }  // namespace
 }  // namespace brawlora
