@@ -55,48 +55,51 @@ RewardGiftCard ReadCards(const TableRow& row, LuagueType league, std::vector<flo
 }
 
 struct LeagueTable {
-  LeagueTable() {
-    for (const TableRow& row : TableRow::Load("tables/leagues.json").Rows(kEnumCount<LuagueType>)) {
-      rows.push_back(ReadLeague(row));
-      if (ToIndex(rows.back().luagueType) + 1 != std::ssize(rows)) row["league"].Fail("is out of order");
-      cards.push_back(ReadCards(row, rows.back().luagueType, firstPicks.emplace_back()));
-    }
-  }
-  std::vector<League> rows;
-  std::vector<RewardGiftCard> cards;
-  std::vector<std::vector<float>> firstPicks;
+  Table table = ReadLeagues(TableRow::Load("tables/leagues.json"));
 };
 
 struct RankTable {
-  RankTable() {
-    const std::vector<TableRow> rows =
-        TableRow::Load("tables/pvp_ranks.json").Rows(int(VariableSystem::lstRatioBP.size()));
-    for (int place = 0; place < std::ssize(rows); ++place) {
-      const TableRow& row = rows[std::size_t(place)];
-      const RankID rank = ReadEnum<RankID>(row["rank"]);
-      // A rank stands where its battle-power multiplier does, so that the opponent's level matches its power.
-      if (VariableSystem::SetValueRank(rank) != place) row["rank"].Fail("is out of the order of the multipliers");
-      const int least = row["bpMin"].Int(0), most = row["bpMax"].Int(least);
-      if (place > 0 && (least < ladder.lstBpMin.back() || most < ladder.lstBpMax.back())) {
-        row["bpMin"].Fail("falls below the rank before it");
-      }
-      ladder.lstRankId.emplace_back(NameOf(rank));
-      ladder.lstBpMin.push_back(least);
-      ladder.lstBpMax.push_back(most);
-      ladder.lstRankRatio.push_back(row["ratio"].Float(0.1f));
-    }
-  }
-  RankLadder ladder;
+  RankLadder ladder = ReadRanks(TableRow::Load("tables/pvp_ranks.json"));
 };
 
 }  // namespace
 
-const std::vector<League>& All() { return Service<LeagueTable>().rows; }
+Table ReadLeagues(const TableRow& leagues) {
+  Table table;
+  for (const TableRow& row : leagues.Rows(kEnumCount<LuagueType>)) {
+    table.rows.push_back(ReadLeague(row));
+    if (ToIndex(table.rows.back().luagueType) + 1 != std::ssize(table.rows)) row["league"].Fail("is out of order");
+    table.cards.push_back(ReadCards(row, table.rows.back().luagueType, table.firstPicks.emplace_back()));
+  }
+  return table;
+}
 
-const std::vector<RewardGiftCard>& Cards() { return Service<LeagueTable>().cards; }
+RankLadder ReadRanks(const TableRow& ranks) {
+  RankLadder ladder;
+  const std::vector<TableRow> rows = ranks.Rows(int(VariableSystem::lstRatioBP.size()));
+  for (int place = 0; place < std::ssize(rows); ++place) {
+    const TableRow& row = rows[std::size_t(place)];
+    const RankID rank = ReadEnum<RankID>(row["rank"]);
+    // A rank stands where its battle-power multiplier does, so that the opponent's level matches its power.
+    if (VariableSystem::SetValueRank(rank) != place) row["rank"].Fail("is out of the order of the multipliers");
+    const int least = row["bpMin"].Int(0), most = row["bpMax"].Int(least);
+    if (place > 0 && (least < ladder.lstBpMin.back() || most < ladder.lstBpMax.back())) {
+      row["bpMin"].Fail("falls below the rank before it");
+    }
+    ladder.lstRankId.emplace_back(NameOf(rank));
+    ladder.lstBpMin.push_back(least);
+    ladder.lstBpMax.push_back(most);
+    ladder.lstRankRatio.push_back(row["ratio"].Float(0.1f));
+  }
+  return ladder;
+}
+
+const std::vector<League>& All() { return Service<LeagueTable>().table.rows; }
+
+const std::vector<RewardGiftCard>& Cards() { return Service<LeagueTable>().table.cards; }
 
 const std::vector<float>& FirstPickWeights(LuagueType league) {
-  return Service<LeagueTable>().firstPicks[std::size_t(ToIndex(league))];
+  return Service<LeagueTable>().table.firstPicks[std::size_t(ToIndex(league))];
 }
 
 const RankLadder& Ranks() { return Service<RankTable>().ladder; }

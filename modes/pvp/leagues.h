@@ -10,6 +10,10 @@
 #include "foundation/data/rewards.h"
 #include "foundation/localization/key.h"
 
+namespace engine {
+class TableRow;
+}
+
 namespace brawlora {
 
 /// Four lists of equal length, weakest rank first: a rank's name, the battle powers that count as that rank, and the
@@ -22,6 +26,15 @@ struct RankLadder {
 };
 
 namespace Leagues {
+
+/// The two tables as read from their rows; a bad row throws an error that names its file, row and field.
+struct Table {
+  std::vector<League> rows;
+  std::vector<RewardGiftCard> cards;
+  std::vector<std::vector<float>> firstPicks;
+};
+Table ReadLeagues(const TableRow& leagues);
+RankLadder ReadRanks(const TableRow& ranks);
 
 /// By `LuagueType`.
 const std::vector<League>& All();

@@ -5,6 +5,7 @@
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/store.h"
+#include "engine/services/table.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "foundation/data/tables.h"
@@ -74,6 +75,37 @@ TEST(LeagueTable, HoldsSevenLeaguesWithTheirCardsAndALadderOfNineteenRanks) {
   EXPECT_EQ(ladder.lstRankRatio.size(), 19u);
   EXPECT_EQ(ladder.lstRankId.front(), "E");
   EXPECT_EQ(ladder.lstRankId.back(), "SSL");
+}
+
+TEST(LeagueTable, AFaultIsNamed) {
+  const auto faultOf = [](const char* file, const std::string& from, const std::string& to) {
+    std::string text = TableRow::Load(file).Raw().Dump();
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    try {
+      if (std::string_view(file).ends_with("leagues.json")) {
+        Leagues::ReadLeagues(TableRow::Parse(text, file));
+      } else {
+        Leagues::ReadRanks(TableRow::Parse(text, file));
+      }
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string("no fault");
+  };
+  constexpr const char* kLeagues = "tables/leagues.json";
+  constexpr const char* kRanks = "tables/pvp_ranks.json";
+  for (const auto& [file, from, to, problem] :
+       {std::tuple{kLeagues, R"("Amateur")", R"("ProPlayer")", "league: is out of order"},
+        {kLeagues, R"("range":[150,451])", R"("range":[451,150])", "range: is no range to draw from"},
+        {kLeagues, R"("range":[10,10])", R"("range":[10,12])", "range: is no range to draw from"},
+        {kLeagues, R"("Weak":[0.7,0.85])", R"("Weak":[0.85,0.7])", "Weak: is no range of factors"},
+        {kLeagues, R"("ranks":["E","E1","D","D1"])", R"("ranks":[])", "ranks: admits no rank"},
+        {kRanks, R"("rank":"E1")", R"("rank":"D")", "rank: is out of the order of the multipliers"},
+        {kRanks, R"("bpMin":6700)", R"("bpMin":10)", "bpMin: falls below the rank before it"}}) {
+    EXPECT_NE(faultOf(file, from, to).find(problem), std::string::npos) << faultOf(file, from, to);
+  }
 }
 
 // Heroes that every player owns from the start are owned for good; otherwise a league must admit whatever a rank
