@@ -84,7 +84,8 @@ View FormPvP::BuildCard() {
 
 View FormPvP::LeagueTile(int id) {
   const LeagueLook& look = kLeagueLooks[std::size_t(id)];
-  const View tile = Stack().Size(kLeagueTile.x, kLeagueTile.y);
+  constexpr float kPopInStep = 0.06f;
+  const View tile = Stack().Size(kLeagueTile.x, kLeagueTile.y).With<kit::PopIn>(kPopInStep * float(id));
   ItemLeaguePvp& item = tile.Object().Add<ItemLeaguePvp>();
   Views reasons{kit::Text(Key::Condition, theme::kOverline)};
   for (int i = 0; i < look.conditions; ++i) {

@@ -107,8 +107,12 @@ View FormPvP::BuildPick() {
   };
   return Stack({
                    kit::Backdrop("backgrounds/pvp"),
-                   BuildCorner(playerCorner_, true, {}).Pin(Anchor::Left, {theme::kMargin, kStripHeight * 0.5f}),
-                   BuildCorner(enemyCorner_, false, waiting).Pin(Anchor::Right, {theme::kMargin, kStripHeight * 0.5f}),
+                   BuildCorner(playerCorner_, true, {})
+                       .Pin(Anchor::Left, {theme::kMargin, kStripHeight * 0.5f})
+                       .With<kit::PopIn>(0.1f),
+                   BuildCorner(enemyCorner_, false, waiting)
+                       .Pin(Anchor::Right, {theme::kMargin, kStripHeight * 0.5f})
+                       .With<kit::PopIn>(0.2f),
                    centre,
                    Column(theme::kGapSmall,
                           {kit::Text("", theme::kNote.Colored(theme::kGold)).Bind(txtNote).FillWidth(), strip})
