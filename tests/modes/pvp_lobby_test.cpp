@@ -10,6 +10,7 @@
 #include "engine/ui/text_input.h"
 #include "foundation/data/tables.h"
 #include "foundation/fighters/roster.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
@@ -42,6 +43,11 @@ struct PvpLobbyProbe {
   static std::string Note(FormPvP& lobby) { return lobby.txtNote->Text(); }
   static void ShowOpponentHero(FormPvP& lobby, HeroID id) { lobby.SetInfor(id, false); }
   static int Countdown(FormInvitePvp& invite) { return std::stoi(invite.txtTime->Text()); }
+  static std::string Title(FormPackVipPvp& pack) { return pack.txtTitleVip->Text(); }
+  static bool ReviewBenefitsShown(FormPackVipPvp& pack) {
+    return pack.objInforHUman->IsActiveSelf() && !pack.objInforNormal->IsActiveSelf() &&
+           std::ranges::all_of(pack.arrObjTickHuman, [](const Ref<GameObject>& tick) { return tick->IsActiveSelf(); });
+  }
   static bool Bought(FormPackVipPvp& pack) { return pack.objBtnOk->IsActiveSelf() && !pack.objBtnBuy->IsActiveSelf(); }
 };
 
@@ -410,8 +416,15 @@ TEST_F(PvpPick, TheVipPackIsGrantedOnceAndFramesTheCard) {
   EXPECT_EQ(Prefs().GetInt("keyPvpCoin"), coins + FormPackVipPvp::kPvpCoinsOnPurchase);
   EXPECT_EQ(Prefs().GetInt("keyVipPvp"), 1);
   EXPECT_TRUE(Probe::Bought(pack));
+  EXPECT_EQ(Probe::Title(pack), "VIP PVP");
   Play("until PopupGetCoinPvp");
   EXPECT_FALSE(ErrorOf("tap FormPvP/_OnClickVip").empty()) << "the lobby offers the pack only without it";
+
+  // The review presentation has no PvP coins to speak of: its own title and benefits.
+  CC_Interface::current->isForReview = true;
+  pack.Open();
+  EXPECT_EQ(Probe::Title(pack), "VIP");
+  EXPECT_TRUE(Probe::ReviewBenefitsShown(pack));
 }
 
 }  // namespace
