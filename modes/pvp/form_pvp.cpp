@@ -288,7 +288,7 @@ void FormPvP::_OnGetLeaderboard() {
 
 void FormPvP::_OnClickProfile() {
   PlaySoundClick();
-  // The profile popup, `PopupChangeInforUser`, is the profile screens' and opens here once it is merged.
+  // The profile popup, `PopupChangeInforUser`, opens here; it comes with the profile screens.
 }
 
 void FormPvP::_OnClickShop() {
@@ -313,7 +313,7 @@ void FormPvP::_OnClickSelectLeagues(int id) {
   PlaySoundClick();
   ChooseLeague(id);
   objPopupLuagues->SetActive(false);
-  // The search, `InitFindPvp`, is the opponent maker's and follows here once it is merged.
+  // The search, `InitFindPvp`, follows here; it comes with the opponent maker.
 }
 
 const League& FormPvP::CurrentLeague() const { return Leagues::All()[std::size_t(IdLeagueCurrent)]; }

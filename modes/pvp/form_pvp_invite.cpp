@@ -32,7 +32,7 @@ void FormPvP::SetBotInviteAuto() {
 Routine FormPvP::IEAutoShowInvitePvp() {
   co_await Seconds(kInviteDelay);
   VariableSystem::gameMode = GameMode::Pvp;
-  // The opponent maker's `FindRandomBot` dresses the opponent here once it is merged.
+  // The opponent maker's `FindRandomBot` dresses the opponent here; it comes with the opponent maker.
   InitSelectChar();
 }
 

@@ -163,7 +163,7 @@ void FormPvP::Build() {
               .Hidden(),
       }));
   // Over the whole screen, its header too: once the road to a match has begun, there is no way back but the fight.
-  // The search's panel goes here, under the pick, once the opponent maker is merged.
+  // The search's panel goes here, under the pick; it comes with the opponent maker.
   Mount(BuildPick().Fill().Hidden());
   Mount(kit::WaitCover().Bind(objLoading).Fill().Hidden());
 }

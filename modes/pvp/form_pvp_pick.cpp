@@ -116,7 +116,7 @@ Routine FormPvP::IERunTimeToPlay(float time) {
   Log::Info("TO PlayGame");
   // The opponent is sized from the hero that will fight, whatever the pick last showed.
   MeasureSelected();
-  // The opponent maker's `RandomEnemy` reveals the opponent here once it is merged.
+  // The opponent maker's `RandomEnemy` reveals the opponent here; it comes with the opponent maker.
   co_await Seconds(kRevealSeconds);
   VariableSystem::IDSelected = IdSelect;
   objPopupSelectHero->SetActive(false);
