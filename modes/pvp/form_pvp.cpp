@@ -46,7 +46,7 @@ std::string LeagueKey(const char* key, int league) { return key + std::to_string
 int StoredWins(int league) { return Prefs().GetInt(LeagueKey(KeyData::keyCountMatchWinLeague, league)); }
 int StoredMatches(int league) { return Prefs().GetInt(LeagueKey(KeyData::keyCountMatchLeague, league)); }
 
-/// A screen that another developer's folder builds, opened through its base so that a missing one is simply absent.
+/// A screen that the scene may lack, opened through its base: a missing one is simply not opened.
 void OpenIfPresent(FormBase* screen) {
   if (screen) screen->Open();
 }
