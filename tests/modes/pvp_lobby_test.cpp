@@ -383,6 +383,17 @@ TEST_F(PvpPick, OnlyOwnedHeroesThatTheLeagueAdmitsCanBeChosenUntilTheCountdownEn
   EXPECT_EQ(VariableSystem::leagueMatch.luagueType, LuagueType::Beginner);
 }
 
+TEST_F(PvpLobby, APlayerWithNoMatchShowsNoWinsInThePick) {
+  Named();
+  Play("until FormMenu\nwait 0.2");
+  Menu().formInvitePvp->Init(0);
+  Play("tap FormInvitePvp/_OnClickAccept\nuntil FormPvP/_OnClickSelectHero:0 5");
+  FormPvP& lobby = *Menu().formPvp;
+  EXPECT_EQ(Probe::PlayerWinRate(lobby), "0%");
+  EXPECT_EQ(Probe::MatchesWon(lobby), "0/0");
+  EXPECT_EQ(lobby.winRatePlayer, 0);
+}
+
 TEST_F(PvpPick, AnInvitationStandsThirtySecondsAndAcceptingClosesThePagesBelow) {
   Play("until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode");
   FormInvitePvp& invite = *Menu().formInvitePvp;
