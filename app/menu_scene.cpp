@@ -37,6 +37,9 @@
 #include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/skill_popups.h"
+#include "modes/pvp/form_invite_pvp.h"
+#include "modes/pvp/form_pack_vip_pvp.h"
+#include "modes/pvp/form_pvp.h"
 #include "modes/select/form_select_difficult.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/select/form_select_map.h"
@@ -99,7 +102,9 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
 }
 
 void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
-  // The lobby, and what opens over it: the boards, the profile and its pickers, which lie over the rest.
+  // The lobby, and what opens over it: the boards, the profile and its pickers.
+  menu.formPvp = CreateForm<FormPvP>(canvas);
+  menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
   menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
   menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
   menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
@@ -143,6 +148,15 @@ void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
 void CreateOffers(MenuManager& menu, GameObject& canvas) {
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
   menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
+  FormInvitePvp& invite = CreateForm<FormInvitePvp>(canvas);
+  menu.formInvitePvp = invite;
+  // The pages that an accepted invitation closes on its way to the lobby.
+  for (FormBase* page : std::initializer_list<FormBase*>{
+           menu.formSelectMode.Get(), menu.formSelectDifficult.Get(), menu.formStory.Get(), menu.formPopupPlay.Get(),
+           menu.formVerus.Get(), menu.formSelectHeroStory.Get(), menu.formSelectMap.Get(), menu.formHero.Get(),
+           menu.formSoulManager.Get(), menu.formSetting.Get()}) {
+    if (page) invite.arrFormbaseChecker.emplace_back(*page);
+  }
 }
 
 void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {

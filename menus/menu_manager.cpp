@@ -24,6 +24,10 @@
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
+#include "modes/pvp/form_invite_pvp.h"
+#include "modes/pvp/form_pvp.h"
+#include "modes/pvp/leagues.h"
+#include "modes/select/form_vs.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/versus/form_verus.h"
 
@@ -35,6 +39,8 @@ constexpr float kCoverLifted = 1;
 constexpr float kFirstFightDelay = 1;
 constexpr float kOutlinesAfter = 1;
 constexpr float kStartEnd = 0.3f;
+/// The invitation comes up this many whole seconds after the start, at the most one less than the second.
+constexpr int kInviteAfter[] = {2, 7};
 /// A new day's reset clears the bought flags of these many flash-sale offers, daily deals and review deals.
 constexpr int kFlashSaleOffers = 3, kDailyDeals = 3, kReviewDeals = 8;
 constexpr int kFirstApeFree = 3, kFirstApeVideos = 6;
@@ -132,6 +138,8 @@ Routine MenuManager::IEStartCheckOpenNext() {
   formMenu->OnCheckShowDailyChangllenge();
   VariableSystem::GetStrongestHeroBP();
   if (!routed) CheckUpdateVersion();
+  // The tower's, the ape planet's and the daily challenge's screens keep the invitation away too, once they are here.
+  if (!(formUpdate && formUpdate->isOpened)) CheckShowInvitePvp();
   co_await Seconds(kStartEnd);
 }
 
@@ -160,7 +168,12 @@ bool MenuManager::ReturnFromFight() {
     formVerus->Open();
     routed = true;
   }
-  if (std::exchange(VariableSystem::isOpenPvpModeFormGame, false)) VariableSystem::gameMode = GameMode::Pvp;
+  // Back from PvP the lobby opens, but the visit's other offers still come.
+  if (std::exchange(VariableSystem::isOpenPvpModeFormGame, false)) {
+    formPvp->Open();
+    VariableSystem::gameMode = GameMode::Pvp;
+    formMenu->SetEnableOutline(false);
+  }
   if (std::exchange(VariableSystem::isOpenPowerChallengeMode, false)) {
     VariableSystem::gameMode = GameMode::PowerChallenge;
     routed = true;
@@ -188,6 +201,31 @@ void MenuManager::CheckUpdateVersion() {
   if (CC_Interface::current->version <= Utils::GetFloat(Device().applicationVersion)) return;
   VariableSystem::IsCheckShowUpdate = true;
   formUpdate->Open();
+}
+
+void MenuManager::CheckShowInvitePvp() {
+  // For the highest league that has been played.
+  int league = -1;
+  for (int i = int(Leagues::All().size()) - 1; i >= 0 && league < 0; --i) {
+    if (Prefs().GetInt(std::string(KeyData::keyCountMatchLeague) + std::to_string(i)) >= 1) league = i;
+  }
+  if (league < 0) return;
+  const int drawn = RandomByWeight::RandomTwoElement(50, 50);
+  Log::Info("===============>RANDOM TO SHOW INVITE:{}", drawn);
+  if (drawn == 0) return;
+  Run(IEShowInvite(league, float(Random().Range(kInviteAfter[0], kInviteAfter[1]))));
+}
+
+Routine MenuManager::IEShowInvite(int id, float time) {
+  co_await Seconds(time);
+  // The ape planet's screen keeps it away too, once it is here.
+  for (FormBase* busy : {static_cast<FormBase*>(formVerus.Get()), static_cast<FormBase*>(formPvp.Get()),
+                         static_cast<FormBase*>(formVS.Get())}) {
+    if (busy && busy->isOpened) co_return;
+  }
+  if (!formInvitePvp) co_return;
+  Log::Info("SHOW INVITE------------------->");
+  formInvitePvp->Init(id);
 }
 
 }  // namespace brawlora

@@ -158,6 +158,9 @@ class MenuManager : public Core::Singleton<MenuManager> {
   bool ReturnFromFight();
   void CheckOfferDailyChallenge();
   void CheckUpdateVersion();
+  /// Now and then, a challenge in the highest league that the player has played.
+  void CheckShowInvitePvp();
+  Routine IEShowInvite(int id, float time);
 };
 
 }  // namespace brawlora

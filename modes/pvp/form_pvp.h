@@ -1,6 +1,9 @@
 // The PvP lobby, and the road from it to a match: the player's card and the seven leagues, the search that dresses the
 // computer as another player, and the timed pick of a hero. Each of the three has a source file of its own. What is
 // settled on the way goes into `VariableSystem::leagueMatch`.
+//
+// The lobby asks for a public profile on the first visit, pays the season's close once per installation from the wins
+// recorded until then, and locks each league until its conditions hold.
 #pragma once
 
 #include <string>
@@ -21,9 +24,20 @@ class ItemLeaguePvp;
 
 class FormPvP : public ProfileChooser {
  public:
+  /// The seconds that the pick gives, and those between the opponent's reveal and the versus intro.
+  static constexpr int kPickSeconds = 10;
+  static constexpr float kRevealSeconds = 3;
+  /// What the season's close pays at the least, however few the wins.
+  static constexpr int kSeasonCoinsAtLeast = 2000;
+  static constexpr int kSeasonPvpCoinsAtLeast = 2;
+
   std::string strName;
   /// On the server's board; -1 until it has answered.
   int yourRank = -1;
+  /// Over all leagues, in whole percent; the opponent maker reads it.
+  float winRate = 0;
+  /// The league being played: its place in the table.
+  int IdLeagueCurrent = 0;
 
   void Open() override;
   /// Goes back to the choice of a mode.
@@ -40,7 +54,23 @@ class FormPvP : public ProfileChooser {
   /// For an accepted invitation: on to the hero pick of that league, with no search.
   void SetInitLeagueAuto(int id);
 
+  /// Whether an owned hero's rank name contains `rank`, or `rank2` when that is not empty.
+  static bool CheckHaveHeroesRank(const std::string& rank, const std::string& rank2);
+  /// Whether one of a league's conditions holds for the player now.
+  static bool IsConditionMet(const ConditionLeague& condition, int leagueId);
+
+  // The pick, as the opponent maker and the versus intro read it.
+  HeroID IdSelect = 0;
+  int timeCountdown = 0;
+  /// The chosen hero's battle power without its breakthroughs, and their factor: 0 when it has none.
+  int battlePowerSelected = 0;
+  float factorMoreBreakThourgh = 0;
+  /// Over all leagues, in whole percent.
+  int winRatePlayer = 0;
+
  private:
+  friend struct PvpLobbyProbe;
+
   /// A player as the search and the pick show one.
   struct Contender {
     Ref<Portrait> avatar;
@@ -62,14 +92,18 @@ class FormPvP : public ProfileChooser {
 
   void Build() override;
   View BuildCard();
+  View BuildLeagues();
+  View LeagueTile(int id);
   View BuildSearch();
   View BuildPick();
+  View HeroTile(HeroID id);
   static View BuildCorner(Corner& corner, bool isPlayer, const Views& moreFigures);
 
   // The lobby.
   bool CheckCreateName();
   void LoadProfile();
   void _OnClickCreateName();
+  void _OnClickCloseName();
   void InitLeagues();
   void CheckOpenLeauges();
   void OnChangeStateLeague(int id, bool isActive);
@@ -111,7 +145,6 @@ class FormPvP : public ProfileChooser {
   static void SetActiveHero(const Corner& corner, HeroID id);
   void RandomEnemy();
 
-  int IdLeagueCurrent = 0;
   std::vector<Ref<ItemLeaguePvp>> arrItemLeague;
   Ref<GameObject> objPopupLuagues;
   Ref<ScrollView> leagueStrip_;
@@ -141,13 +174,6 @@ class FormPvP : public ProfileChooser {
   Ref<Image> imgLeagueInFind;
   Contender playerInFind_, comInFind_;
 
-  HeroID IdSelect = 0;
-  int timeCountdown = 0;
-  /// The chosen hero's battle power without its breakthroughs, and their factor: 0 when it has none.
-  int battlePowerSelected = 0;
-  float factorMoreBreakThourgh = 0;
-  /// Over all leagues, in whole percent.
-  int winRatePlayer = 0;
   std::vector<Ref<ItemHeroPvP>> arrItemPvP;
   Ref<GameObject> objPopupSelectHero;
   Ref<ScrollView> heroStrip_;
@@ -155,6 +181,7 @@ class FormPvP : public ProfileChooser {
   Ref<GameObject> objArrowEnemy;
   Ref<Label> txtTimeCountdown, txtNote, txtMatchWon, txtStrongestHero;
   Corner playerCorner_, enemyCorner_;
+  RoutineHandle pickCountdown_;
 };
 
 }  // namespace brawlora

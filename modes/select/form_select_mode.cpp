@@ -13,6 +13,7 @@
 #include "menus/menu_manager.h"
 #include "menus/system/form_update.h"
 #include "modes/ape_planet/form_ape_planet.h"
+#include "modes/pvp/form_pvp.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
@@ -96,8 +97,7 @@ void FormSelectMode::_OnClickPvp() {
   PlaySoundClick();
   if (!CheckUpdateVersion()) return;
   VariableSystem::gameMode = GameMode::Pvp;
-  // The lobby comes with its mode.
-  if (OpenModeScreen(nullptr)) Close();
+  if (OpenModeScreen(Menu().formPvp.Get())) Close();
 }
 
 bool FormSelectMode::CheckUpdateVersion() {
