@@ -18,6 +18,8 @@
 #include "menus/system/form_pause.h"
 #include "menus/system/form_text_notify.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
+#include "modes/pvp/form_gift_card.h"
+#include "modes/pvp/form_result_pvp.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
@@ -39,6 +41,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   // Results.
   game.formWin = CreateForm<FormWin>(canvas);
   game.formLose = CreateForm<FormLose>(canvas);
+  game.formResultPvp = CreateForm<FormResultPvp>(canvas);
+  game.formGiftCard = CreateForm<FormGiftCard>(canvas);
 
   // Offers and rewards.
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);

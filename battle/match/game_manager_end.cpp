@@ -6,7 +6,9 @@
 #include "foundation/core/utils.h"
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
+#include "foundation/ui/kit.h"
 #include "menus/system/form_loading.h"
+#include "modes/pvp/form_result_pvp.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 // The sequence's beats, in seconds.
 constexpr float kLastBlow = 0.1f, kOnTheLoser = 1.5f, kOnTheWinner = 1, kBannerShown = 1.5f, kAfterBanner = 0.8f;
+constexpr float kDisconnectShown = 3;
 
 void CloseUp(CameraController& camera, bool onHero) {
   camera.isZoomIn = true;
@@ -92,6 +95,11 @@ void GameManager::OpenWinScreen() {
     case GameMode::Trainning:
       formWin->Open();
       break;
+    case GameMode::Pvp:
+      // A win that cannot be reported counts as a loss, and the player is told why.
+      formResultPvp->_Init(isConnected);
+      if (!isConnected) kit::Toast(Key::TitleLoseNotConnect, kDisconnectShown);
+      break;
     default:
       // The other modes' results come with those modes.
       break;
@@ -104,6 +112,9 @@ void GameManager::OpenLoseScreen() {
     case GameMode::Versus:
     case GameMode::Trainning:
       if (!formLose->isOpened) formLose->Open();
+      break;
+    case GameMode::Pvp:
+      formResultPvp->_Init(false);
       break;
     case GameMode::Challenge:
       // The review presentation has no result for the daily challenge.
