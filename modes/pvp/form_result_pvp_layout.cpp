@@ -6,7 +6,7 @@
 namespace brawlora {
 namespace {
 
-constexpr Vec2 kSide{360, 470};
+constexpr Vec2 kSide{360, 500};
 constexpr float kAvatar = 120, kFlag = 34, kFigureIcon = 30, kRateIcon = 54, kFlyingRate = 96;
 constexpr float kMiddle = 300;
 
@@ -20,15 +20,16 @@ View FormResultPvp::BuildSide(Side& side, bool isPlayer, Ref<GameObject>& extra)
   const View mark = Stack({kit::Pill(Caption{"results.defeat"}, theme::kGrey, 34).Bind(side.objSttResult[0]),
                            kit::Pill(Caption{"results.victory"}, theme::kGold, 34).Bind(side.objSttResult[1])});
   const View rewards = kit::Inset(
-      {
-          kit::Text(Key::Reward, theme::kOverline),
-          Figure("coin", side.txtRewardCoin),
-          isPlayer ? Row(theme::kGapSmall,
-                         {Figure("pvp_coin", side.txtPvpCoin), kit::Pill("x2", theme::kViolet).Bind(extra).Hidden()})
-                   : Figure("pvp_coin", side.txtPvpCoin),
-          Figure("trophy", side.txtPvpPoint),
-      },
-      theme::kGapSmall);
+                           {
+                               kit::Text(Key::Reward, theme::kOverline).Width(kSide.x - 100),
+                               Figure("coin", side.txtRewardCoin),
+                               isPlayer ? Row(theme::kGapSmall, {Figure("pvp_coin", side.txtPvpCoin),
+                                                                 kit::Pill("x2", theme::kViolet).Bind(extra).Hidden()})
+                                        : Figure("pvp_coin", side.txtPvpCoin),
+                               Figure("trophy", side.txtPvpPoint),
+                           },
+                           theme::kGapSmall)
+                           .Width(kSide.x - 80);
   return kit::Card(isPlayer ? theme::kBlue : theme::kRed,
                    {
                        mark,
