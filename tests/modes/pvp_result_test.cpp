@@ -121,6 +121,26 @@ TEST_F(PvpResult, ALossShowsTheOpponentTakingTheGiftAndKeepsTheWins) {
   EXPECT_EQ(Game().Do("screen")["scene"].AsString(), "Menu");
 }
 
+TEST_F(PvpResult, AWinThatCannotBeReportedCountsAsALoss) {
+  options.server = false;
+  PlayMatch(true);
+  EXPECT_FALSE(Result().isWinMatch);
+  EXPECT_EQ(VariableSystem::Coins, coinsBefore);
+  EXPECT_EQ(VariableSystem::CoinPvp, pvpBefore);
+  EXPECT_EQ(Stored("keyCountMatchLeague"), 5);
+  EXPECT_EQ(Stored("keyCountMatchWinLeague"), 2);
+}
+
+TEST_F(PvpResult, TheOpponentRatesThePlayerAtMostOnceAndThePlayerRatesOnce) {
+  const int before = VariableSystem::TypeRateLike + VariableSystem::TypeRateDislike;
+  PlayMatch(false);
+  const int rated = VariableSystem::TypeRateLike + VariableSystem::TypeRateDislike - before;
+  EXPECT_GE(rated, 0);
+  EXPECT_LE(rated, 1);
+  Play("tap FormResultPvp/_OnClickSelectRate:1\nwait 0.2");
+  EXPECT_EQ(Play("screen")["buttons"].Dump().find("_OnClickSelectRate"), std::string::npos);
+}
+
 TEST_F(PvpResult, NoCardsOnceTheDaysPvpCoinsAreIn) {
   PlayMatch(true, PvpRewards::kPvpCoinCap);
   EXPECT_EQ(VariableSystem::CoinPvp, pvpBefore);
