@@ -2,6 +2,7 @@
 
 #include "battle/match/game_manager.h"
 #include "engine/services/store.h"
+#include "foundation/core/utils.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "menus/popups/item_gift_card.h"
@@ -165,7 +166,7 @@ TEST_F(PvpResult, TheFreePickShowsAndGrantsAGiftOfThePool) {
   const bool isCoin = taken->typeCard == TypeCardGiftBox::Coin;
   EXPECT_EQ(VariableSystem::Coins, coins + (isCoin ? taken->value : 0));
   EXPECT_EQ(VariableSystem::CoinPvp, pvp + (isCoin ? 0 : taken->value));
-  EXPECT_TRUE(Shows(std::to_string(taken->value)));
+  EXPECT_TRUE(Shows("+" + Utils::formatStringWithDot(taken->value)));
   // The other two now each cost a video, and the free card cannot be taken twice.
   const std::string buttons = Play("screen")["buttons"].Dump();
   EXPECT_NE(buttons.find("FormGiftCard/_OnClickWatchAds:0"), std::string::npos) << buttons;
