@@ -20,6 +20,8 @@
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/ape_planet/form_result_ape_planet.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
+#include "modes/pvp/form_gift_card.h"
+#include "modes/pvp/form_result_pvp.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
@@ -43,6 +45,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formLose = CreateForm<FormLose>(canvas);
   game.formResultChallenge = CreateForm<FormResultChallengeDaily>(canvas);
   game.formResultApePlanet = CreateForm<FormResultApePlanet>(canvas);
+  game.formResultPvp = CreateForm<FormResultPvp>(canvas);
+  game.formGiftCard = CreateForm<FormGiftCard>(canvas);
 
   // Offers and rewards.
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);

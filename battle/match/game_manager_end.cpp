@@ -6,9 +6,11 @@
 #include "foundation/core/utils.h"
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
+#include "foundation/ui/kit.h"
 #include "menus/system/form_loading.h"
 #include "modes/ape_planet/form_result_ape_planet.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
+#include "modes/pvp/form_result_pvp.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 // The sequence's beats, in seconds.
 constexpr float kLastBlow = 0.1f, kOnTheLoser = 1.5f, kOnTheWinner = 1, kBannerShown = 1.5f, kAfterBanner = 0.8f;
+constexpr float kDisconnectShown = 3;
 
 void CloseUp(CameraController& camera, bool onHero) {
   camera.isZoomIn = true;
@@ -100,6 +103,11 @@ void GameManager::OpenWinScreen() {
     case GameMode::ApePlanet:
       formResultApePlanet->Init(true);
       break;
+    case GameMode::Pvp:
+      // A win that cannot be reported counts as a loss, and the player is told why.
+      formResultPvp->_Init(isConnected);
+      if (!isConnected) kit::Toast(Key::TitleLoseNotConnect, kDisconnectShown);
+      break;
     default:
       // The other modes' results come with those modes.
       break;
@@ -112,6 +120,9 @@ void GameManager::OpenLoseScreen() {
     case GameMode::Versus:
     case GameMode::Trainning:
       if (!formLose->isOpened) formLose->Open();
+      break;
+    case GameMode::Pvp:
+      formResultPvp->_Init(false);
       break;
     case GameMode::Challenge:
       // The review presentation has no result for the daily challenge.

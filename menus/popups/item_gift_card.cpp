@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "foundation/core/utils.h"
 #include "foundation/ui/kit.h"
 
 namespace brawlora {
@@ -40,7 +41,7 @@ void ItemGiftCard::_Init(TypeCardGiftBox type, int value, int idCard) {
   IDCard = idCard;
   objGiftCoin->SetActive(type == TypeCardGiftBox::Coin);
   objGiftPvp->SetActive(type == TypeCardGiftBox::PvpCoin);
-  txtGift->SetText(std::to_string(value));
+  txtGift->SetText("+" + Utils::formatStringWithDot(value));
   objVideo->SetActive(false);
   btnClick->interactable = false;
 }

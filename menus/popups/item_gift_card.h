@@ -1,11 +1,10 @@
 // One card of the pick-a-card screen that follows a PvP match. It only shows its states; the screen decides on them.
 #pragma once
 
+#include "foundation/data/enums.h"
 #include "foundation/ui/form_base.h"
 
 namespace brawlora {
-
-enum class TypeCardGiftBox { Coin, PvpCoin };
 
 class ItemGiftCard : public Component {
  public:

@@ -163,6 +163,8 @@ class FormPvP : public ProfileChooser {
   int idNationalOppnentFined = 0;
   int idAvtFinded = 0;
   RoutineHandle identityRequest_;
+  /// The search's wait, its check of the internet, or a retry.
+  RoutineHandle search_;
   bool isConnected = false;
   bool awaitsConnection_ = false;
   Ref<GameObject> popupFindPlayer;
