@@ -29,7 +29,10 @@ constexpr const char* kRedeem = "/api/giftcode/redeem.jsp";
 
 class GiftCodeScreen : public PlayTest {
  protected:
-  GiftCodeScreen() { options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "levelStoryMax_=int:20"}; }
+  GiftCodeScreen() {
+    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "levelStoryMax_=int:20",
+                   "keyIsPlayedChallenge=int:1", "keyResetDay=int:4"};
+  }
 
   static MenuManager& Menu() { return *MenuManager::Instance(); }
   static FormGiftCode& Form() { return *Menu().formGiftCode; }

@@ -32,7 +32,8 @@ class ReviewSwitch : public testing::Test {
 
   TempFolder data;
   PlaytestOptions options{.engine = {.dataFolder = data.Path()},
-                          .set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "levelStoryMax_=int:20"}};
+                          .set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "levelStoryMax_=int:20",
+                                  "keyIsPlayedChallenge=int:1", "keyResetDay=int:4"}};
 };
 
 TEST_F(ReviewSwitch, TheServedConfigurationTurnsItOnAndItStaysOnWithoutAServer) {
