@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -104,20 +101,9 @@ TEST_F(LeaderboardClient, EachListIsAPlainGetAndAnHttpErrorFailsIt) {
 }
 
 TEST_F(LeaderboardClient, AnAnswerLaterThanFiveSecondsOfGameTimeIsATimeOut) {
-  // A server that holds its answer until the game has given up.
-  httplib::Server slow;
-  std::atomic<bool> release = false;
-  slow.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    response.set_content(R"({"data":[]})", "application/json");
-  });
-  const int port = slow.bind_to_any_port("127.0.0.1");
-  std::thread serving([&] { slow.listen_after_bind(); });
-  Settings::Set("leaderboard_url", "http://127.0.0.1:" + std::to_string(port));
-  NetController::instance->Owner().Destroy();
-  run.Tick();
-  client = &GameObject::Create("NetController").Add<NetController>();
-
+  // The server holds its answer until the game has given up.
+  constexpr const char* kStage = "/brawlora/api/user/getleaderboardStage.php";
+  server.Hold(kStage);
   Component& caller = GameObject::Create("Caller").Add<Component>();
   const RoutineHandle running =
       caller.Run(client->IEGetLeaderboardStage([this](const HttpResponse& reply) { successes.push_back(reply.body); },
@@ -127,9 +113,7 @@ TEST_F(LeaderboardClient, AnAnswerLaterThanFiveSecondsOfGameTimeIsATimeOut) {
     run.Tick();
     ++ticks;
   }
-  release = true;
-  slow.stop();
-  serving.join();
+  server.Release(kStage);
   DrainRequests(run);
   EXPECT_TRUE(successes.empty());
   ASSERT_EQ(errors.size(), 1u);
