@@ -30,6 +30,8 @@
 #include "modes/souls/form_soul_manager.h"
 #include "modes/story/form_popup_play.h"
 #include "modes/story/form_story.h"
+#include "modes/tower/form_tower_mode.h"
+#include "modes/tower/popup_ready_fight_pc_mode.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
 #include "online/leaderboards/net_controller.h"
@@ -69,6 +71,9 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
   // Versus, the tower, the ape planet and the daily challenge. The versus lesson lies under the versus screens.
   menu.formTutorialVersus = CreateForm<FormTutorialVersus>(canvas);
   menu.formVerus = CreateForm<FormVerus>(canvas);
+  FormTowerMode& tower = CreateForm<FormTowerMode>(canvas);
+  menu.formTowerMode = tower;
+  tower.popupReady = CreateForm<PopupReadyFightPCMode>(canvas);
 }
 
 void CreatePvpScreens([[maybe_unused]] MenuManager& menu, [[maybe_unused]] GameObject& canvas) {

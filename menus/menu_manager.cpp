@@ -22,6 +22,7 @@
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/tower/data_tower_mode.h"
+#include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
 
 namespace brawlora {
@@ -54,6 +55,8 @@ void MenuManager::Start() {
   CheckResetNewDay();
   if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(true);
   if (TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) timer->Init();
+  // Each visit starts the tower from its table: no item or soul count of an earlier run carries over.
+  DataTowerMode::Renew();
   DataTowerMode::Instance()->_Init(true);
   DataApePlanetMode::Instance()->Init();
   formMenu->Open();
@@ -153,6 +156,7 @@ bool MenuManager::ReturnFromFight() {
   }
   if (std::exchange(VariableSystem::isOpenPvpModeFormGame, false)) VariableSystem::gameMode = GameMode::Pvp;
   if (std::exchange(VariableSystem::isOpenPowerChallengeMode, false)) {
+    formTowerMode->Open();
     VariableSystem::gameMode = GameMode::PowerChallenge;
     routed = true;
   }

@@ -9,6 +9,7 @@
 #include "menus/system/form_loading.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
+#include "modes/tower/form_result_power_challenge.h"
 
 namespace brawlora {
 namespace {
@@ -104,6 +105,9 @@ void GameManager::OpenLoseScreen() {
     case GameMode::Versus:
     case GameMode::Trainning:
       if (!formLose->isOpened) formLose->Open();
+      break;
+    case GameMode::PowerChallenge:
+      if (!formResultPCMode->isOpened) formResultPCMode->Open();
       break;
     case GameMode::Challenge:
       // The review presentation has no result for the daily challenge.

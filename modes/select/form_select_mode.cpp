@@ -14,6 +14,7 @@
 #include "menus/system/form_update.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/story/form_story.h"
+#include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
 
 namespace brawlora {
@@ -76,8 +77,7 @@ void FormSelectMode::OpenComingSoon() { Run(IETurnOffObj(imgCommingSoon)); }
 void FormSelectMode::_OnClickPowerMode() {
   PlaySoundClick();
   VariableSystem::gameMode = GameMode::PowerChallenge;
-  // The tower's screen comes with its mode.
-  OpenModeScreen(nullptr);
+  OpenModeScreen(Menu().formTowerMode.Get());
 }
 
 void FormSelectMode::_OnClickTournamentMode() {
