@@ -63,7 +63,9 @@ void FormResultPowerChallenge::_Init() {
 
   // A tile of an earlier run must not stand beside this run's souls.
   for (const Ref<ItemResultPowerMode>& tile : arrItemsResult) tile->Owner().SetActive(false);
-  if (const GameManager* game = GameManager::Instance()) {
+  const GameManager* game = GameManager::Instance();
+  objLoot->SetActive(game && !game->lstGiftSoulsInTower.empty());
+  if (game) {
     for (const GiftsInTower& row : game->lstGiftSoulsInTower) {
       for (const Ref<ItemResultPowerMode>& tile : arrItemsResult) {
         if (tile->soulsId == row.soulsID) tile->_Init(row.giftSouls);
@@ -71,7 +73,7 @@ void FormResultPowerChallenge::_Init() {
     }
   }
 
-  if (const GameManager* game = GameManager::Instance(); game && !IsForReview()) {
+  if (!IsForReview()) {
     const HeroID hero = VariableSystem::IDSelected;
     figureHero->SetLook(HeroLook(hero).look);
     figureHero->color = HeroTint(hero);

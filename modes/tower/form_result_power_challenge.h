@@ -43,6 +43,8 @@ class FormResultPowerChallenge : public FormBase {
   static int RunCoins();
 
   Ref<FighterFigure> figureHero;
+  /// The souls' caption and row, shown when the run won any.
+  Ref<GameObject> objLoot;
 };
 
 }  // namespace brawlora

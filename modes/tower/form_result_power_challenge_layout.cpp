@@ -33,15 +33,16 @@ void FormResultPowerChallenge::Build() {
                         .Size(kFigure, kFigure)
                         .Bind(objImgHero);
 
-  const View figures =
-      Column(theme::kGap, {
-                              Row(theme::kGap, {results::Figure(Key::ThisRecord, "tower", txtThisRecord),
-                                                results::Figure(Key::YourTopRecord, "trophy", txtYourTopRecord)}),
-                              Stack({results::Figure(Key::Coins, "coin", txtCoinEarn),
-                                     kit::Badge("x2", theme::kViolet, 34).Bind(objX2).Hidden()}),
-                              kit::Text(Key::LootItems, theme::kHeading.Sized(22)),
-                              Row(theme::kGapSmall, souls).Height(kSoulTile + 8),
-                          });
+  const View figures = Column(
+      theme::kGap,
+      {
+          Row(theme::kGap, {results::Figure(Key::ThisRecord, "tower", txtThisRecord),
+                            results::Figure(Key::YourTopRecord, "trophy", txtYourTopRecord)}),
+          Stack({results::Figure(Key::Coins, "coin", txtCoinEarn),
+                 kit::Badge("x2", theme::kViolet, 34).Bind(objX2).Hidden()}),
+          Column(theme::kGapSmall, {kit::Text(Key::LootItems, theme::kHeading.Sized(22)), Row(theme::kGapSmall, souls)})
+              .Bind(objLoot),
+      });
 
   MountPopup(Column(
       theme::kGap, {

@@ -14,6 +14,8 @@ class ItemSupportPCMode;
 class PopupReadyFightPCMode : public FormBase {
  public:
   Ref<Label> txtCurrentStage, txtYourRecord;
+  /// The tiles' row.
+  Ref<GameObject> rectGrid;
 
   /// Fills the popup and opens it.
   void _Init();
@@ -32,8 +34,6 @@ class PopupReadyFightPCMode : public FormBase {
  private:
   void Build() override;
 
-  /// The tiles' row.
-  Ref<GameObject> rectGrid;
   std::vector<Ref<ItemSupportPCMode>> tiles_;
 };
 
