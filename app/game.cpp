@@ -5,6 +5,7 @@
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
 #include "foundation/platform/links.h"
+#include "menus/menu_manager.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "online/ads/ad_mediation_manager.h"
 #include "online/ads/cc_ads.h"
@@ -35,6 +36,7 @@ void StartGame() {
   Device().applicationIdentifier = Settings::Get("applicationIdentifier", kApplicationIdentifier);
 
   Links().initDailyChallenge = [] { DailyChallengeData::Instance()->_Init(); };
+  Links().isMenuLoaded = [] { return MenuManager::Instance() != nullptr; };
   ConnectOnline();
 
   Scene::Register("Menu", BuildMenuScene);
