@@ -8,7 +8,9 @@
 #include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/services/store.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
+#include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/popup_more_item.h"
@@ -141,6 +143,43 @@ TEST_F(TowerRoad, ElevenFloorsWithItemsAFallAndAResumeFromTheTenth) {
 
   Fall();
   Play("tap FormResultPowerChallenge/_OnClickHome\nuntil FormMenu 15\nexpect keyIndexJoinPowerMode == 1");
+}
+
+// The review presentation's Play leads straight to the tower, whose entry has no board and counts no joins, and whose
+// fights have no revive: a fall goes to the result at once.
+TEST_F(TowerRoad, TheReviewPresentationClimbsFromPlayToTheResult) {
+  Game();
+  Links().showInterstitial = [] {};
+  Play("until FormMenu 10\nwait 1.3");
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  Play(R"(tap FormMenu/_OnClickPlay
+          until FormTowerMode
+          wait 0.8
+          expect texts has BRAWLORA
+          expect texts lacks "TOP OF THE TOWER"
+          expect open lacks FormSelectMode
+          tap FormTowerMode/_OnClickJoinNow
+          until FormSelectHeroStory
+          wait 0.8
+          tap FormSelectHeroStory/_OnClickPlay
+          expect open lacks FormVS)");
+  ASSERT_TRUE(Game().WaitUntil([] { return Scene::Name() == "GamePlay" && GameManager::Instance(); }, 10));
+  EXPECT_EQ(VariableSystem::gameMode, GameMode::PowerChallenge);
+  EXPECT_EQ(Tower().enemyID, Tower().floorDataFake[0].enemyId);
+  StartFloor(false);
+  WinFloor();
+  StartFloor(false);
+  EXPECT_EQ(Tower().enemyID, Tower().floorDataFake[1].enemyId);
+  Match().charController->TakeDamage({.damage = Match().charController->Hp + 1, .timeDesEffHit = 0.1f});
+  Play(R"(until FormResultPowerChallenge 15
+          wait 0.6
+          expect open lacks FormSaveMe
+          expect texts has "STAGE 2"
+          expect keyIndexJoinPowerMode == 0
+          tap FormResultPowerChallenge/_OnClickHome
+          until FormMenu 15)");
+  EXPECT_FALSE(GameManager::Instance());
 }
 
 }  // namespace
