@@ -4,11 +4,13 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "foundation/fighters/fighter_figure.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "modes/select/form_select_hero_story.h"
+#include "modes/select/hero_looks.h"
 #include "modes/souls/form_shop_special.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/form_result_power_challenge.h"
@@ -112,6 +114,19 @@ TEST_F(TowerScreens, AResumedRunHandsOutTheSkippedItemsFromAFullPoolAndARerollRe
   EXPECT_EQ(tower.lstItemsCurrent.size(), 7u) << "a restart keeps what was handed out";
 }
 
+TEST_F(TowerScreens, TheLeadersHeroTakesThePlaceOfTheOneBefore) {
+  OpenTower();
+  FormTowerMode& tower = *Menu().formTowerMode;
+  const auto figures = tower.Owner().GetAllInChildren<FighterFigure>();
+  ASSERT_EQ(figures.size(), 1u);
+  // A hero that this game does not know shows as hero 6.
+  for (const auto& [id, shown] : {std::pair{7, 7}, {0, 0}, {500, 6}, {-1, 6}}) {
+    tower.SetAnimHeroTop(id);
+    EXPECT_EQ(figures[0]->Look().pieces, HeroLook(shown).look.pieces) << id;
+  }
+  EXPECT_TRUE(figures[0]->Owner().IsActiveSelf());
+}
+
 class TowerPicker : public MatchTest {
  protected:
   static PopupSelectItem& Picker() { return *Match().popupSelectItem; }
@@ -152,6 +167,28 @@ TEST_F(TowerPicker, OffersComeOnTheItemScheduleCountedOnFromWhereTheRunResumed) 
     Play("wait 0.7");
   }
   EXPECT_EQ(offered, (std::vector{10, 15, 21}));
+}
+
+TEST_F(TowerPicker, OnlyEveryTenthFloorOfASceneMayBringTheSoulOffer) {
+  BeginWithOffer();
+  ShutAll();
+  Play("wait 0.7");
+  const auto offered = [this](int floorsStarted) {
+    const bool shown = Picker().CheckShowShopSpecial(floorsStarted);
+    EXPECT_EQ(shown, Match().formShopSpecial->isOpened);
+    if (shown) {
+      Match().formShopSpecial->Close();
+      Play("wait 0.7");
+    }
+    return shown;
+  };
+  for (const int floorsStarted : {1, 5, 9, 11, 15, 19, 21}) EXPECT_FALSE(offered(floorsStarted)) << floorsStarted;
+  constexpr int kTries = 40;
+  int opened = 0;
+  for (int tries = 0; tries < kTries; ++tries) opened += offered(tries % 2 == 0 ? 10 : 20) ? 1 : 0;
+  // Half of the time, give or take.
+  EXPECT_GT(opened, kTries / 5);
+  EXPECT_LT(opened, kTries * 4 / 5);
 }
 
 TEST_F(TowerPicker, ATakenOneOffLeavesThePoolAndTheSecondItemIsAnotherForAVideo) {
