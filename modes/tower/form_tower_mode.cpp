@@ -47,10 +47,9 @@ void FormTowerMode::Open() {
   EnsureBuilt();
   DataTowerMode::Instance()->_Init(true);
   FormBase::Open();
-  if (!IsForReview() && CheckCreateName()) {
-    // The stage board loads here, while hidden, and lends its leader to this screen's labels; it comes with the
-    // boards: FormLeaderboardPowerMode::OnGetLeaderboard().
-  }
+  // For a player with a name the stage board starts loading here, while hidden, and lends this screen its leader;
+  // that call, FormLeaderboardPowerMode::OnGetLeaderboard(), comes with the boards.
+  if (!IsForReview()) CheckCreateName();
   VariableSystem::GetStrongestHeroBP();
   _Init();
 }
