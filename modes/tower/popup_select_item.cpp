@@ -67,6 +67,7 @@ bool PopupSelectItem::CheckShowShopSpecial(int countCheck) {
 }
 
 void PopupSelectItem::_OnClickSelectItems(int id) {
+  PlaySoundClick();
   btnGet->SetActive(true);
   if (idSelected >= 0) arrItemSupPCmode[idSelected]->OnDeselected();
   arrItemSupPCmode[id]->OnSelected();
