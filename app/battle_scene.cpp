@@ -25,6 +25,9 @@
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
+#include "modes/tower/form_result_power_challenge.h"
+#include "modes/tower/popup_more_item.h"
+#include "modes/tower/popup_select_item.h"
 #include "online/leaderboards/net_controller.h"
 
 namespace brawlora {
@@ -38,6 +41,10 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formPause = CreateForm<FormPause>(canvas);
   game.formcontrol = CreateForm<FormControl>(canvas);
   game.formSaveMe = CreateForm<FormSaveMe>(canvas);
+  // The soul offer may come with an item offer, and lies over it.
+  PopupSelectItem& picker = CreateForm<PopupSelectItem>(canvas);
+  game.popupSelectItem = picker;
+  picker.popupMoreItems = CreateForm<PopupMoreItem>(canvas);
   game.formShopSpecial = CreateForm<FormShopSpecial>(canvas);
 
   // Results.
@@ -47,6 +54,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formResultApePlanet = CreateForm<FormResultApePlanet>(canvas);
   game.formResultPvp = CreateForm<FormResultPvp>(canvas);
   game.formGiftCard = CreateForm<FormGiftCard>(canvas);
+  game.formResultPCMode = CreateForm<FormResultPowerChallenge>(canvas);
 
   // Offers and rewards.
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);

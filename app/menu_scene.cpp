@@ -48,6 +48,8 @@
 #include "modes/souls/form_soul_manager.h"
 #include "modes/story/form_popup_play.h"
 #include "modes/story/form_story.h"
+#include "modes/tower/form_tower_mode.h"
+#include "modes/tower/popup_ready_fight_pc_mode.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
 #include "online/gift_codes/form_gift_code.h"
@@ -99,6 +101,9 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
   FormApePlanet& ape = CreateForm<FormApePlanet>(canvas);
   menu.formApePlanet = ape;
   ape.popupPlay = CreateForm<PopupPlayApePlanet>(canvas);
+  FormTowerMode& tower = CreateForm<FormTowerMode>(canvas);
+  menu.formTowerMode = tower;
+  tower.popupReady = CreateForm<PopupReadyFightPCMode>(canvas);
 }
 
 void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {

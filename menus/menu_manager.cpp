@@ -29,6 +29,7 @@
 #include "modes/pvp/leagues.h"
 #include "modes/select/form_vs.h"
 #include "modes/tower/data_tower_mode.h"
+#include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
 
 namespace brawlora {
@@ -68,6 +69,8 @@ void MenuManager::Start() {
   CheckResetNewDay();
   if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(true);
   if (TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) timer->Init();
+  // Each visit starts the tower from its table: no item or soul count of an earlier run carries over.
+  DataTowerMode::Renew();
   DataTowerMode::Instance()->_Init(true);
   DataApePlanetMode::Instance()->Init();
   formMenu->Open();
@@ -175,6 +178,7 @@ bool MenuManager::ReturnFromFight() {
     formMenu->SetEnableOutline(false);
   }
   if (std::exchange(VariableSystem::isOpenPowerChallengeMode, false)) {
+    formTowerMode->Open();
     VariableSystem::gameMode = GameMode::PowerChallenge;
     routed = true;
   }

@@ -13,6 +13,7 @@
 #include "modes/pvp/form_result_pvp.h"
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
+#include "modes/tower/form_result_power_challenge.h"
 
 namespace brawlora {
 namespace {
@@ -123,6 +124,9 @@ void GameManager::OpenLoseScreen() {
       break;
     case GameMode::Pvp:
       formResultPvp->_Init(false);
+      break;
+    case GameMode::PowerChallenge:
+      if (!formResultPCMode->isOpened) formResultPCMode->Open();
       break;
     case GameMode::Challenge:
       // The review presentation has no result for the daily challenge.

@@ -26,6 +26,7 @@
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/tower/data_tower_mode.h"
+#include "modes/tower/popup_select_item.h"
 
 namespace brawlora {
 namespace {
@@ -230,9 +231,12 @@ Routine GameManager::IEStartShow(bool isLoadPlayer) {
   btnSkillCanvas->Init();
   canvasGroup->blocksRaycasts = true;
   if (isTower) {
-    // The support-item picker decides here. Until the scene has one, every floor is one without a pick, which starts
-    // the clock itself and so schedules no special.
-    StartClock();
+    // The support-item picker decides: an offer, after which its fight button starts the game, or the clock at once.
+    if (popupSelectItem) {
+      popupSelectItem->_Init();
+    } else {
+      StartClock();
+    }
   } else {
     StartGame();
   }

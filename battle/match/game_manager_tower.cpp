@@ -11,6 +11,7 @@
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "modes/tower/data_tower_mode.h"
+#include "online/leaderboards/net_controller.h"
 
 namespace brawlora {
 namespace {
@@ -115,8 +116,10 @@ void GameManager::RewardFloor() {
   coinAllPC += tower.coinInFloors;
   DataTowerMode::MarkCoinsGifted(VariableSystem::IndexFloorPowerChallenge);
   ++VariableSystem::IndexFloorPowerChallenge;
-  if (VariableSystem::IndexFloorPowerChallenge >= VariableSystem::IndexFloorSaved) {
+  if (VariableSystem::IndexFloorPowerChallenge > VariableSystem::IndexFloorSaved) {
     VariableSystem::IndexFloorSaved = VariableSystem::IndexFloorPowerChallenge;
+    // The stage board ranks the public profile, so a new best goes up at once.
+    if (NetController* client = NetController::instance.Get()) client->SendDataToServer();
   }
 
   isStartMatch = isRunningTime = false;

@@ -26,6 +26,7 @@
 #include "modes/heroes/form_hero.h"
 #include "modes/select/form_select_mode.h"
 #include "modes/souls/form_soul_manager.h"
+#include "modes/tower/form_tower_mode.h"
 
 namespace brawlora {
 namespace {
@@ -173,8 +174,9 @@ void FormMenu::GoTo(FormBase* screen, bool hideFigures) {
 }
 
 void FormMenu::_OnClickPlay() {
-  // The review presentation's Play leads to the tower, which comes with its mode.
-  GoTo(IsForReview() ? nullptr : Menu().formSelectMode.Get());
+  // The review presentation's Play leads straight to the tower.
+  if (IsForReview()) VariableSystem::gameMode = GameMode::PowerChallenge;
+  GoTo(IsForReview() ? static_cast<FormBase*>(Menu().formTowerMode.Get()) : Menu().formSelectMode.Get());
 }
 void FormMenu::_OnClickHero() {
   if (const FormTutorialUpgrade* tutorial = Menu().formTutorialUpgrade.Get(); tutorial && tutorial->objBtnHero) {

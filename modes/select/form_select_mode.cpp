@@ -16,6 +16,7 @@
 #include "modes/pvp/form_pvp.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/story/form_story.h"
+#include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
 
 namespace brawlora {
@@ -78,8 +79,7 @@ void FormSelectMode::OpenComingSoon() { Run(IETurnOffObj(imgCommingSoon)); }
 void FormSelectMode::_OnClickPowerMode() {
   PlaySoundClick();
   VariableSystem::gameMode = GameMode::PowerChallenge;
-  // The tower's screen comes with its mode.
-  OpenModeScreen(nullptr);
+  OpenModeScreen(Menu().formTowerMode.Get());
 }
 
 void FormSelectMode::_OnClickTournamentMode() {

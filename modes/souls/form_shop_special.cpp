@@ -13,6 +13,7 @@
 #include "modes/souls/item_shop_special.h"
 #include "modes/souls/soul_offer.h"
 #include "modes/souls/soul_tables.h"
+#include "modes/tower/popup_select_item.h"
 
 namespace brawlora {
 namespace {
@@ -105,8 +106,9 @@ void FormShopSpecial::CheckBoughtAllPack() {
 
 void FormShopSpecial::Close() {
   GameManager* game = GameManager::Instance();
-  // Over the tower's item picker the countdown waits for the picker; the scene has none yet, so it shows at once.
-  if (game && !game->popupSelectItem && game->imgCountdown) game->imgCountdown->Owner().SetActive(true);
+  // Over the tower's item picker the picker starts the fight; otherwise the countdown does.
+  const bool picking = game && game->popupSelectItem && game->popupSelectItem->isOpened;
+  if (game && !picking && game->imgCountdown) game->imgCountdown->Owner().SetActive(true);
   FormBase::Close();
 }
 

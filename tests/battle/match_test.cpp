@@ -34,7 +34,7 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
                          {"training", true, false, {1280, 720}},
                          {"pvp", false, false, {1024, 768}},
                          {"challenge", false, false, {1280, 800}},
-                         {"tower", true, false, {1920, 1080}},
+                         {"tower level=2", true, false, {1920, 1080}},
                          {"ape", true, false, {1280, 720}}}) {
     SCOPED_TRACE(row.mode);
     Game();

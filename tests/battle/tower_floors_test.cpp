@@ -2,6 +2,7 @@
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "modes/tower/data_tower_mode.h"
+#include "modes/tower/popup_select_item.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -9,10 +10,11 @@ namespace {
 
 class TowerFloors : public MatchTest {
  protected:
-  /// Starts the match as soon as the intro is over, whatever is on offer.
+  /// Starts the match as soon as the intro is over, whatever is on offer: the item picker is put aside untouched.
   void AwaitFloor() {
     ASSERT_TRUE(Game().WaitUntil([] { return !Match().isEndMatch; }, 15));
     Play("wait 4.1");
+    if (Match().popupSelectItem->isOpened) Match().popupSelectItem->Close();
     Match().StartClock();
     Match().isTesting = true;
   }

@@ -67,7 +67,7 @@ TEST_F(Pause, GoingHomeLoadsTheMenuWithTimeRunning) {
 }
 
 TEST_F(Pause, GoingHomeFromThePowerChallengeLosesTheFloor) {
-  StartAndPause("tower level=1");
+  StartAndPause("tower level=2");
   Play("tap FormPause/_GoHome\nwait 0.1");
   EXPECT_TRUE(Game_().isEndMatch);
   EXPECT_TRUE(Game_().enemyController->isFeeze);

@@ -4,7 +4,9 @@
 
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/services/resources.h"
 #include "foundation/data/tables.h"
+#include "foundation/localization/localize.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
@@ -88,6 +90,19 @@ TEST_F(ModeStores, InBattleOnlyEvenFloorsDropASoul) {
   EXPECT_EQ(TowerAt(172).soulInFloor, SoulsID::Soul9);
   EXPECT_EQ(TowerAt(12).soulInFloor, SoulsID::Soul2);
   EXPECT_EQ(TowerAt(12).soulInFloor, SoulsID::NOTHING);
+}
+
+TEST_F(ModeStores, EveryTowerItemHasItsPictureTextsAndAWeight) {
+  ASSERT_EQ(tower.arrItemsData.size(), kEnumCount<ItemPCMode>);
+  std::set<std::string> pictures;
+  for (const ItemPCModeData& row : tower.arrItemsData) {
+    SCOPED_TRACE(NameOf(row.item));
+    EXPECT_TRUE(Resources::Locate("art/" + row.sprItem + ".svg")) << row.sprItem;
+    EXPECT_NE(Localize(row.keyItem), Localize(row.keyDesItem));
+    EXPECT_GT(tower.arrProbsBase[ToIndex(row.item)], 0);
+    pictures.insert(row.sprItem);
+  }
+  EXPECT_EQ(pictures.size(), kEnumCount<ItemPCMode>) << "each item has a picture of its own";
 }
 
 TEST_F(ModeStores, AnOfferHoldsThreeItemsAndTheFirstNeverHeals) {

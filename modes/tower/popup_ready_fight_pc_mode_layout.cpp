@@ -1,0 +1,39 @@
+#include "engine/ui/scroll_view.h"
+#include "foundation/ui/kit.h"
+#include "modes/tower/popup_ready_fight_pc_mode.h"
+
+namespace brawlora {
+namespace {
+
+constexpr float kWidth = 860, kStripHeight = 170;
+
+/// A caption over a stage number, in a dark well.
+View StageFigure(const kit::Words& caption, Ref<Label>& value, Color color) {
+  return kit::Inset(
+             {kit::Text(caption, theme::kNote), kit::Text("", theme::kTitle.Sized(32).Colored(color)).Bind(value)},
+             theme::kGapSmall)
+      .Width(300);
+}
+
+}  // namespace
+
+void PopupReadyFightPCMode::Build() {
+  Ref<ScrollView> strip;
+  MountPopup(kit::PopupFrame(
+      {.title = Key::PowerChallenge, .onClose = HANDLER(Close), .width = kWidth, .ribbon = theme::kViolet},
+      {
+          Row(theme::kGapLarge, {StageFigure(Key::CurrentStartingStage, txtCurrentStage, theme::kGold),
+                                 StageFigure(Key::YourTopRecord, txtYourRecord, kWhite)}),
+          kit::Text(Key::YourRandomAbilities, theme::kHeading.Sized(22)),
+          kit::ScrollList(kHorizontal, theme::kGap).Bind(strip).Width(kWidth - 80).Height(kStripHeight),
+          Row(theme::kGap,
+              {
+                  kit::Button(Tone::Video, "video", Key::Rerandomize, HANDLER(_OnClickWatchAds)),
+                  kit::Button(Tone::Secondary, "retry", Key::Restart, HANDLER(_OnRestart)),
+                  kit::Button(Tone::Primary, "swords", Key::Fight, HANDLER(_OnClickFightNow)).With<kit::Pulse>(),
+              }),
+      }));
+  rectGrid = strip->Content();
+}
+
+}  // namespace brawlora

@@ -1,0 +1,22 @@
+#include "foundation/ui/kit.h"
+#include "modes/tower/item_support_pc_mode.h"
+#include "modes/tower/popup_select_item.h"
+
+namespace brawlora {
+
+void PopupSelectItem::Build() {
+  Views tiles;
+  for (std::size_t i = 0; i < arrItemSupPCmode.size(); ++i) {
+    tiles.push_back(ItemSupportPCMode::Large(arrItemSupPCmode[i], HANDLER(_OnClickSelectItems, static_cast<int>(i)))
+                        .With<kit::PopIn>(0.08f * static_cast<float>(i)));
+  }
+  // The take button keeps its room while hidden, so the popup does not jump when a tile is chosen.
+  MountPopup(kit::PopupFrame({.title = Key::ChooseOne, .width = 900, .ribbon = theme::kViolet},
+                             {Row(theme::kGap, tiles), Stack({kit::Button(Tone::Primary, "tick", Key::Get,
+                                                                          HANDLER(_OnClickGet), theme::kLargeButton)
+                                                                  .Bind(btnGet)
+                                                                  .With<kit::Pulse>()})
+                                                           .Size(theme::kLargeButton.x, theme::kLargeButton.y)}));
+}
+
+}  // namespace brawlora

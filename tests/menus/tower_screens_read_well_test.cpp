@@ -1,0 +1,105 @@
+// The tower's screens in every language and at the narrowest, the design and the widest screens, with nothing cut
+// off, outside its box, missing or overlapping: the entry in each state of its join button, the continue popup, the
+// item picker and its second item, and the result with the souls of a run.
+#include <fmt/core.h>
+
+#include "battle/match/game_manager.h"
+#include "foundation/player/variable_system.h"
+#include "menus/menu_manager.h"
+#include "modes/tower/form_result_power_challenge.h"
+#include "modes/tower/form_tower_mode.h"
+#include "tests/support/play_test.h"
+
+namespace brawlora {
+namespace {
+
+struct Look {
+  int language;
+  Vec2 size;
+};
+
+class TowerReadsWell : public PlayTest, public testing::WithParamInterface<Look> {
+ protected:
+  TowerReadsWell() {
+    options.engine.screenSize = GetParam().size;
+    // The house card would cover the result; it is checked with the ads.
+    options.set = {"keyTutorialInGame=int:1", "keyFloorSaved=int:23", "keyIsRemoveAds=int:1",
+                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+  }
+};
+
+TEST_P(TowerReadsWell, EntryPopupsAndResult) {
+  Play(R"(until FormMenu
+          wait 1.3
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          tap FormSelectMode/_OnClickPowerMode
+          until FormTowerMode
+          wait 0.8
+          clean)");
+  FormTowerMode& tower = *MenuManager::Instance()->formTowerMode;
+  for (const int joinsUsed : {1, 3}) {
+    VariableSystem::IndexJoinPowerMode = joinsUsed;
+    VariableSystem::IsCanPlayPowerMode = joinsUsed < 3;
+    tower._Init();
+    Play("wait 0.2\nclean");
+  }
+  VariableSystem::IndexJoinPowerMode = 0;
+  VariableSystem::IsCanPlayPowerMode = true;
+  tower._Init();
+  Play(R"(tap FormTowerMode/_OnClickJoinNow
+          until PopupReadyFightPCMode
+          wait 0.8
+          clean
+          tap PopupReadyFightPCMode/_OnRestart
+          until FormSelectHeroStory
+          wait 0.8
+          tap FormSelectHeroStory/_OnClickPlay
+          until PopupSelectItem 20
+          wait 0.8
+          clean
+          tap PopupSelectItem/_OnClickSelectItems:2
+          wait 0.3
+          clean
+          tap PopupSelectItem/_OnClickGet
+          until PopupMoreItem
+          wait 0.8
+          clean
+          tap PopupMoreItem/_OnClickWatchAds
+          until Ad/close 10
+          wait 6
+          tap Ad/close
+          wait 0.5
+          clean
+          tap PopupMoreItem/_OnClickFight
+          wait 0.5)");
+  GameManager& game = *GameManager::Instance();
+  game.lstGiftSoulsInTower = {{SoulsID::Soul1, 12}, {SoulsID::Soul2, 3}, {SoulsID::Soul9, 1}};
+  game.coinAllPC = 1234567;
+  for (const int joinsUsed : {1, 3}) {
+    VariableSystem::IndexJoinPowerMode = joinsUsed;
+    game.formResultPCMode->Open();
+    Play("wait 1\nclean");
+    game.formResultPCMode->Close();
+    Play("wait 0.7");
+  }
+}
+
+std::string Name(const testing::TestParamInfo<Look>& info) {
+  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
+  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
+}
+
+std::vector<Look> Looks() {
+  constexpr int kLanguages = 5;
+  std::vector<Look> looks;
+  for (int language = 0; language < kLanguages; ++language) {
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size});
+  }
+  return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, TowerReadsWell, testing::ValuesIn(Looks()), Name);
+
+}  // namespace
+}  // namespace brawlora
