@@ -6,6 +6,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "foundation/ui/kit.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
@@ -34,6 +35,7 @@
 #include "online/ads/cc_ads.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
+#include "online/store/cc_iap.h"
 
 namespace brawlora {
 namespace {
@@ -46,6 +48,7 @@ void CreateServices() {
   GameObject::Create("TimerOnlineReward").Add<TimerOnlineReward>();
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
+  GameObject::Create("Store").Add<CC_IAP>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
@@ -126,6 +129,7 @@ void CreateOverlays(MenuManager& menu, GameObject& canvas) {
   // Tutorials, notices and covers.
   menu.formTutorialUpgrade = CreateForm<FormTutorialUpgrade>(canvas);
   menu.formUpdate = CreateForm<FormUpdate>(canvas);
+  kit::WaitCover(Caption{"store.waiting"}).Bind(menu.objLoadingIAP).Hidden().AttachTo(canvas);
   menu.formLoading = CreateForm<FormLoading>(canvas);
 }
 
