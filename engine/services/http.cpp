@@ -61,7 +61,10 @@ class Transfer {
   }
 
   void End(CURLcode result) {
-    if (result != CURLE_OK) return Fail(tooLarge_ ? "the reply is too large" : curl_easy_strerror(result));
+    if (result != CURLE_OK) {
+      const bool tooLarge = tooLarge_ || result == CURLE_FILESIZE_EXCEEDED;
+      return Fail(tooLarge ? "the reply is too large" : curl_easy_strerror(result));
+    }
     const char* elsewhere = nullptr;
     curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &elsewhere);
     if (elsewhere) return Fail("a redirect was not followed");
@@ -87,6 +90,8 @@ class Transfer {
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // A time-out must not wait for a stalled name look-up.
     curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReadBuffer);
+    // A reply that announces a size beyond belief is refused before any of it is read into a tick.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLargestReply));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     if (request_.body) {
