@@ -22,6 +22,9 @@ constexpr std::size_t kLargestReply = 4 << 20;
 constexpr long kMostRedirects = 4;
 /// Large, because the sockets are read only once a tick.
 constexpr long kReadBuffer = 128 << 10;
+/// What one transfer may take in during one tick. The rest waits in the socket for the next tick, so that a large
+/// reply arriving all at once cannot hold up a frame.
+constexpr std::size_t kReadPerTick = 256 << 10;
 
 /// A proxy named by the environment could not reach a server on this device.
 std::string HostsWithoutProxy() {
@@ -74,6 +77,12 @@ class Transfer {
     over_ = true;
   }
 
+  /// A new tick: the transfer may read again, and goes on if it stopped for this tick's share.
+  void NewTick() {
+    readThisTick_ = 0;
+    if (std::exchange(paused_, false) && easy_) curl_easy_pause(easy_, CURLPAUSE_CONT);
+  }
+
   bool Uses(const CURL* easy) const { return easy_ == easy; }
   bool IsOver() const { return over_; }
 
@@ -117,9 +126,15 @@ class Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
     Transfer& self = *static_cast<Transfer*>(context);
+    if (self.readThisTick_ >= kReadPerTick) {
+      // The library keeps these bytes and hands them over again once the transfer goes on.
+      self.paused_ = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
     self.tooLarge_ = self.response_.body.size() + count > kLargestReply;
     if (self.tooLarge_) return 0;
     self.response_.body.append(bytes, count);
+    self.readThisTick_ += count;
     return count;
   }
 
@@ -132,6 +147,8 @@ class Transfer {
   curl_slist* headers_ = nullptr;
   bool tooLarge_ = false;
   bool over_ = false;
+  std::size_t readThisTick_ = 0;
+  bool paused_ = false;
 };
 
 /// The library is started by the first request, so a run that sends none pays nothing.
@@ -150,6 +167,7 @@ class Client {
 
   /// Moves the bytes that are ready, and hands over the transfers that have ended, oldest first.
   std::list<Transfer> TakeEnded() {
+    for (Transfer& transfer : transfers) transfer.NewTick();
     int count = 0;
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {

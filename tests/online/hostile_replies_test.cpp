@@ -66,6 +66,7 @@ Hostility Silence() { return {"NoAnswer", {.manner = Manner::Silent}}; }
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 std::vector<Hostility> Hostilities() {
+  const std::string tenMegabytes = R"({"code":200,"data":")" + std::string(10 << 20, 'x') + R"("})";
   const std::string wellFormedStart = R"({"code":200,"data":{"version_Adr":1.5,"sync_status":true,"player_id":)";
   return {
       {"Empty", {.body = ""}},
@@ -80,7 +81,8 @@ std::vector<Hostility> Hostilities() {
                 R"("factorHpBossApeMode":1e39,"sync_status":99999999999999999999,"new_sync_hash":1e308,)"
                 R"("attrs":{"Coins":1e300}}})"}},
       {"DeepNesting", {.body = R"({"code":200,"data":{"a":)" + Nested(200000) + "}}"}},
-      {"TenMegabytes", {.body = R"({"code":200,"data":")" + std::string(10 << 20, 'x') + R"("})"}},
+      {"TenMegabytes", {.body = tenMegabytes}},
+      {"TenMegabytesUnannounced", {.manner = Manner::Unannounced, .body = tenMegabytes}},
       {"Status500", {.status = 500, .body = R"({"code":500,"data":{"error":"internal"}})"}},
       {"BadPicture", {.body = std::string(kBadPng, sizeof kBadPng - 1), .contentType = "image/png"}},
   };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -21,7 +22,8 @@
 namespace brawlora {
 
 struct HostileReply {
-  enum class Manner { Whole, CutOff, Silent };
+  /// `Unannounced` sends the body in chunks, without saying its size first.
+  enum class Manner { Whole, CutOff, Silent, Unannounced };
 
   Manner manner = Manner::Whole;
   int status = 200;
@@ -137,11 +139,22 @@ class HostileServer {
       while (Read(client, ignored)) ignored.clear();
       return;
     }
+    const std::string status = "HTTP/1.1 " + std::to_string(reply.status) +
+                               " Hostile\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n";
+    if (reply.manner == HostileReply::Manner::Unannounced) {
+      constexpr std::size_t kChunk = 64 << 10;
+      std::string chunked = status + "Transfer-Encoding: chunked\r\n\r\n";
+      for (std::size_t at = 0; at < reply.body.size(); at += kChunk) {
+        const std::string piece = reply.body.substr(at, kChunk);
+        chunked += fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+      }
+      Write(client, chunked + "0\r\n\r\n");
+      return;
+    }
     const bool cutOff = reply.manner == HostileReply::Manner::CutOff;
     // A cut-off reply promises more than it sends, then hangs up.
     const std::size_t promised = cutOff ? reply.body.size() * 2 + 100 : reply.body.size();
-    Write(client, "HTTP/1.1 " + std::to_string(reply.status) + " Hostile\r\nContent-Type: " + reply.contentType +
-                      "\r\nContent-Length: " + std::to_string(promised) + "\r\nConnection: close\r\n\r\n" + reply.body);
+    Write(client, status + "Content-Length: " + std::to_string(promised) + "\r\n\r\n" + reply.body);
   }
 
   void Write(int client, const std::string& bytes) const {
