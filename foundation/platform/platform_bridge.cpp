@@ -17,7 +17,7 @@ BridgeAnswer DeviceLanguage() {
 }
 
 BridgeAnswer DeviceIso3Language() {
-  const BridgeAnswer language = DeviceLanguage();
+  BridgeAnswer language = DeviceLanguage();
   if (!language.Ok()) return language;
   for (const auto& [twoLetters, threeLetters] : kIso3Codes) {
     if (language.text == twoLetters) return {.text = threeLetters};

@@ -58,6 +58,7 @@ void CC_IAP::Start() {
   on.restored.Connect(*this, [this] { RefreshSubscription(); });
 
   std::vector<std::string> ids;
+  ids.reserve(idProductIAP.size());
   for (const IdProduct& row : idProductIAP) ids.push_back(row.idAndroid);
   TheStore().Init(std::move(ids));
   if (TheStore().IsReady()) OnStoreReady();
