@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
@@ -11,6 +12,7 @@
 #include "online/ads/ad_mediation_manager.h"
 #include "online/ads/cc_ads.h"
 #include "online/logger/log_manager.h"
+#include "online/store/cc_iap.h"
 
 namespace brawlora {
 namespace {
@@ -30,6 +32,26 @@ void ConnectOnline() {
   Links().logInApp = &LogManager::LogInApp;
 }
 
+/// The facade's purchases go to the store glue, and their wait covers are the loaded scene's.
+void ConnectStore() {
+  Links().purchase = [](const std::string& productId) {
+    return CC_IAP::current && CC_IAP::current->Purchase(productId);
+  };
+  Links().restorePurchases = [] {
+    if (CC_IAP::current) CC_IAP::current->RestorePurchases();
+  };
+  Links().lastPurchasePrice = [] { return CC_IAP::current ? CC_IAP::current->price : std::string(); };
+  Links().showPurchaseWait = [](bool shown) {
+    Ref<GameObject> cover;
+    if (const MenuManager* menu = MenuManager::Instance()) {
+      cover = menu->objLoadingIAP;
+    } else if (const GameManager* game = GameManager::Instance()) {
+      cover = game->objLoadingIAP;
+    }
+    if (cover) cover->SetActive(shown);
+  };
+}
+
 }  // namespace
 
 void StartGame() {
@@ -43,6 +65,7 @@ void StartGame() {
     if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->Init();
   };
   ConnectOnline();
+  ConnectStore();
 
   Scene::Register("Menu", BuildMenuScene);
   Scene::Register("GamePlay", BuildBattleScene);
