@@ -4,22 +4,24 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/core/utils.h"
 #include "foundation/player/variable_system.h"
-#include "foundation/ui/kit/decoration.h"
+#include "menus/menu_manager.h"
+#include "menus/profile/popup_create_name.h"
 #include "modes/ape_planet/item_ape_planet.h"
 #include "modes/ape_planet/popup_play_ape_planet.h"
+#include "online/leaderboards/form_leaderboard_ape.h"
 
 namespace brawlora {
-namespace {
-
-constexpr float kNoticeSeconds = 1.5f;
-
-}  // namespace
+namespace {}  // namespace
 
 void FormApePlanet::Open() {
   FormBase::Open();
   Init();
-  // With a name the raid-score board would start loading here, and without one the first-name popup would open: both
-  // come with the boards and the profile popups.
+  // With a name the raid-score board starts loading here; without one the first-name popup asks for it first.
+  MenuManager& menu = *MenuManager::Instance();
+  const auto loadBoard = [] {
+    if (FormLeaderboardApe* board = MenuManager::Instance()->formLeaderboardApe.Get()) board->OnGetLeaderboard();
+  };
+  if (!menu.popupCreateName || menu.popupCreateName->CheckCreateName(loadBoard)) loadBoard();
 }
 
 void FormApePlanet::Init() {
@@ -49,8 +51,7 @@ Routine FormApePlanet::IEPlaceStrip() {
 
 void FormApePlanet::_OnClickOpenLeaderboard() {
   PlaySoundClick();
-  // The raid-score board comes with the boards.
-  kit::Toast(Key::ComingSoon, kNoticeSeconds);
+  if (FormLeaderboardApe* board = MenuManager::Instance()->formLeaderboardApe.Get()) board->Open();
 }
 
 void FormApePlanet::_OnClickJoin() {

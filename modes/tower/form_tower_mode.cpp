@@ -14,11 +14,13 @@
 #include "foundation/ui/kit.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/profile/popup_create_name.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/select/form_select_mode.h"
 #include "modes/select/hero_looks.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/popup_ready_fight_pc_mode.h"
+#include "online/leaderboards/form_leaderboard_power_mode.h"
 
 namespace brawlora {
 namespace {
@@ -47,17 +49,32 @@ void FormTowerMode::Open() {
   EnsureBuilt();
   DataTowerMode::Instance()->_Init(true);
   FormBase::Open();
-  // For a player with a name the stage board starts loading here, while hidden, and lends this screen its leader;
-  // that call, FormLeaderboardPowerMode::OnGetLeaderboard(), comes with the boards.
-  if (!IsForReview()) CheckCreateName();
+  // For a player with a name the stage board starts loading here, while hidden, and lends this screen its leader.
+  if (!IsForReview() && CheckCreateName()) LoadStageBoard();
   VariableSystem::GetStrongestHeroBP();
   _Init();
 }
 
 bool FormTowerMode::CheckCreateName() {
-  const std::string name = Prefs().GetString(KeyData::keyNamePlayer);
-  // Without a name the first-name popup opens here; it comes with the profile popups (PopupCreateName).
-  return !name.empty();
+  if (!Prefs().GetString(KeyData::keyNamePlayer).empty()) return true;
+  // Once named, the player sees the board that the name now stands on.
+  const Ref<FormTowerMode> self = this;
+  if (PopupCreateName* popup = MenuManager::Instance()->popupCreateName.Get()) {
+    popup->CheckCreateName([self] {
+      if (self) self->LoadStageBoard();
+    });
+  }
+  return false;
+}
+
+void FormTowerMode::LoadStageBoard() {
+  FormLeaderboardPowerMode* board = MenuManager::Instance()->formLeaderboardPowerMode.Get();
+  if (!board) return;
+  board->txtName = txtNameBestPlayer;
+  board->txtStage = txtHighestStageBest;
+  board->leaderHeroFound.Disconnect(*this);
+  board->leaderHeroFound.Connect(*this, [this](HeroID hero) { SetAnimHeroTop(hero); });
+  board->OnGetLeaderboard();
 }
 
 void FormTowerMode::_Init() {
@@ -86,8 +103,7 @@ void FormTowerMode::_Init() {
 
 void FormTowerMode::_OnClickOpenLeaderboard() {
   PlaySoundClick();
-  // The stage board opens here; it comes with the boards.
-  kit::Toast(Key::ComingSoon);
+  if (FormLeaderboardPowerMode* board = MenuManager::Instance()->formLeaderboardPowerMode.Get()) board->Open();
 }
 
 void FormTowerMode::_OnClickJoinNow() {

@@ -34,6 +34,8 @@ class FormTowerMode : public FormBase {
 
   /// Shows the leader's strongest hero, in place of the one shown before.
   void SetAnimHeroTop(int id);
+  /// Starts the stage board loading, and lets it write its leader here.
+  void LoadStageBoard();
   void SetActiveHero(HeroID id);
 
  private:

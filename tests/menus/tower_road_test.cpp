@@ -24,7 +24,7 @@ constexpr int kSecondsADay = 24 * 60 * 60;
 
 class TowerRoad : public PlayTest {
  protected:
-  TowerRoad() { options.set = {"keyTutorialInGame=int:1"}; }
+  TowerRoad() { options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira"}; }
 
   static GameManager& Match() { return *GameManager::Instance(); }
   static DataTowerMode& Tower() { return *DataTowerMode::Instance(); }

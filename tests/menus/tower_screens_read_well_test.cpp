@@ -23,7 +23,7 @@ class TowerReadsWell : public PlayTest, public testing::WithParamInterface<Look>
   TowerReadsWell() {
     options.engine.screenSize = GetParam().size;
     // The house card would cover the result; it is checked with the ads.
-    options.set = {"keyTutorialInGame=int:1", "keyFloorSaved=int:23", "keyIsRemoveAds=int:1",
+    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "keyFloorSaved=int:23", "keyIsRemoveAds=int:1",
                    fmt::format("keyLanguage=int:{}", GetParam().language)};
   }
 };

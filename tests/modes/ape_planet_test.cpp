@@ -25,7 +25,8 @@ class ApePlanet : public MatchTest {
  protected:
   ApePlanet() {
     // Past the isle's gate, with no ads over the results.
-    options.set = {"keyTutorialInGame=int:1", "levelStoryMax_=int:30", "keyIsRemoveAds=int:1"};
+    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "levelStoryMax_=int:30",
+                   "keyIsRemoveAds=int:1"};
   }
 
   static FormApePlanet& Screen() { return *MenuManager::Instance()->formApePlanet; }
@@ -186,6 +187,7 @@ TEST_F(ApePlanet, ALossShowsTheShareLeftRoundedUpAndANamelessPlayerGetsAName) {
   Finish(Hero());
   ASSERT_TRUE(Game().WaitUntil([] { return Result().isOpened; }, 15));
   EXPECT_EQ(Result().txtRemainingBoss->Text(), "13%");
+  Prefs().SetString(KeyData::keyNamePlayer, "");
   Play("wait 0.6\ntap FormResultApePlanet/_OnClickClose");
   EXPECT_TRUE(std::regex_match(Prefs().GetString(KeyData::keyNamePlayer), std::regex("Stick[0-9]{10}")))
       << Prefs().GetString(KeyData::keyNamePlayer);

@@ -27,8 +27,8 @@ class DailyApeScreens : public MatchTest, public testing::WithParamInterface<Loo
  protected:
   DailyApeScreens() {
     options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", "levelStoryMax_=int:30", "keyIsRemoveAds=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "levelStoryMax_=int:30",
+                   "keyIsRemoveAds=int:1", fmt::format("keyLanguage=int:{}", GetParam().language)};
   }
 
   void CheckEntries() {

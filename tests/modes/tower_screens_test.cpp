@@ -9,6 +9,7 @@
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "menus/profile/popup_create_name.h"
 #include "modes/select/form_select_hero_story.h"
 #include "modes/select/hero_looks.h"
 #include "modes/souls/form_shop_special.h"
@@ -18,6 +19,7 @@
 #include "modes/tower/popup_more_item.h"
 #include "modes/tower/popup_ready_fight_pc_mode.h"
 #include "modes/tower/popup_select_item.h"
+#include "online/leaderboards/form_leaderboard_power_mode.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -30,7 +32,7 @@ bool IsHeal(ItemPCMode item) { return item <= ItemPCMode::RegenHPLv3; }
 
 class TowerScreens : public PlayTest {
  protected:
-  TowerScreens() { options.set = {"keyTutorialInGame=int:1"}; }
+  TowerScreens() { options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira"}; }
 
   void OpenTower() {
     Play(R"(until FormMenu 10
@@ -42,6 +44,18 @@ class TowerScreens : public PlayTest {
             wait 0.6)");
   }
 };
+
+TEST_F(TowerScreens, AnUnnamedPlayerIsAskedForANameFirstAndThenTheStageBoardLoads) {
+  options.set = {"keyTutorialInGame=int:1"};
+  OpenTower();
+  ASSERT_TRUE(Menu().popupCreateName->isOpened);
+  EXPECT_FALSE(Menu().formLeaderboardPowerMode->isLoaded);
+  Play("tap PopupCreateName/_OnClickCreateName\nwait 0.6");
+  EXPECT_FALSE(Menu().popupCreateName->isOpened);
+  EXPECT_FALSE(Prefs().GetString("keyNamePlayer").empty());
+  // The board's request is on its way, and its leader will be written on this screen.
+  EXPECT_TRUE(Menu().formLeaderboardPowerMode->isLoaded || Menu().formLeaderboardPowerMode->txtName);
+}
 
 TEST_F(TowerScreens, TheFirstJoinIsFreeTheNextTwoAreBoughtAndThenTheTowerWaitsForTomorrow) {
   OpenTower();
