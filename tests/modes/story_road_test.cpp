@@ -10,6 +10,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/fighters/roster.h"
+#include "foundation/localization/localize.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
@@ -198,6 +199,13 @@ TEST_F(HeroPick, ALockedHeroChangesNothingAndAChosenOneIsKept) {
   Play("restart\nuntil FormMenu");
   EXPECT_EQ(Prefs().GetInt("idHeroSelected_"), 7);
   EXPECT_EQ(VariableSystem::IDSelected, 7);
+}
+
+TEST_F(HeroPick, ThePickAndTheFightShowTheSameLevel) {
+  options.set.push_back("Char_Level_0=int:3");
+  FormSelectHeroStory& pick = OpenPick();
+  EXPECT_EQ(pick.txtLevel->Text(), fmt::format("{} 3", Localize(Key::Level)));
+  Play("tap FormSelectHeroStory/_OnClickPlay\nuntil melee 15\nexpect texts has \"Lv 3\"");
 }
 
 TEST_F(HeroPick, KiAndSpeedStopAtTheirCeilings) {
