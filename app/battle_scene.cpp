@@ -22,6 +22,8 @@
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
 #include "online/leaderboards/net_controller.h"
+#include "online/promotion/form_push.h"
+#include "online/promotion/form_rate.h"
 
 namespace brawlora {
 namespace {
@@ -40,7 +42,9 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formWin = CreateForm<FormWin>(canvas);
   game.formLose = CreateForm<FormLose>(canvas);
 
-  // Offers and rewards.
+  // Offers and rewards. The coin popup shows over the cross-promotion that pays it.
+  game.formRate = CreateForm<FormRate>(canvas);
+  game.formPush = CreateForm<FormPush>(canvas);
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
   game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
 

@@ -9,6 +9,7 @@
 #include "online/ads/ad_mediation_manager.h"
 #include "online/ads/cc_ads.h"
 #include "online/logger/log_manager.h"
+#include "online/services/platform_stand_ins.h"
 
 namespace brawlora {
 namespace {
@@ -26,6 +27,8 @@ void ConnectOnline() {
     LogManager::LogResource(flow.flowType, flow.itemType, flow.itemId, flow.currency, flow.amount, flow.level);
   };
   Links().logInApp = &LogManager::LogInApp;
+  Links().social = SocialStandIn();
+  Links().review = ReviewStandIn();
 }
 
 }  // namespace

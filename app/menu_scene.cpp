@@ -32,8 +32,10 @@
 #include "modes/story/form_story.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/analytics/cc_analytics.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
+#include "online/promotion/cc_push_more_games.h"
 
 namespace brawlora {
 namespace {
@@ -46,6 +48,8 @@ void CreateServices() {
   GameObject::Create("TimerOnlineReward").Add<TimerOnlineReward>();
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
+  GameObject::Create("Analytics").Add<CC_Analytics>();
+  GameObject::Create("MoreGames").Add<CC_PushMoreGames>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();

@@ -144,6 +144,10 @@ void FormMenu::Build() {
   const View challenges =
       Row(theme::kGap,
           {
+              Shortcut("dice", Caption{"menu.moreGames"}, HANDLER(_OnClickMoregames))
+                  .Bind(imgIconMoregames)
+                  .Bind(objMoregames)
+                  .Hidden(),
               Shortcut("trophy", Key::DailyChallenge, HANDLER(_OnClickOpenDailyChallenge))
                   .Bind(objBtnDailyChallenge)
                   .Hidden(),
