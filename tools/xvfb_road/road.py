@@ -44,6 +44,9 @@ REVIVE_PROBE, REVIVE_PANEL = (640, 200), (57, 42, 117)
 MENTOR_PROBE, MENTOR_PANEL = (1000, 450), (50, 43, 120)
 # The house card's cross turns red once the card may be closed.
 AD_CLOSE_PROBE, AD_CLOSABLE = (1068, 120), (255, 93, 121)
+# The lesson's hint above the fight, whose words change when a step is done.
+HINT_AREA = "550x55+390+165"
+HINT_PROBE, HINT_PANEL = (940, 175), (35, 26, 90)
 POWER1_BUTTON, BLOCK_BUTTON = (993, 512), (1188, 500)
 
 # The fight keys, as the controls screen lists them.
@@ -187,28 +190,18 @@ class Road:
         self.wait_for_mentor(30)
         self.shot("lesson_mentor")
         self.click(MENTOR, settle=1.5)
-        self.shot("lesson_stick")
-        self.key(FORWARD, 0.6, 1)
-        for _ in range(4):
-            self.key(MELEE, 0.08, 0.5)
-        self.shot("lesson_combo")
-        for _ in range(6):
-            self.key(MELEE, 0.08, 0.45)
-        self.shot("lesson_blast")
-        for _ in range(12):
-            self.key(BLAST, 0.08, 0.5)
-        self.shot("lesson_charge")
-        self.key(CHARGE, 3, 0.8)
-        self.shot("lesson_beam")
-        self.click(POWER1_BUTTON, settle=4.5)
-        self.shot("lesson_block")
-        self.click(BLOCK_BUTTON, hold=1.2, settle=1.5)
-        self.shot("lesson_teleport")
-        self.key(TELEPORT, 0.1, 2)
+        self.step("stick", lambda: self.key(FORWARD, 0.6, 1))
+        self.step("strike", lambda: self.key(MELEE, 0.08, 0.5), 12)
+        self.step("combo", lambda: self.key(MELEE, 0.08, 0.45), 12)
+        self.step("blast", lambda: self.key(BLAST, 0.08, 0.5), 20)
+        self.step("charge", lambda: self.key(CHARGE, 3, 0.8))
+        self.step("beam", lambda: self.click(POWER1_BUTTON, settle=3))
+        self.step("block", lambda: self.click(BLOCK_BUTTON, hold=1.2, settle=1.5))
+        self.step("teleport", lambda: self.key(TELEPORT, 0.1, 2))
         self.shot("lesson_ultimate")
-        self.key(ULTIMATE, 0.1, 4)
-        self.shot("lesson_done")
+        self.key(ULTIMATE, 0.1, 1)
         self.tap_mentor()
+        self.shot("lesson_done")
 
     def upgrade_lesson(self):
         self.click(MENU_HEROES, settle=1)
@@ -266,6 +259,25 @@ class Road:
         pixel = subprocess.run(["convert", "xwd:-", "-format", pattern.replace("X", str(point[0])).replace(
             "Y", str(point[1])), "info:"], input=dump.stdout, capture_output=True, check=True).stdout.split()
         return all(abs(int(value) - wanted) <= tolerance for value, wanted in zip(pixel, colour))
+
+    def hint(self):
+        """A small print of the lesson's hint, enough to tell one step's words from another's."""
+        dump = subprocess.run(["xwd", "-root", "-silent", "-display", self.display], capture_output=True, check=True)
+        return subprocess.run(["convert", "xwd:-", "-crop", HINT_AREA, "-resize", "60x5!", "-depth", "4", "txt:-"],
+                              input=dump.stdout, capture_output=True, check=True).stdout
+
+    def step(self, name, action, tries=6):
+        """Does what the lesson asks until its hint moves on, as a player who was too early would do it again."""
+        deadline = time.time() + 15
+        while time.time() < deadline and not self.shows(HINT_PROBE, HINT_PANEL):
+            time.sleep(0.3)
+        self.shot(f"lesson_{name}")
+        before = self.hint()
+        for _ in range(tries):
+            action()
+            if self.hint() != before:
+                return
+        print(f"the lesson did not move on from {name}", flush=True)
 
     def wait_for_mentor(self, timeout=20):
         """A tap before the mentor has finished speaking up goes to nobody."""
