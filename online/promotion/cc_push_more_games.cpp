@@ -28,12 +28,11 @@ void EraseAll(std::string& text, std::string_view part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
 }
 
-/// Shows the picture at the address in `img`, if both are still there when it arrives.
-void ShowIcon(const Component& owner, Image& img, std::string url, std::function<void()> shown = {}) {
-  Http::FetchPicture(owner, std::move(url), [img = Ref(img), shown = std::move(shown)](const Picture& picture) {
-    if (picture.IsEmpty() || !img) return;
+/// Shows the picture at the address in `img`, if both are still there when it arrives and `take` still wants it.
+void ShowIcon(const Component& owner, Image& img, std::string url, std::function<bool()> take = {}) {
+  Http::FetchPicture(owner, std::move(url), [img = Ref(img), take = std::move(take)](const Picture& picture) {
+    if (picture.IsEmpty() || !img || (take && !take())) return;
     img->SetPicture(picture);
-    if (shown) shown();
   });
 }
 
@@ -131,11 +130,13 @@ void CC_PushMoreGames::RandomApp(Image& img) {
   // An entry whose link could not be opened, or whose icon is not on the web, is never shown.
   if (!IsSafeLink(link) || !IsWebAddress(icon)) return;
   const int request = ++iconRequests_;
+  // An icon that arrives after a later pick shows nowhere.
   ShowIcon(*this, img, icon, [this, request, pick, link, icon] {
-    if (request != iconRequests_) return;
+    if (request != iconRequests_) return false;
     numb = pick;
     urlMoregames = link;
     urlIconMoreGames = icon;
+    return true;
   });
 }
 
