@@ -30,6 +30,8 @@
 #include "modes/tower/popup_more_item.h"
 #include "modes/tower/popup_select_item.h"
 #include "online/leaderboards/net_controller.h"
+#include "online/promotion/form_push.h"
+#include "online/promotion/form_rate.h"
 
 namespace brawlora {
 namespace {
@@ -57,7 +59,9 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formGiftCard = CreateForm<FormGiftCard>(canvas);
   game.formResultPCMode = CreateForm<FormResultPowerChallenge>(canvas);
 
-  // Offers and rewards.
+  // Offers and rewards. The coin popup shows over the cross-promotion that pays it.
+  game.formRate = CreateForm<FormRate>(canvas);
+  game.formPush = CreateForm<FormPush>(canvas);
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
   game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
 

@@ -12,6 +12,7 @@
 #include "online/ads/ad_mediation_manager.h"
 #include "online/ads/cc_ads.h"
 #include "online/logger/log_manager.h"
+#include "online/services/platform_stand_ins.h"
 #include "online/store/cc_iap.h"
 
 namespace brawlora {
@@ -30,6 +31,8 @@ void ConnectOnline() {
     LogManager::LogResource(flow.flowType, flow.itemType, flow.itemId, flow.currency, flow.amount, flow.level);
   };
   Links().logInApp = &LogManager::LogInApp;
+  Links().social = SocialStandIn();
+  Links().review = ReviewStandIn();
 }
 
 /// The facade's purchases go to the store glue, and their wait covers are the loaded scene's.

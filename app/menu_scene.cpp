@@ -52,12 +52,14 @@
 #include "modes/tower/popup_ready_fight_pc_mode.h"
 #include "modes/versus/form_verus.h"
 #include "online/ads/cc_ads.h"
+#include "online/analytics/cc_analytics.h"
 #include "online/gift_codes/form_gift_code.h"
 #include "online/leaderboards/form_leaderboard.h"
 #include "online/leaderboards/form_leaderboard_ape.h"
 #include "online/leaderboards/form_leaderboard_power_mode.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
+#include "online/promotion/cc_push_more_games.h"
 #include "online/store/cc_iap.h"
 #include "online/sync/user_save_load.h"
 
@@ -75,6 +77,8 @@ void CreateServices() {
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
   GameObject::Create("Store").Add<CC_IAP>();
+  GameObject::Create("Analytics").Add<CC_Analytics>();
+  GameObject::Create("MoreGames").Add<CC_PushMoreGames>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
   GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
   // The leaderboard client lives and ends with the scene.

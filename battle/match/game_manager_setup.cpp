@@ -53,9 +53,8 @@ void ShowLevel(Label& label, int level) {
   kit::Words(Caption{"battle.level"}).Replace("{0}", std::to_string(level)).ShowOn(label);
 }
 
-/// Heroes count their levels from 0, and players from 1.
-int ShownLevel(int heroLevel) { return heroLevel + 1; }
-int HeroLevel(HeroID id) { return ShownLevel(DataCache::arrCharData.at(id).level); }
+/// As the picker and the hero screen show it: a new hero is at level 0.
+int HeroLevel(HeroID id) { return DataCache::arrCharData.at(id).level; }
 
 /// What the opponent's tag says: the story's level, the tower's floor, or the level of the hero whose numbers it has.
 int OpponentLevel() {
@@ -65,7 +64,7 @@ int OpponentLevel() {
     case GameMode::PowerChallenge:
       return DataTowerMode::Instance()->floorCurrent;
     case GameMode::Pvp:
-      return ShownLevel(std::max(0, TruncateToInt(VariableSystem::leagueMatch.LevelBot)));
+      return std::max(0, TruncateToInt(VariableSystem::leagueMatch.LevelBot));
     case GameMode::Challenge:
       return HeroLevel(VariableSystem::IdHeroStrongestAll);
     default:

@@ -34,6 +34,7 @@ struct State {
   std::bitset<kKeyCount> held;
   std::bitset<kKeyCount> down;
   std::map<int, Vec2> fingers;
+  std::optional<Vec2> pointer;
 };
 
 State& Now() { return Service<State>(); }
@@ -75,6 +76,10 @@ const std::string& TypedText() { return Now().current.text; }
 Vec2 WheelDelta() { return Now().current.wheel; }
 
 Vec2 WheelPosition() { return Now().current.wheelPosition; }
+
+std::optional<Vec2> PointerPosition() { return Now().pointer; }
+
+void ReportPointer(std::optional<Vec2> position) { Now().pointer = position; }
 
 void ReportTouch(Touch touch) {
   State& state = Now();

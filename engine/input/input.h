@@ -2,6 +2,7 @@
 // mouse is one more finger.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,11 +50,14 @@ const std::string& TypedText();
 /// Notches of the mouse wheel since the last tick, and where the pointer stood.
 Vec2 WheelDelta();
 Vec2 WheelPosition();
+/// Where a mouse pointer rests over the screen, pressed or not; absent on a touch screen and once it has left.
+std::optional<Vec2> PointerPosition();
 
 void ReportTouch(Touch touch);
 void ReportKey(KeyCode key, bool down);
 void ReportText(std::string_view text);
 void ReportWheel(Vec2 notches, Vec2 position);
+void ReportPointer(std::optional<Vec2> position);
 /// Cancels every finger and releases every key.
 void ReleaseAll();
 

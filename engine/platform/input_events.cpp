@@ -54,6 +54,7 @@ void InputEvents::Report(const SDL_Event& event, Vec2 windowSize, Vec2 screenSiz
       break;
     case SDL_MOUSEMOTION:
       moveMouse(event.motion.x, event.motion.y);
+      Input::ReportPointer(mousePosition_);
       if (mouseDown_) Input::ReportTouch({kMouseFinger, Touch::Phase::Moved, mousePosition_});
       break;
     case SDL_MOUSEWHEEL:

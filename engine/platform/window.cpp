@@ -12,6 +12,7 @@
 #include "engine/draw/render/renderer.h"
 #include "engine/draw/render/sdl_surface.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input_events.h"
 #include "engine/time/time.h"
@@ -143,6 +144,7 @@ class Window::Shell {
     const bool returned =
         kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (left || kind == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
+    if (left || kind == SDL_WINDOWEVENT_LEAVE) Input::ReportPointer(std::nullopt);
     if (engine_.IsInBackground() ? returned : left) engine_.SetInBackground(left);
   }
 

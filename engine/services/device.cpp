@@ -73,12 +73,12 @@ struct ThisDevice : DeviceFacts {
   std::vector<pid_t> openers;
 };
 
+}  // namespace
+
 bool IsSafeLink(std::string_view url) {
   return std::ranges::any_of(kLinkSchemes, [url](std::string_view scheme) { return url.starts_with(scheme); }) &&
          std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
-
-}  // namespace
 
 DeviceFacts& Device() { return Service<ThisDevice>(); }
 

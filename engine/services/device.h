@@ -30,7 +30,9 @@ struct DeviceFacts {
 /// Tests may change what it says.
 DeviceFacts& Device();
 
-/// Hands an http, https or store ("market:") link to the system, never through a shell. Anything else is refused.
+/// An http, https or store ("market:") link, with no control character in it.
+bool IsSafeLink(std::string_view url);
+/// Hands a safe link to the system, never through a shell. Anything else is refused.
 bool OpenUrl(std::string_view url);
 
 }  // namespace engine

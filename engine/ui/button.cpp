@@ -17,6 +17,7 @@ void Button::SetHandler(Handler handler) {
 
 float Button::DrawnScale() const {
   if (IsHeld()) return squash;
+  if (IsHovered()) return hoverGrowth;
   if (!releaseTick_) return 1;
   const float seconds = static_cast<float>(Time::TickCount() - *releaseTick_) * Time::kTick;
   return Mix(squash, 1.0f, Eased(Ease::OutBack, seconds / kSpringSeconds));

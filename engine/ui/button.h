@@ -19,6 +19,8 @@ class Button : public Control {
   Signal<> clicked;
   /// Its scale while it is held; it springs back afterwards. 1 for no answer.
   float squash = 0.93f;
+  /// Its scale while a mouse pointer rests on it, so that a desktop player sees what a click would press.
+  float hoverGrowth = 1.04f;
 
   /// Replaces the handler, and the name with it.
   void SetHandler(Handler handler);

@@ -25,6 +25,8 @@ class Control : public Component {
   /// Live and interactable, and so is every `CanvasGroup` above it.
   bool IsUsable() const;
   bool IsHeld() const { return held_; }
+  /// A mouse pointer rests on it, no finger is down, and it could be pressed.
+  bool IsHovered() const { return hovered_; }
   /// False lets touches pass through, and silences its shortcut.
   void SetRaycastTarget(bool takesTouches);
 
@@ -51,6 +53,7 @@ class Control : public Component {
  private:
   friend class TouchRouter;
   bool held_ = false;
+  bool hovered_ = false;
   bool takesTouchesAtFirst_ = true;
 };
 

@@ -84,6 +84,7 @@ void TouchRouter::Dispatch() {
   }
   router.RouteKeys();
   RouteWheel();
+  router.RouteHover();
   for (Control* control : heldBefore) {
     if (control && control->held_ && control->IsUsable()) control->OnHold();
   }
@@ -203,6 +204,20 @@ void TouchRouter::RouteKeys() {
     if (keys_.empty() || Input::IsHeld(key)) continue;
     if (const auto node = keys_.extract(key)) Release(node.mapped());
   }
+}
+
+void TouchRouter::RouteHover() {
+  Control* now = nullptr;
+  const std::optional<Vec2> pointer = Input::PointerPosition();
+  if (pointer && fingers_.empty()) {
+    const Widget* hit = WidgetAt(*pointer);
+    Control* control = hit ? hit->Owner().GetInParents<Control>() : nullptr;
+    if (control && control->IsUsable()) now = control;
+  }
+  if (now == hovered_.Get()) return;
+  if (hovered_) hovered_->hovered_ = false;
+  hovered_ = now;
+  if (now) now->hovered_ = true;
 }
 
 void TouchRouter::RouteWheel() {

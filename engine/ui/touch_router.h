@@ -36,11 +36,13 @@ class TouchRouter {
   void OfferToScrollView(Grab& grab, Vec2 pixel);
   void RouteKeys();
   static void RouteWheel();
+  void RouteHover();
   static void Press(Control& control, Vec2 pixel);
   static void Release(Control* control);
 
   std::map<int, Grab> fingers_;
   std::map<KeyCode, Ref<Control>> keys_;
+  Ref<Control> hovered_;
 };
 
 }  // namespace engine

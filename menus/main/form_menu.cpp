@@ -27,6 +27,7 @@
 #include "modes/select/form_select_mode.h"
 #include "modes/souls/form_soul_manager.h"
 #include "modes/tower/form_tower_mode.h"
+#include "online/promotion/cc_push_more_games.h"
 
 namespace brawlora {
 namespace {
@@ -68,6 +69,7 @@ void FormMenu::Open() {
     normalOnly->SetActive(!review);
   }
   imgBg->SetPicture(Picture(review ? "backgrounds/menu_review" : "backgrounds/menu"));
+  RandomMoregames();
   OnCheckShowFlashSale();
   RefreshWallets();
 }
@@ -76,6 +78,13 @@ void FormMenu::Update() {
   if (!VariableSystem::IsLogLoadTime) timeLoadLog += Time::Delta();
   if (const TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) imgOnlineProgress->fill = timer->Progress();
   RefreshWallets();
+  // A button that would open nothing is not offered.
+  const CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get();
+  objMoregames->SetActive(promotion && !promotion->urlMoregames.empty());
+}
+
+void FormMenu::RandomMoregames() {
+  if (CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get()) promotion->RandomIconMoregame(*imgIconMoregames);
 }
 
 void FormMenu::RefreshWallets() {
@@ -202,6 +211,12 @@ void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
 void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
+
+void FormMenu::_OnClickMoregames() {
+  if (CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get()) promotion->OnClickMoreGame();
+}
+
+void FormMenu::OnClickMoreGames() { PlaySoundClick(); }
 
 void FormMenu::_OnClickOpenDailyRaidBoss(int id) {
   VariableSystem::IdPlayRaidBoss = id;

@@ -29,6 +29,9 @@ class FormMenu : public FormBase {
   /// Shown only in the normal presentation.
   Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel;
   Ref<Image> imgLogo, imgPack, imgBg;
+  /// The icon of one of the maker's other games, changing every few seconds. Hidden until the first has arrived.
+  Ref<Image> imgIconMoregames;
+  Ref<GameObject> objMoregames;
   Ref<Label> txtCoin, txtCoinPvp, txtLevelPlay;
   /// Seconds on the menu before the first step elsewhere.
   float timeLoadLog = 0;
@@ -44,6 +47,7 @@ class FormMenu : public FormBase {
   void OnCheckShowFlashSale();
   void OnCheckShowDailyChangllenge();
   void EndLogTime();
+  void RandomMoregames();
 
   void _OnClickGetGiftOnline();
   void _OnClickPlay();
@@ -61,6 +65,8 @@ class FormMenu : public FormBase {
   void _OnClickOpenFlashSale();
   void _OnClickOpenDailyChallenge();
   void _OnClickOpenDailyRaidBoss(int id);
+  void _OnClickMoregames();
+  void OnClickMoreGames();
 
  private:
   void Build() override;

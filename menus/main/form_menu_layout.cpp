@@ -10,7 +10,8 @@ namespace {
 constexpr float kShortcut = 66;
 constexpr float kShortcutStep = 104;
 /// The captions under the shortcuts are wider than the buttons; the column stands in by as much.
-constexpr float kShortcutLeft = theme::kMargin + kShortcut * (kit::kShortcutCaptionWidth - 1) / 2 - 8;
+constexpr float kCaptionReach = kShortcut * (kit::kShortcutCaptionWidth - 1) / 2;
+constexpr float kShortcutLeft = theme::kMargin + kCaptionReach - 8;
 constexpr Vec2 kCard{330, 86};
 constexpr Vec2 kPlay{390, 124};
 constexpr float kFigure = 380;
@@ -141,9 +142,14 @@ void FormMenu::Build() {
                         .With<kit::Pulse>(0.03f, 1.6f)
                         .Pin(Anchor::BottomRight, {theme::kMargin, theme::kMargin});
 
+  // The captions reach out beyond their buttons, so the buttons stand apart by as much.
   const View challenges =
-      Row(theme::kGap,
+      Row(2 * kCaptionReach + theme::kGapSmall,
           {
+              Shortcut("dice", Caption{"menu.moreGames"}, HANDLER(_OnClickMoregames))
+                  .Bind(imgIconMoregames)
+                  .Bind(objMoregames)
+                  .Hidden(),
               Shortcut("trophy", Caption{"daily.shortcut"}, HANDLER(_OnClickOpenDailyChallenge))
                   .Bind(objBtnDailyChallenge)
                   .Hidden(),
@@ -154,7 +160,7 @@ void FormMenu::Build() {
                   .Bind(objBtnRaidBoss2)
                   .Hidden(),
           })
-          .Pin(Anchor::BottomRight, {theme::kMargin + kPlay.x + theme::kGapLarge, theme::kMargin + 30});
+          .Pin(Anchor::BottomRight, {theme::kMargin + kPlay.x + theme::kGapLarge + kCaptionReach, theme::kMargin + 30});
 
   MountPage(Stack({
                       kit::Backdrop("backgrounds/menu").Bind(imgBg),

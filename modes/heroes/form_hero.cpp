@@ -262,11 +262,11 @@ void FormHero::ShowPrices(const CharacterData& hero) {
 }
 
 void FormHero::ShowStats(const CharacterData& hero) {
-  const heroes::HeroStats stats = heroes::StatsOf(hero);
-  txtHealth->SetText(fmt::format("{}", stats.health));
-  txtAttack->SetText(fmt::format("{}", stats.attack));
-  txtPower->SetText(fmt::format("{:g}", stats.ki));
-  txtSpeed->SetText(fmt::format("{}", std::lround(stats.speed)));
+  const heroes::StatTexts stats = heroes::TextsOf(hero);
+  txtHealth->SetText(stats.health);
+  txtAttack->SetText(stats.attack);
+  txtPower->SetText(stats.ki);
+  txtSpeed->SetText(stats.speed);
   // Only a hero the player owns can be the strongest; the breakthrough factor is not counted here.
   const double power = heroes::BasePower(hero);
   if (hero.isUnlock && power > VariableSystem::StrongestHeroBP.Get()) {

@@ -89,6 +89,12 @@ HeroStats StatsOf(const CharacterData& hero) {
   };
 }
 
+StatTexts TextsOf(const CharacterData& hero) {
+  const HeroStats stats = StatsOf(hero);
+  return {fmt::format("{}", stats.health), fmt::format("{}", stats.attack), fmt::format("{:g}", stats.ki),
+          fmt::format("{}", std::lround(stats.speed))};
+}
+
 double BasePower(const CharacterData& hero) {
   const HeroStats stats = StatsOf(hero);
   const int ratio =

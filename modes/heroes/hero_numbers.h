@@ -36,6 +36,12 @@ struct HeroStats {
 };
 
 HeroStats StatsOf(const CharacterData& hero);
+
+/// The stats as every screen writes them, so that one hero reads the same on each.
+struct StatTexts {
+  std::string health, attack, ki, speed;
+};
+StatTexts TextsOf(const CharacterData& hero);
 /// The battle power before the breakthrough factor, not yet truncated.
 double BasePower(const CharacterData& hero);
 /// The battle power shown: with the factor of the hero's last breakthrough step, truncated.

@@ -12,6 +12,7 @@
 #include "modes/results/result_parts.h"
 #include "modes/story/mission_text.h"
 #include "online/logger/log_manager.h"
+#include "online/promotion/form_push.h"
 
 namespace brawlora {
 namespace {
@@ -79,7 +80,7 @@ Routine FormLose::IECheckPush() {
   OnCheckPush();
 }
 
-void FormLose::OnCheckPush() { VariableSystem::CountMatchShowPush = VariableSystem::CountMatchShowPush + 1; }
+void FormLose::OnCheckPush() { FormPush::OfferAfterResult(); }
 
 void FormLose::_OnClickHome() { GameManager::Instance()->formLoading->_Init("Menu", kSceneDelay); }
 

@@ -20,6 +20,8 @@
 #include "modes/results/result_parts.h"
 #include "modes/story/mission_text.h"
 #include "online/logger/log_manager.h"
+#include "online/promotion/form_push.h"
+#include "online/promotion/form_rate.h"
 
 namespace brawlora {
 namespace {
@@ -164,7 +166,9 @@ void FormWin::CheckCountMatchWin() {
   if (std::exchange(isCountMatchWin, true)) return;
   VariableSystem::CountMatchWin = VariableSystem::CountMatchWin + 1;
   const int wins = VariableSystem::CountMatchWin;
-  // The rate popup is for a later issue of the online layer.
+  if (!FormRate::IsRated() && (wins == kFirstRate || (wins > kFirstRate && wins % kRateEvery == 0))) {
+    if (FormRate* rate = GameManager::Instance()->formRate.Get()) rate->Open();
+  }
   const int gap = Random().Range(1, 3);
   if (wins < kAlwaysGift) {
     popupGiftRandom->SetActive(true);
@@ -185,7 +189,7 @@ void FormWin::CheckCountMatchWin() {
   OnCheckPush();
 }
 
-void FormWin::OnCheckPush() { VariableSystem::CountMatchShowPush = VariableSystem::CountMatchShowPush + 1; }
+void FormWin::OnCheckPush() { FormPush::OfferAfterResult(); }
 
 void FormWin::PayMore(int coins) {
   VariableSystem::AddCoins(coins);

@@ -13,6 +13,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/system/form_loading.h"
+#include "modes/heroes/hero_numbers.h"
 #include "modes/select/form_select_mode.h"
 #include "modes/select/form_vs.h"
 #include "modes/select/hero_looks.h"
@@ -24,17 +25,10 @@ namespace {
 
 constexpr float kCloseDelay = 0.2f;
 constexpr float kLoadDelay = 0.6f;
-constexpr float kSpeedPerLevel = 0.125f;
-constexpr float kSpeedShown = 1000;
 constexpr int kLastArena = 5;
 constexpr float kGlide = 0.3f;
 
 MenuManager& Menu() { return *MenuManager::Instance(); }
-
-/// As the editor's clamp: the lower end wins when the two ends cross.
-float ClampUp(float value, float low, float high) { return value < low ? low : value > high ? high : value; }
-
-std::string Grouped(double value) { return Utils::formatStringWithDot(static_cast<std::int64_t>(value)); }
 
 /// These modes send the strongest hero, and have no way back from the pick.
 bool PicksStrongest(GameMode mode) {
@@ -83,14 +77,14 @@ void FormSelectHeroStory::_OnClickSelectedHero(HeroID _id) {
   objHeroCurrent->SetActive(false);
   idHero = _id;
 
-  const auto level = static_cast<float>(hero.level);
   txtName->SetText(hero.name);
   txtLevel->SetText(fmt::format("{} {}", Localize(Key::Level), hero.level));
-  txtHp->SetText(Grouped(double(hero.maxHp) + double(hero.level) * hero.factorIncHealth));
-  txtPower->SetText(Grouped(ClampUp(hero.ki + level * float(hero.factorIncKI), hero.ki, hero.maxKi)));
-  txtAttack->SetText(Grouped(hero.damage + level * float(hero.factorIncDame)));
-  txtSpeed->SetText(
-      Grouped(ClampUp(hero.moveSpeed + kSpeedPerLevel * level, hero.moveSpeed, hero.maxSpeed) * kSpeedShown));
+  // Written as the hero screen writes them.
+  const heroes::StatTexts stats = heroes::TextsOf(hero);
+  txtHp->SetText(stats.health);
+  txtPower->SetText(stats.ki);
+  txtAttack->SetText(stats.attack);
+  txtSpeed->SetText(stats.speed);
   GetTagListChar(_id);
 
   // Every hero has a preview, those beyond the first ninety-one included, drawn from the roster as in the fight.

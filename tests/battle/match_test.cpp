@@ -60,9 +60,9 @@ TEST_F(MatchTest, TheReviewPresentationHasItsOwnArenaAndTint) {
 }
 
 TEST_F(MatchTest, TheTagsShowTheLevelsThatTheNumbersComeFrom) {
-  for (const auto& [battle, hero, enemy] : {std::tuple{"story level=7 heroLevel=4", "Lv 5", "Lv 7"},
-                                            {"pvp level=10 heroLevel=0", "Lv 1", "Lv 11"},
-                                            {"tower level=12 heroLevel=2", "Lv 3", "Lv 12"}}) {
+  for (const auto& [battle, hero, enemy] : {std::tuple{"story level=7 heroLevel=4", "Lv 4", "Lv 7"},
+                                            {"pvp level=10 heroLevel=0", "Lv 0", "Lv 10"},
+                                            {"tower level=12 heroLevel=2", "Lv 2", "Lv 12"}}) {
     SCOPED_TRACE(battle);
     Begin(fmt::format("{} hero=0", battle));
     Play(fmt::format("expect texts has \"{}\"\nexpect texts has \"{}\"", hero, enemy));

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/match/game_manager.h"
 #include "foundation/localization/key.h"
+#include "foundation/platform/cc_interface.h"
 #include "menus/menu_manager.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/rewards/form_dragon_member_human.h"
@@ -15,6 +17,8 @@
 #include "menus/system/popup_title_notify.h"
 #include "modes/select/form_select_difficult.h"
 #include "modes/select/form_select_map.h"
+#include "online/promotion/form_push.h"
+#include "online/promotion/form_rate.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -151,7 +155,16 @@ class ResultsReadWell : public ScreensReadWell {
           fight
           until FormWin 10
           wait 1
-          clean
+          clean)");
+    // The offers that a result may bring, over it.
+    GameManager& game = *GameManager::Instance();
+    CheckAlone(*game.formRate);
+    CC_Interface::current->linkIconPush = "https://example.org/icon.png";
+    CC_Interface::current->nameGamePush = "Skyward Riders";
+    game.formPush->_InitPush();
+    Play("wait 0.6\nclean");
+    game.formPush->Close();
+    Play(R"(wait 0.6
           battle story level=90
           until melee 10
           fight

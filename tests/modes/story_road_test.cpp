@@ -10,6 +10,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/fighters/roster.h"
+#include "foundation/localization/localize.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
@@ -202,13 +203,24 @@ TEST_F(HeroPick, ALockedHeroChangesNothingAndAChosenOneIsKept) {
   EXPECT_EQ(VariableSystem::IDSelected, 7);
 }
 
+TEST_F(HeroPick, ThePickAndTheFightShowTheSameLevel) {
+  options.set.push_back("Char_Level_0=int:3");
+  FormSelectHeroStory& pick = OpenPick();
+  EXPECT_EQ(pick.txtLevel->Text(), fmt::format("{} 3", Localize(Key::Level)));
+  // The numbers read as on the hero screen: whole, not grouped, and the speed rounded rather than cut.
+  const CharacterData& hero = DataCache::arrCharData[0];
+  EXPECT_EQ(pick.txtSpeed->Text(), std::to_string(std::lround((hero.moveSpeed + 0.375) * 1000)));
+  EXPECT_EQ(pick.txtHp->Text(), fmt::format("{}", hero.maxHp + 3 * hero.factorIncHealth));
+  Play("tap FormSelectHeroStory/_OnClickPlay\nuntil melee 15\nexpect texts has \"Lv 3\"");
+}
+
 TEST_F(HeroPick, KiAndSpeedStopAtTheirCeilings) {
   FormSelectHeroStory& pick = OpenPick();
   CharacterData& hero = DataCache::arrCharData[0];
   hero.level = 10000;
   pick._OnClickSelectedHero(0);
-  EXPECT_EQ(pick.txtPower->Text(), fmt::format("{}", int(hero.maxKi)));
-  EXPECT_EQ(pick.txtSpeed->Text(), Utils::formatStringWithDot(std::int64_t(hero.maxSpeed * 1000)));
+  EXPECT_EQ(pick.txtPower->Text(), fmt::format("{:g}", hero.maxKi));
+  EXPECT_EQ(pick.txtSpeed->Text(), std::to_string(std::lround(hero.maxSpeed * 1000)));
 }
 
 TEST_F(HeroPick, TheTypedArenaIsHeldToTheArenasThatExist) {

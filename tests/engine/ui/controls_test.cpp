@@ -44,6 +44,34 @@ TEST_F(Controls, TwoFingersWorkAtOnceAndEachControlKeepsItsOwn) {
   EXPECT_EQ(events.size(), 4u);
 }
 
+TEST_F(Controls, AButtonGrowsUnderTheMousePointerButNotUnderACoverOrAFinger) {
+  Button& button = Watched(Pad("hit"));
+  const auto point = [this](Vec2 at) { return canvas.Get<Canvas>()->ToPixels() * at; };
+  const auto rest = [&](std::optional<Vec2> at) {
+    Input::ReportPointer(at ? std::optional(point(*at)) : std::nullopt);
+    engine.Tick();
+  };
+  rest(Vec2(0));
+  EXPECT_TRUE(button.IsHovered());
+  EXPECT_GT(button.DrawnScale(), 1);
+  rest(Vec2(300, 0));
+  EXPECT_FALSE(button.IsHovered());
+  rest(Vec2(0));
+  Finger(0, Phase::Began, {});
+  EXPECT_LT(button.DrawnScale(), 1) << "a press shows over a hover";
+  Finger(0, Phase::Ended, {});
+  rest(std::nullopt);
+  EXPECT_FALSE(button.IsHovered()) << "the pointer left the window";
+
+  button.interactable = false;
+  rest(Vec2(0));
+  EXPECT_FALSE(button.IsHovered());
+  button.interactable = true;
+  View().Fill().BlockTouches().AttachTo(canvas);
+  rest(Vec2(1, 0));
+  EXPECT_FALSE(button.IsHovered()) << "under a cover";
+}
+
 TEST_F(Controls, APressThatIsCutShortIsReleasedOnceWithoutAClick) {
   Button& button = Watched(Pad("hit"));
   const Callback interruptions[] = {
