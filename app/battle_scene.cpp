@@ -12,6 +12,7 @@
 #include "foundation/audio/sound_control_in_game.h"
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
+#include "foundation/ui/kit.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
@@ -45,6 +46,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
 
   // Notices and overlays, the loading screen last.
+  kit::WaitCover(Caption{"store.waiting"}).Bind(game.objLoadingIAP).Hidden().AttachTo(canvas);
   game.formLoading = CreateForm<FormLoading>(canvas);
 }
 

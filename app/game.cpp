@@ -1,14 +1,17 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
 #include "foundation/platform/links.h"
+#include "menus/menu_manager.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "online/ads/ad_mediation_manager.h"
 #include "online/ads/cc_ads.h"
 #include "online/logger/log_manager.h"
+#include "online/store/cc_iap.h"
 
 namespace brawlora {
 namespace {
@@ -28,6 +31,26 @@ void ConnectOnline() {
   Links().logInApp = &LogManager::LogInApp;
 }
 
+/// The facade's purchases go to the store glue, and their wait covers are the loaded scene's.
+void ConnectStore() {
+  Links().purchase = [](const std::string& productId) {
+    return CC_IAP::current && CC_IAP::current->Purchase(productId);
+  };
+  Links().restorePurchases = [] {
+    if (CC_IAP::current) CC_IAP::current->RestorePurchases();
+  };
+  Links().lastPurchasePrice = [] { return CC_IAP::current ? CC_IAP::current->price : std::string(); };
+  Links().showPurchaseWait = [](bool shown) {
+    Ref<GameObject> cover;
+    if (const MenuManager* menu = MenuManager::Instance()) {
+      cover = menu->objLoadingIAP;
+    } else if (const GameManager* game = GameManager::Instance()) {
+      cover = game->objLoadingIAP;
+    }
+    if (cover) cover->SetActive(shown);
+  };
+}
+
 }  // namespace
 
 void StartGame() {
@@ -36,6 +59,7 @@ void StartGame() {
 
   Links().initDailyChallenge = [] { DailyChallengeData::Instance()->_Init(); };
   ConnectOnline();
+  ConnectStore();
 
   Scene::Register("Menu", BuildMenuScene);
   Scene::Register("GamePlay", BuildBattleScene);

@@ -49,6 +49,7 @@
 #include "online/leaderboards/form_leaderboard_power_mode.h"
 #include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
+#include "online/store/cc_iap.h"
 
 namespace brawlora {
 namespace {
@@ -63,6 +64,7 @@ void CreateServices() {
   GameObject::Create("TimerOnlineReward").Add<TimerOnlineReward>();
   // Each keeps its one instance itself.
   GameObject::Create("Ads").Add<CC_Ads>();
+  GameObject::Create("Store").Add<CC_IAP>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
@@ -168,6 +170,7 @@ void CreateOverlays(MenuManager& menu, GameObject& canvas) {
     if (MenuManager* shown = MenuManager::Instance(); shown && shown->outline) shown->outline->SetEnabled(true);
   });
   menu.objPopupNoCoinPvp = noPvpCoins;
+  kit::WaitCover(Caption{"store.waiting"}).Bind(menu.objLoadingIAP).Hidden().AttachTo(canvas);
   menu.formLoading = CreateForm<FormLoading>(canvas);
 }
 

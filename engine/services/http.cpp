@@ -22,6 +22,9 @@ constexpr std::size_t kLargestReply = 4 << 20;
 constexpr long kMostRedirects = 4;
 /// Large, because the sockets are read only once a tick.
 constexpr long kReadBuffer = 128 << 10;
+/// What one transfer may take in during one tick. The rest waits in the socket for the next tick, so that a large
+/// reply arriving all at once cannot hold up a frame.
+constexpr std::size_t kReadPerTick = 256 << 10;
 
 /// A proxy named by the environment could not reach a server on this device.
 std::string HostsWithoutProxy() {
@@ -61,7 +64,10 @@ class Transfer {
   }
 
   void End(CURLcode result) {
-    if (result != CURLE_OK) return Fail(tooLarge_ ? "the reply is too large" : curl_easy_strerror(result));
+    if (result != CURLE_OK) {
+      const bool tooLarge = tooLarge_ || result == CURLE_FILESIZE_EXCEEDED;
+      return Fail(tooLarge ? "the reply is too large" : curl_easy_strerror(result));
+    }
     const char* elsewhere = nullptr;
     curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &elsewhere);
     if (elsewhere) return Fail("a redirect was not followed");
@@ -69,6 +75,12 @@ class Transfer {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     over_ = true;
+  }
+
+  /// A new tick: the transfer may read again, and goes on if it stopped for this tick's share.
+  void NewTick() {
+    readThisTick_ = 0;
+    if (std::exchange(paused_, false) && easy_) curl_easy_pause(easy_, CURLPAUSE_CONT);
   }
 
   bool Uses(const CURL* easy) const { return easy_ == easy; }
@@ -87,6 +99,8 @@ class Transfer {
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // A time-out must not wait for a stalled name look-up.
     curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReadBuffer);
+    // A reply that announces a size beyond belief is refused before any of it is read into a tick.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLargestReply));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     if (request_.body) {
@@ -112,9 +126,15 @@ class Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
     Transfer& self = *static_cast<Transfer*>(context);
+    if (self.readThisTick_ >= kReadPerTick) {
+      // The library keeps these bytes and hands them over again once the transfer goes on.
+      self.paused_ = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
     self.tooLarge_ = self.response_.body.size() + count > kLargestReply;
     if (self.tooLarge_) return 0;
     self.response_.body.append(bytes, count);
+    self.readThisTick_ += count;
     return count;
   }
 
@@ -127,6 +147,8 @@ class Transfer {
   curl_slist* headers_ = nullptr;
   bool tooLarge_ = false;
   bool over_ = false;
+  std::size_t readThisTick_ = 0;
+  bool paused_ = false;
 };
 
 /// The library is started by the first request, so a run that sends none pays nothing.
@@ -145,6 +167,7 @@ class Client {
 
   /// Moves the bytes that are ready, and hands over the transfers that have ended, oldest first.
   std::list<Transfer> TakeEnded() {
+    for (Transfer& transfer : transfers) transfer.NewTick();
     int count = 0;
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {

@@ -2,10 +2,10 @@
 
 #include "engine/core/ascii.h"
 #include "engine/core/log.h"
-#include "engine/services/device.h"
 #include "engine/services/store.h"
 #include "engine/services/table.h"
 #include "foundation/core/utils.h"
+#include "foundation/platform/platform_bridge.h"
 
 namespace brawlora::Core::Model {
 namespace {
@@ -26,16 +26,20 @@ void ApplicationManager::OnDestroy() { Log::Info("OnApplicationExit."); }
 
 bool DataManager::IsSound() { return !EqualsIgnoringCase(Utils::Trim(PlainPrefs().GetString("SOUND")), "false"); }
 
-std::string Lang::GetLanguage() { return Device().language.empty() ? kUnknownLanguage : Device().language; }
+namespace {
 
-std::string Lang::GetISO3Language() {
-  constexpr std::pair<const char*, const char*> kCodes[] = {
-      {"en", "eng"}, {"vi", "vie"}, {"ja", "jpn"}, {"pt", "por"}, {"es", "spa"}};
-  for (const auto& [twoLetters, threeLetters] : kCodes) {
-    if (Device().language == twoLetters) return threeLetters;
-  }
+std::string AskLocale(std::string_view method) {
+  const BridgeAnswer answer = Bridge().CallStatic(PlatformBridge::kLocaleClass, method);
+  if (answer.Ok()) return answer.text;
+  Log::Warning("the device's language: {}", answer.error);
   return kUnknownLanguage;
 }
+
+}  // namespace
+
+std::string Lang::GetLanguage() { return AskLocale("getLanguage"); }
+
+std::string Lang::GetISO3Language() { return AskLocale("getISO3Language"); }
 
 void Helper::Init() {
   if (!helperTexts.IsNull()) return;

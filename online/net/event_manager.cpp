@@ -29,8 +29,10 @@ std::string StatusAddress(const std::string& accountId, const std::string& hash)
          "&fb_id=" + account + "&sync_hash=" + Http::PercentEncode(hash);
 }
 
-/// A value's JSON text with its double quotes taken out: 200 and "200" read alike.
+/// A value's JSON text with its double quotes taken out: 200 and "200" read alike. An object or a list, which no
+/// field of these replies may be, reads as empty, so that it cannot pass for a code or become the sync hash.
 std::string Unquoted(const Json& value) {
+  if (value.IsObject() || value.IsArray()) return {};
   std::string text = value.Dump();
   std::erase(text, '"');
   return text;

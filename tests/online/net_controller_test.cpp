@@ -113,6 +113,8 @@ TEST_F(LeaderboardClient, AnAnswerLaterThanFiveSecondsOfGameTimeIsATimeOut) {
   });
   const int port = slow.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { slow.listen_after_bind(); });
+  // A stop that comes before the server runs is lost, and the join below would wait for ever.
+  while (!slow.is_running()) std::this_thread::yield();
   Settings::Set("leaderboard_url", "http://127.0.0.1:" + std::to_string(port));
   NetController::instance->Owner().Destroy();
   run.Tick();
