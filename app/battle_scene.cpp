@@ -14,6 +14,7 @@
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/shop/form_shop.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
@@ -41,7 +42,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formWin = CreateForm<FormWin>(canvas);
   game.formLose = CreateForm<FormLose>(canvas);
 
-  // Offers and rewards.
+  // Offers and rewards. The coin shop lies over the tower's soul offer, which opens it.
+  game.formShop = CreateForm<FormShop>(canvas);
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
   game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
 
