@@ -27,8 +27,8 @@ void FormShop::_Init() {
   const bool review = IsForReview();
   objReal->SetActive(!review);
   objFake->SetActive(review);
-  for (std::size_t i = 0; i < arrCoins.size(); ++i) {
-    if (arrTxtCoins[i]) arrTxtCoins[i]->SetText(Utils::formatStringWithDot(arrCoins[i]));
+  for (const auto& shelf : arrTxtCoins) {
+    for (std::size_t i = 0; i < arrCoins.size(); ++i) shelf[i]->SetText(Utils::formatStringWithDot(arrCoins[i]));
   }
 }
 

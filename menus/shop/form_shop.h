@@ -30,7 +30,8 @@ class FormShop : public FormBase {
   View Bundle(int id);
   View BundleRow(int id);
 
-  std::array<Ref<Label>, ShopTables::kCoinProducts> arrTxtCoins;
+  /// Each bundle's coins, on the normal shelf and on the review one.
+  std::array<std::array<Ref<Label>, ShopTables::kCoinProducts>, 2> arrTxtCoins;
   Ref<Label> txtCoins;
   /// The price on each bundle's button, on the normal shelf and on the review one.
   std::array<std::array<Ref<Label>, ShopTables::kCoinProducts>, 2> prices_;

@@ -12,6 +12,7 @@ constexpr int kColumns = 5;
 constexpr Vec2 kBundle{228, 286};
 constexpr Vec2 kBundleGap{14, 16};
 constexpr Vec2 kPriceButton{190, 58};
+constexpr float kHeapHeight = 118;
 /// The review presentation lists the bundles in two columns of rows.
 constexpr int kRowColumns = 2;
 constexpr Vec2 kRow{600, 100};
@@ -26,12 +27,12 @@ bool IsBest(int id) { return id >= ShopTables::kCoinProducts - 2; }
 
 View FormShop::Bundle(int id) {
   const Color color = IsBest(id) ? theme::kViolet : theme::kBlue;
-  const float heap = 96 + 6.0f * static_cast<float>(id);
+  const float heap = 84 + 4.0f * static_cast<float>(id);
   return kit::Card(theme::Darker(color, 0.35f),
                    {Stack({kit::Rays(heap * 1.8f, IsBest(id) ? theme::kGold : theme::kKi), kit::Glow(heap * 1.3f),
                            kit::Icon(HeapOf(id), heap).With<kit::Bob>(Vec2{0, 4}, 2.4f + 0.1f * id)})
-                        .Size(kBundle.x - 24, 150),
-                    kit::Text("0", theme::kValue.Sized(30).Golden()).Bind(arrTxtCoins[static_cast<std::size_t>(id)]),
+                        .Size(kBundle.x - 24, kHeapHeight),
+                    kit::Text("0", theme::kValue.Sized(30).Golden()).Bind(arrTxtCoins[0][static_cast<std::size_t>(id)]),
                     kit::Text(Key::Coins, theme::kNote),
                     kit::Button(Tone::Purchase, "", HANDLER(_IapItems, id), kPriceButton)
                         .Bind(prices_[0][static_cast<std::size_t>(id)])},
@@ -49,7 +50,7 @@ View FormShop::BundleRow(int id) {
                    {Row(theme::kGap, {kit::Icon(HeapOf(id), 76),
                                       kit::Text("0", theme::kValue.Sized(28).Golden().Left())
                                           .Grow()
-                                          .Bind(arrTxtCoins[static_cast<std::size_t>(id)]),
+                                          .Bind(arrTxtCoins[1][static_cast<std::size_t>(id)]),
                                       kit::Button(Tone::Purchase, "", HANDLER(_IapItems, id), kPriceButton)
                                           .Bind(prices_[1][static_cast<std::size_t>(id)])})
                         .FillWidth()})
