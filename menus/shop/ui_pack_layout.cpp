@@ -45,10 +45,10 @@ View HeroCard(const GiftHero& gift, bool review) {
 /// A flag that the pack sets for good, told in a line.
 View Flag(const kit::Art& icon, const kit::Words& line, Color color) {
   return kit::Card(theme::Darker(color, 0.5f),
-                   {Row(theme::kGap, {Stack({kit::Glow(120, color), kit::Icon(icon, 84)}).Size(96),
+                   {Row(theme::kGap, {Stack({kit::Glow(100, color), kit::Icon(icon, 64)}).Size(72),
                                       kit::Text(line, theme::kBody.Left()).Grow()})
                         .FillWidth()})
-      .Padding({14, 10})
+      .Padding({14, 8})
       .Width(kContentsWidth);
 }
 
@@ -108,7 +108,7 @@ void UIPack::Build() {
   for (const GiftPack& row : GiftPacks) packs.push_back(PackView(row));
   const View price = kit::Button(Tone::Purchase, "", HANDLER(_BuyClick), theme::kLargeButton);
   MountPopup(kit::PopupFrame({.title = Key::LimitedOffer, .onClose = HANDLER(_CloseClick), .width = 1040},
-                             {Stack(packs).Size(1000, 380), price.Bind(txtPrice).With<kit::Pulse>()}));
+                             {Stack(packs).Size(1000, 400), price.Bind(txtPrice).With<kit::Pulse>()}));
 }
 
 }  // namespace brawlora
