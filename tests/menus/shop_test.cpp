@@ -1,6 +1,8 @@
 // The coin shop and the offer packs, bought by touches through the stand-in store's sheet, and their grants.
 #include <gtest/gtest.h>
 
+#include "battle/match/game_manager.h"
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/popups/popup_gift_pack.h"
+#include "menus/popups/popup_no_coin.h"
 #include "menus/shop/count_down_times.h"
 #include "menus/shop/form_select_pack.h"
 #include "menus/shop/form_shop.h"
@@ -101,6 +104,22 @@ TEST_F(Shop, AmountsAreGroupedByThreesAndPricesAreTheStores) {
   EXPECT_NE(texts.find("1.500.000"), std::string::npos) << texts;
   EXPECT_NE(texts.find(CC_IAP::current->Localized("brw_coin10")), std::string::npos) << texts;
   EXPECT_EQ(CC_IAP::current->Localized("brw_coin10").substr(0, 3), "US$") << "the store's own text";
+}
+
+TEST_F(Shop, InAFightTheCoinShopPaysThroughTheBattlesPopup) {
+  Play("until FormMenu\nwait 1\nbattle story level=1\nuntil melee 10");
+  GameManager& game = *GameManager::Instance();
+  Links().grantPurchase = [&game](IAP_Product product) { game.formShop->PurchaseSuccessful(product); };
+  game.formShop->Open();
+  Play("until FormShop/_IapItems:0 2\ntap FormShop/_IapItems:0\nuntil Store/confirm 2\ntap Store/confirm\nwait 0.8");
+  EXPECT_EQ(VariableSystem::Coins.Get(), 1000 + game.formShop->arrCoins[0]);
+  EXPECT_TRUE(game.popupGetGift->isOpened);
+}
+
+TEST_F(Shop, TheNotEnoughCoinsPopupLeadsToTheShop) {
+  StartOnMenu();
+  Menu().formPopupNoCoin->Open();
+  Play("wait 0.6\ntap PopupNoCoin/_OnClickGoShop\nuntil FormShop 2");
 }
 
 // A label that is given another product shows that one's price, even after it had the store's price of the first.

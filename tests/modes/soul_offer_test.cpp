@@ -67,6 +67,13 @@ TEST_F(SoulOfferInBattle, EachSlotSellsWhatTheHeroLacksOnceAndThenAllAreGone) {
   EXPECT_TRUE(boughtAll);
 }
 
+TEST_F(SoulOfferInBattle, ThePackSlotShowsTheStoresPrice) {
+  OpenOffer(0);
+  ASSERT_GT(Match().formShopSpecial->SoulsPackAdd(), 0);
+  const std::string texts = Play("wait 0.6\nscreen")["texts"].Dump();
+  EXPECT_NE(texts.find("US$"), std::string::npos) << texts;
+}
+
 TEST_F(SoulOfferInBattle, TooFewCoinsBuyNothingAndAFullStepIsOfferedToWhoeverHasEnough) {
   options.set = {"Coins=int:0", "keyPvpCoin=int:0"};
   FormShopSpecial& offer = OpenOffer(1000);
