@@ -54,8 +54,9 @@ const ShopTables& ShopTables::Get() {
   return tables;
 }
 
-ShopTables::ShopTables() {
-  const TableRow file = TableRow::Load("tables/shop.json");
+ShopTables::ShopTables() : ShopTables(TableRow::Load("tables/shop.json")) {}
+
+ShopTables::ShopTables(const TableRow& file) {
   const std::vector<int> coins = file["coins"].Ints(kCoinProducts);
   for (std::size_t i = 0; i < coins.size(); ++i) {
     if (coins[i] <= 0) file["coins"].Fail("must all be above 0");

@@ -9,6 +9,10 @@
 #include "foundation/data/enums.h"
 #include "foundation/data/rewards.h"
 
+namespace engine {
+class TableRow;
+}
+
 namespace brawlora {
 
 /// How long one run of a pack's "ends in" lasts, in its unit.
@@ -34,6 +38,8 @@ struct ShopTables {
   /// Loaded on first use.
   static const ShopTables& Get();
   ShopTables();
+  /// From a file of the same form; a bad row throws.
+  explicit ShopTables(const TableRow& file);
 
   /// The coins of `brw_coin1` to `brw_coin10`.
   std::array<int, kCoinProducts> arrCoins{};

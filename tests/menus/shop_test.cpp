@@ -3,12 +3,16 @@
 
 #include "battle/match/game_manager.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "engine/services/table.h"
 #include "engine/ui/label.h"
 #include "foundation/core/utils.h"
 #include "foundation/platform/cc_interface.h"
@@ -244,6 +248,38 @@ TEST_F(Shop, TheReviewPresentationSellsItsOwnHeroesUnderItsOwnKeys) {
   EXPECT_TRUE(DataCache::arrCharData[static_cast<std::size_t>(index)].isUnlock);
   EXPECT_FALSE(Menu().formSelectPackHuman->arrPacks[0]->IsActiveSelf());
   Review(false);
+}
+
+// A row that the game could not honour stops it at load, naming the file and what is wrong.
+TEST(ShopTable, RefusesRowsThatCannotBeGranted) {
+  Engine run;
+  const std::string shipped = Resources::Read("tables/shop.json");
+  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
+    std::string text = shipped;
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "the fixture is not in the file";
+    text.replace(at, from.size(), to);
+    try {
+      ShopTables tables(TableRow::Parse(text, "shop.json"));
+    } catch (const InputError& error) {
+      return error.what();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(errorWith("", ""), "no error");
+  const std::vector<std::array<std::string_view, 3>> faults{
+      {R"("coins": [10000,)", R"("coins": [0,)", "coins"},
+      {R"({"hero": 3, "level": 20})", R"({"hero": 3, "level": 9999})", "level"},
+      {R"("pack": "SpecialPack")", R"("pack": "StarterPack")", "out of order"},
+      {R"({"hero": 85, "level": 10})", R"({"hero": 3, "level": 10})", "review hero"},
+      {R"({"hero": 3, "level": 20})", R"({"hero": 5000, "level": 20})", "no hero"},
+      {R"("unit": "hours", "length": 24})", R"("unit": "weeks", "length": 24})", "unit"},
+  };
+  for (const auto& [from, to, expected] : faults) {
+    const std::string error = errorWith(from, to);
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_NE(error.find("shop.json"), std::string::npos) << error;
+  }
 }
 
 TEST(ReviewHeroes, EachPackHeroHasItsRowAndOthersNone) {
