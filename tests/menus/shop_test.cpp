@@ -24,6 +24,7 @@
 #include "menus/popups/popup_get_coin.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/count_down_times.h"
 #include "menus/shop/form_select_pack.h"
 #include "menus/shop/form_shop.h"
@@ -247,6 +248,10 @@ TEST_F(Shop, TheReviewPresentationSellsItsOwnHeroesUnderItsOwnKeys) {
   EXPECT_EQ(Prefs().GetInt("keyStarterPack"), 0);
   EXPECT_TRUE(DataCache::arrCharData[static_cast<std::size_t>(index)].isUnlock);
   EXPECT_FALSE(Menu().formSelectPackHuman->arrPacks[0]->IsActiveSelf());
+  // It also offers the membership, until that is bought.
+  ASSERT_TRUE(Menu().formSelectPackHuman->objPackDragonMember->IsActiveSelf());
+  Menu().formDragonMemberHuman->CallbackSuccess();
+  EXPECT_FALSE(Menu().formSelectPackHuman->objPackDragonMember->IsActiveSelf());
   Review(false);
 }
 
