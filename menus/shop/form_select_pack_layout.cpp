@@ -12,14 +12,6 @@ constexpr Vec2 kEntry{232, 292};
 constexpr Vec2 kEntryGap{16, 16};
 constexpr int kRows = 2;
 constexpr Vec2 kArt{200, 166};
-/// A pack's product is this far along the products from its `PACK` value.
-constexpr int kFirstPackProduct = 9;
-
-constexpr std::array<Key, ShopTables::kPacks> kPackNames{
-    Key::StartPack,           Key::BestValuePack,  Key::SpecialPack,      Key::YellowHeroesPack,
-    Key::TorvanePack,         Key::BluePack,       Key::GreenWarriorPack, Key::GodPack,
-    Key::MoltarLastFormsPack, Key::DoubleCoinPack, Key::RemoveAds,        Key::NoelPack};
-
 /// The packs that sell heroes glow violet, the others gold.
 Color EntryColor(int pack) {
   return pack <= static_cast<int>(PACK::MoltarLastFormPack) ? theme::kViolet : theme::kGold;
@@ -30,18 +22,17 @@ Color EntryColor(int pack) {
 View FormSelectPack::Entry(int pack) {
   Ref<Label> price;
   const View entry =
-      kit::Card(
-          theme::Darker(EntryColor(pack), 0.5f),
-          {Stack({kit::Glow(kArt.x * 1.2f, EntryColor(pack)), kit::Icon(fmt::format("packs/{}", pack), kArt.y)})
-               .Size(kArt.x, kArt.y),
-           kit::Text(kPackNames[static_cast<std::size_t>(pack - 1)], theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20),
-           kit::Pill("", theme::kGreen, 40).Bind(price)},
-          theme::kGapSmall)
+      kit::Card(theme::Darker(EntryColor(pack), 0.5f),
+                {Stack({kit::Glow(kArt.x * 1.2f, EntryColor(pack)), kit::Icon(fmt::format("packs/{}", pack), kArt.y)})
+                     .Size(kArt.x, kArt.y),
+                 kit::Text(PackName(static_cast<PACK>(pack)), theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20),
+                 kit::Pill("", theme::kGreen, 40).Bind(price)},
+                theme::kGapSmall)
           .Padding({10, 10})
           .Size(kEntry.x, kEntry.y)
           .OnClick(HANDLER(_OnClickPack, pack))
           .Bind(arrPacks[static_cast<std::size_t>(pack - 1)]);
-  LocalizePrice::On(*price).Show(static_cast<IAP_Product>(kFirstPackProduct + pack));
+  LocalizePrice::On(*price).Show(PackProduct(static_cast<PACK>(pack)));
   return entry;
 }
 

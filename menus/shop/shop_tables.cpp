@@ -12,6 +12,14 @@ namespace {
 constexpr HeroID kFirstReviewId = 85;
 constexpr std::array<int, 11> kReviewRows{1, 3, 6, 2, 5, 4, 8, 10, 7, 9, 11};
 
+/// A pack's product is this far along the products from its `PACK` value.
+constexpr int kFirstPackProduct = 9;
+
+constexpr std::array<Key, kPackCount> kPackNames{Key::StartPack,        Key::BestValuePack, Key::SpecialPack,
+                                                 Key::YellowHeroesPack, Key::TorvanePack,   Key::BluePack,
+                                                 Key::GreenWarriorPack, Key::GodPack,       Key::MoltarLastFormsPack,
+                                                 Key::DoubleCoinPack,   Key::RemoveAds,     Key::NoelPack};
+
 PackTable ReadPacks(const TableRow& list, bool review) {
   const std::vector<CharacterData>& heroes =
       review ? Tables::Heroes().lstCharDataHuman : Tables::Heroes().listCharacterData;
@@ -43,6 +51,10 @@ PackTable ReadPacks(const TableRow& list, bool review) {
 }
 
 }  // namespace
+
+IAP_Product PackProduct(PACK pack) { return static_cast<IAP_Product>(kFirstPackProduct + static_cast<int>(pack)); }
+
+Key PackName(PACK pack) { return kPackNames.at(static_cast<std::size_t>(pack) - 1); }
 
 int ConvertIdHeroHuman(HeroID heroId) {
   const int at = heroId - kFirstReviewId;

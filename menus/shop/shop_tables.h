@@ -8,6 +8,7 @@
 
 #include "foundation/data/enums.h"
 #include "foundation/data/rewards.h"
+#include "foundation/localization/key.h"
 
 namespace engine {
 class TableRow;
@@ -47,6 +48,11 @@ struct ShopTables {
   PackTable packs;
   PackTable reviewPacks;
 };
+
+/// What the store sells a pack as: the product 9 further on than its `PACK` value.
+IAP_Product PackProduct(PACK pack);
+/// The name that the player sees.
+Key PackName(PACK pack);
 
 /// The review presentation's heroes are named 85 to 95 in the pack rows; this gives their row of the review table, or
 /// 0 for any other id.

@@ -16,9 +16,6 @@
 namespace brawlora {
 namespace {
 
-/// A pack's product is this far along the products from its `PACK` value.
-constexpr int kFirstPackProduct = 9;
-
 bool IsPack(PACK pack) { return pack >= PACK::StarterPack && pack <= PACK::NoelPack; }
 
 }  // namespace
@@ -56,7 +53,7 @@ void UIPack::Init(PACK pack) {
 void UIPack::Open() {
   EnsureBuilt();
   if (IsPack(type)) {
-    LocalizePrice::On(*txtPrice).Show(static_cast<IAP_Product>(kFirstPackProduct + static_cast<int>(type)));
+    LocalizePrice::On(*txtPrice).Show(PackProduct(type));
   }
   FormBase::Open();
 }
@@ -89,7 +86,7 @@ void UIPack::_BuyClick() {
   PlaySoundClick();
   if (!IsPack(type)) return;
   if (CC_Interface* facade = CC_Interface::current.Get()) {
-    facade->PurchaseItem(static_cast<IAP_Product>(kFirstPackProduct + static_cast<int>(type)));
+    facade->PurchaseItem(PackProduct(type));
   }
 }
 

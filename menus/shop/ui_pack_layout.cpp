@@ -16,12 +16,6 @@ constexpr float kContentsWidth = 540;
 constexpr float kTile = 112;
 constexpr float kPortrait = 96;
 
-/// The name of each pack, by `PACK` value less one.
-constexpr std::array<Key, ShopTables::kPacks> kPackNames{
-    Key::StartPack,           Key::BestValuePack,  Key::SpecialPack,      Key::YellowHeroesPack,
-    Key::TorvanePack,         Key::BluePack,       Key::GreenWarriorPack, Key::GodPack,
-    Key::MoltarLastFormsPack, Key::DoubleCoinPack, Key::RemoveAds,        Key::NoelPack};
-
 /// The colour of each pack's light, matching its art.
 constexpr std::array<Color, ShopTables::kPacks> kPackLights{theme::kKi,    theme::kGold, theme::kViolet, theme::kGold,
                                                             theme::kMuted, theme::kKi,   theme::kHealth, theme::kGold,
@@ -61,7 +55,7 @@ View UIPack::Contents(const GiftPack& row) {
   }
   for (const GiftHero& gift : row.Gifts) tiles.push_back(HeroCard(gift, review_));
   Views lines;
-  lines.push_back(kit::Text(kPackNames[Index(row.Type)], theme::kTitle.Sized(34).Golden()).MaxWidth(kContentsWidth));
+  lines.push_back(kit::Text(PackName(row.Type), theme::kTitle.Sized(34).Golden()).MaxWidth(kContentsWidth));
   lines.push_back(kit::Text(Key::TitleYouCanFormPack, theme::kOverline));
   if (!tiles.empty()) lines.push_back(Row(theme::kGapSmall, tiles));
   if (row.isDoubleCoin) lines.push_back(Flag("x2", Caption{"shop.doubleCoins"}, theme::kGold));
