@@ -315,5 +315,17 @@ TEST_F(Shop, APacksCountdownStartsAgainWhenItEnds) {
   EXPECT_TRUE(entry.txtCountDownTime->Owner().IsActiveSelf());
 }
 
+TEST_F(Shop, AnUnreadableEndTimeStartsAFreshRun) {
+  options.set.push_back("keyCdTimePackSpecial=text:the 31st of never");
+  StartOnMenu();
+  UIPack& form = *Menu().formPack;
+  form.Init(PACK::SpecialPack);
+  Play("wait 0.6");
+  const CountDown& entry = form.views[2]->countdown->countDowns[0];
+  EXPECT_NEAR(entry.countDownTime, 3600.0 * form.views[2]->timeInitCountdown, 2);
+  EXPECT_FALSE(entry.isDone);
+  EXPECT_NE(Prefs().GetString("keyCdTimePackSpecial"), "the 31st of never");
+}
+
 }  // namespace
 }  // namespace brawlora
