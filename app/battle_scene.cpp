@@ -14,6 +14,7 @@
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/shop/form_shop.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
@@ -59,7 +60,9 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formGiftCard = CreateForm<FormGiftCard>(canvas);
   game.formResultPCMode = CreateForm<FormResultPowerChallenge>(canvas);
 
-  // Offers and rewards. The coin popup shows over the cross-promotion that pays it.
+  // Offers and rewards. The coin shop lies over the tower's soul offer, which opens it, and the coin popup over
+  // the cross-promotion that pays it.
+  game.formShop = CreateForm<FormShop>(canvas);
   game.formRate = CreateForm<FormRate>(canvas);
   game.formPush = CreateForm<FormPush>(canvas);
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);

@@ -25,6 +25,9 @@
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/timer_online_reward.h"
+#include "menus/shop/form_select_pack.h"
+#include "menus/shop/form_shop.h"
+#include "menus/shop/ui_pack.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
@@ -143,6 +146,11 @@ void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
 
 void CreateShopScreens(MenuManager& menu, GameObject& canvas) {
   // The coin shop, the packs and the flash sale; the heroes sold for PvP coins.
+  menu.formShop = CreateForm<FormShop>(canvas);
+  menu.formSelectPack = CreateForm<FormSelectPack>(canvas);
+  menu.formSelectPackHuman = CreateForm<FormSelectPack>(canvas, true);
+  menu.formPack = CreateForm<UIPack>(canvas);
+  menu.formPackHuman = CreateForm<UIPack>(canvas, true);
   menu.formShopPvp = CreateForm<FormShopPvp>(canvas);
 }
 

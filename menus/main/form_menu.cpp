@@ -18,6 +18,8 @@
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
+#include "menus/shop/form_select_pack.h"
+#include "menus/shop/form_shop.h"
 #include "menus/system/form_setting.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/wheel/form_lucky_wheel.h"
@@ -199,8 +201,8 @@ Routine FormMenu::IEdelayCheckTutHero() {
   co_await Seconds(kCheckTutorialHero);
   if (FormHero* hero = Menu().formHero.Get()) hero->CheckTutorial();
 }
-void FormMenu::_OnClickShop() { GoTo(nullptr); }
-void FormMenu::_OnClickPack() { GoTo(nullptr); }
+void FormMenu::_OnClickShop() { GoTo(Menu().formShop.Get()); }
+void FormMenu::_OnClickPack() { GoTo(IsForReview() ? Menu().formSelectPackHuman.Get() : Menu().formSelectPack.Get()); }
 void FormMenu::_OnClickFreeCoin() { GoTo(Menu().formFreeCoin.Get()); }
 void FormMenu::_OnClickLuckyWheel() { GoTo(Menu().formLuckyWheel.Get()); }
 void FormMenu::_OnClickDailyGift() { GoTo(Menu().formDailyGift.Get()); }

@@ -4,6 +4,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_free_coin.h"
+#include "menus/shop/form_shop.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/souls/form_soul_manager.h"
 
@@ -33,7 +34,7 @@ void PopupNoCoin::Open() {
 void PopupNoCoin::_OnClickGoShop() {
   PlaySoundClick();
   Close();
-  // The coin shop opens from here once it is in the scene; the button only shows then.
+  if (FormShop* shop = Menu().formShop.Get()) shop->Open();
 }
 
 void PopupNoCoin::_OnClickPlayMode() {

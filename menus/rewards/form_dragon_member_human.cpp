@@ -5,6 +5,7 @@
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/membership.h"
+#include "menus/shop/form_select_pack.h"
 
 namespace brawlora {
 
@@ -17,8 +18,11 @@ void FormDragonMemberHuman::CallbackSuccess() {
   if (!GrantMembership()) return;
   EnsureBuilt();
   objPopupGiftDragonMember->SetActive(true);
-  // The review presentation's pack list shows the membership as bought once the packs come with the shop.
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->ShowIconX2Online(true);
+  MenuManager* menu = MenuManager::Instance();
+  if (menu && menu->formMenu) menu->formMenu->ShowIconX2Online(true);
+  // The review presentation's pack list no longer offers the membership.
+  if (FormSelectPack* packs = menu ? menu->formSelectPackHuman.Get() : nullptr; packs && packs->isOpened)
+    packs->_Init();
 }
 
 void FormDragonMemberHuman::_OnClickOk() {

@@ -23,9 +23,6 @@ constexpr int kProductSlot = 1;
 constexpr int kSlotCount = 3;
 constexpr int kNoPrice = -1;
 
-/// The table keeps a pack's price in cents, as the store's catalogue lists it before it has the local text.
-std::string PackPriceText(int cents) { return fmt::format("${}.{:02}", cents / 100, cents % 100); }
-
 }  // namespace
 
 void FormShopSpecial::_Init() {
@@ -65,8 +62,8 @@ void FormShopSpecial::GenPackSoul() {
   const souls::PackChoice choice = souls::PickPack(packs, soulsID, countSoulNeed);
   soulsPackCurrent = choice.pack >= 0 ? packs[choice.pack] : SoulPackData{};
   soulsPackAdd = choice.souls;
-  arrItemShopSpecial[kProductSlot]->SetPriceIAP(
-      soulsPackAdd, choice.pack >= 0 ? PackPriceText(soulsPackCurrent.price) : std::string());
+  arrItemShopSpecial[kProductSlot]->SetPriceIAP(soulsPackAdd,
+                                                choice.pack >= 0 ? soulsPackCurrent.keyPrice : IAP_Product::None);
 }
 
 void FormShopSpecial::Open() {

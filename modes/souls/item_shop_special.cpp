@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "foundation/player/variable_system.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/shop/form_shop.h"
+#include "menus/shop/localize_price.h"
 #include "modes/souls/form_shop_special.h"
 #include "modes/souls/soul_tables.h"
 
@@ -21,9 +23,13 @@ void ItemShopSpecial::Init(int countSouls, SoulsID soul, const Picture& sprite, 
   if (txtPrice) txtPrice->SetText(std::to_string(price));
 }
 
-void ItemShopSpecial::SetPriceIAP(int souls, const std::string& priceText) {
+void ItemShopSpecial::SetPriceIAP(int souls, IAP_Product iapProduct) {
   txtCount->SetText("+" + std::to_string(souls));
-  if (txtPrice) txtPrice->SetText(priceText);
+  if (!txtPrice) return;
+  // An empty offer has no product, and so no price.
+  if (iapProduct == IAP_Product::None) return txtPrice->SetText("");
+  if (!localizePrice) localizePrice = LocalizePrice::On(*txtPrice);
+  localizePrice->Show(iapProduct);
 }
 
 void ItemShopSpecial::_OnClickBuy() {
@@ -32,8 +38,10 @@ void ItemShopSpecial::_OnClickBuy() {
   FormBase::PlaySoundClick();
   const bool paid = _typeAdd == TypeUnlock::Coin || _typeAdd == TypeUnlock::CoinPvp;
   if (_typeAdd == TypeUnlock::Coin) {
-    // The battle's coin shop opens here once the scene has one.
-    if (VariableSystem::Coins.Get() < price) return;
+    if (VariableSystem::Coins.Get() < price) {
+      if (FormShop* shop = game->formShop.Get()) shop->Open();
+      return;
+    }
     VariableSystem::SpendCoins(price);
   } else if (_typeAdd == TypeUnlock::CoinPvp) {
     if (VariableSystem::CoinPvp.Get() < price) {

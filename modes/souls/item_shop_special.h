@@ -7,6 +7,8 @@
 
 namespace brawlora {
 
+class LocalizePrice;
+
 class ItemShopSpecial : public Component {
  public:
   /// How the slot is paid; any other kind is the product slot.
@@ -16,11 +18,13 @@ class ItemShopSpecial : public Component {
   int price = 0;
   Ref<Label> txtTitleSouls, txtCount, txtPrice;
   Ref<Image> imgSoul;
+  /// The product slot's price.
+  Ref<LocalizePrice> localizePrice;
 
   /// A `price` of -1 keeps the one shown.
   void Init(int countSouls, SoulsID soul, const Picture& sprite, int newPrice);
-  /// The product slot: what it gives and the product's price.
-  void SetPriceIAP(int souls, const std::string& priceText);
+  /// The product slot: what it gives, and the store's price of the product that sells it.
+  void SetPriceIAP(int souls, IAP_Product iapProduct);
   void _OnClickBuy();
 };
 

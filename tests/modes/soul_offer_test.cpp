@@ -67,12 +67,22 @@ TEST_F(SoulOfferInBattle, EachSlotSellsWhatTheHeroLacksOnceAndThenAllAreGone) {
   EXPECT_TRUE(boughtAll);
 }
 
+TEST_F(SoulOfferInBattle, ThePackSlotShowsTheStoresPrice) {
+  OpenOffer(0);
+  ASSERT_GT(Match().formShopSpecial->SoulsPackAdd(), 0);
+  const std::string texts = Play("wait 0.6\nscreen")["texts"].Dump();
+  EXPECT_NE(texts.find("US$"), std::string::npos) << texts;
+}
+
 TEST_F(SoulOfferInBattle, TooFewCoinsBuyNothingAndAFullStepIsOfferedToWhoeverHasEnough) {
   options.set = {"Coins=int:0", "keyPvpCoin=int:0"};
   FormShopSpecial& offer = OpenOffer(1000);
   EXPECT_EQ(offer.CountSoulNeed(), step);
-  Play("tap FormShopSpecial/_OnClickBuy:0\ntap FormShopSpecial/_OnClickBuy:2\nwait 0.5");
+  // Too few coins lead to the battle's coin shop, and too few PvP coins to a notice.
+  Play("tap FormShopSpecial/_OnClickBuy:0\nuntil FormShop 1\ntap FormShop/Close\nwait 0.7");
+  Play("tap FormShopSpecial/_OnClickBuy:2\nwait 0.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(tier), 1000);
+  EXPECT_EQ(VariableSystem::Coins, 0);
   Play("until FormShopSpecial/_OnClickBuy:0 1");
 }
 

@@ -1,0 +1,41 @@
+// The list of offer packs that the main menu opens: an entry for every pack not yet bought, and once all are bought a
+// note that more are coming. The review presentation's list also offers the VIP PvP pack and the membership until they
+// are held. Each presentation has its own list.
+#pragma once
+
+#include <array>
+
+#include "foundation/ui/form_base.h"
+#include "foundation/ui/kit/words.h"
+#include "menus/shop/shop_tables.h"
+
+namespace brawlora {
+
+class FormSelectPack : public FormBase {
+ public:
+  explicit FormSelectPack(bool review = false) : review_(review) {}
+
+  /// Entry i is pack i + 1; the holiday pack's, the last, is never listed.
+  std::array<Ref<GameObject>, ShopTables::kPacks> arrPacks;
+  Ref<GameObject> objTxtCommingSoon;
+  /// Only in the review presentation's list. The VIP PvP pack's entry comes with its screen.
+  Ref<GameObject> objPackVip, objPackDragonMember;
+
+  void Open() override;
+  void Close() override;
+  /// Lists what is still for sale.
+  void _Init();
+  /// Opens the pack form of this list's presentation on that pack.
+  void _OnClickPack(int id);
+  void _OnClickRestore();
+
+ private:
+  void Build() override;
+  View Entry(int pack);
+  View Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color);
+  void _OnClickMember();
+
+  bool review_;
+};
+
+}  // namespace brawlora
