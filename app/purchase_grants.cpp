@@ -94,8 +94,8 @@ constexpr std::array kGrantTable{
              Report::None},
     GrantRow{brw_challengechance1, brw_challengechance2, Where::Menu, nullptr, DailyChallengeEntry, {}, Report::None},
     GrantRow{brw_challengechance1, brw_challengechance2, Where::Battle,
-             [] { return CC_Interface::current->isForReview || Opened(Battle().formResultChallenge); },
-             DailyChallengeRetry, "iapdailychallenge", Report::After},
+             [] { return IsForReview() || Opened(Battle().formResultChallenge); }, DailyChallengeRetry,
+             "iapdailychallenge", Report::After},
     GrantRow{brw_challengechance1, brw_challengechance2, Where::Battle,
              [] { return ReviveOpen() && VariableSystem::gameMode == GameMode::Challenge; }, Revive,
              "iaprebornchallenge", Report::After},
@@ -111,7 +111,7 @@ constexpr std::array kGrantTable{
     GrantRow{brw_dragonmember, brw_dragonmember, Where::Menu, nullptr,
              [] { On(Menu().formDragonMemberHuman, &FormDragonMemberHuman::CallbackSuccess); }, "iapbuybattlepass",
              Report::After},
-    GrantRow{brw_ranka_char, brw_rankbe_char, Where::Menu, [] { return !CC_Interface::current->isForReview; },
+    GrantRow{brw_ranka_char, brw_rankbe_char, Where::Menu, [] { return !IsForReview(); },
              [] { On(Menu().formHero, &FormHero::OnPurchaseSuccessfull); }, "iapbuyheroinshop", Report::First},
     GrantRow{brw_fightapeplanet, brw_fightapeplanet, Where::Menu, nullptr, ApePlayPopup, "iapbuyturnpayape",
              Report::First},
@@ -123,7 +123,7 @@ bool Covers(const GrantRow& row, IAP_Product product, Where scene) {
 
 void Run(const GrantRow& row) {
   const auto report = [&row] {
-    if (!row.tag.empty()) CC_Interface::current->LogIAP(row.tag, VariableSystem::LevelMax);
+    if (!row.tag.empty() && CC_Interface::current) CC_Interface::current->LogIAP(row.tag, VariableSystem::LevelMax);
   };
   if (row.report == Report::First) report();
   if (row.grant) row.grant();
