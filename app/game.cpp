@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/purchase_grants.h"
 #include "app/scenes.h"
 #include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
@@ -35,7 +36,8 @@ void ConnectOnline() {
   Links().review = ReviewStandIn();
 }
 
-/// The facade's purchases go to the store glue, and their wait covers are the loaded scene's.
+/// The facade's purchases go to the store glue, their wait covers are the loaded scene's, and what they grant is the
+/// grant table's to say.
 void ConnectStore() {
   Links().purchase = [](const std::string& productId) {
     return CC_IAP::current && CC_IAP::current->Purchase(productId);
@@ -53,6 +55,7 @@ void ConnectStore() {
     }
     if (cover) cover->SetActive(shown);
   };
+  Links().grantPurchase = &GrantPurchase;
 }
 
 }  // namespace

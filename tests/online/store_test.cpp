@@ -20,12 +20,15 @@ namespace {
 
 class AppStore : public PlayTest {
  protected:
-  /// A player who has had the first fight's lesson, and so stays on the menu. Every grant is noted.
+  /// A player who has had the first fight's lesson, and so stays on the menu. Every grant is noted in place of the
+  /// grant table, which has tests of its own.
   AppStore() {
     options.set = {"keyTutorialInGame=int:1"};
     options.beforeStart = [this] {
-      Links().grantPurchase = [this](IAP_Product product) { granted.push_back(product); };
       CC_IAP::OnInitLized().Connect(watcher, [this] { readyInMenu.push_back(MenuManager::Instance() != nullptr); });
+    };
+    options.afterStart = [this] {
+      Links().grantPurchase = [this](IAP_Product product) { granted.push_back(product); };
     };
   }
 

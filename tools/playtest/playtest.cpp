@@ -42,6 +42,7 @@ void Playtest::Start(const std::vector<std::string>& assignments) {
   for (const std::string& assignment : assignments) AssignToStore(assignment);
   if (options_.beforeStart) options_.beforeStart();
   StartGame();
+  if (options_.afterStart) options_.afterStart();
   Tick();
 }
 

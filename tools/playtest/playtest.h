@@ -25,6 +25,9 @@ struct PlaytestOptions {
   std::vector<std::string> set{};
   /// Called before every start of the game, when the engine is already running.
   Callback beforeStart{};
+  /// Called after every start, once the game has connected its parts and before its first tick, to watch or replace
+  /// one of those connections.
+  Callback afterStart{};
   /// Runs the local server for the whole run, its records kept under the data folder, and points the game at it.
   bool server = false;
   /// "KEY=VALUE" for values of the configuration that the local server hands out.
