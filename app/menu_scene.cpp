@@ -117,12 +117,18 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
 
 void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
   // The lobby, and what opens over it: the boards, the profile and its pickers.
-  menu.formPvp = CreateForm<FormPvP>(canvas);
+  FormPvP& lobby = CreateForm<FormPvP>(canvas);
+  menu.formPvp = lobby;
   menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
   menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
   menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
   menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
-  menu.formPopupChangeInforUser = CreateForm<PopupChangeInforUser>(canvas);
+  PopupChangeInforUser& profile = CreateForm<PopupChangeInforUser>(canvas);
+  menu.formPopupChangeInforUser = profile;
+  // The profile shows the lobby's choices, and a rename or its price shows on the lobby at once.
+  profile.formPvp = lobby;
+  profile.nameChanged.Connect(lobby, [&lobby](const std::string& name) { lobby.SetName(name); });
+  profile.coinPvpChanged.Connect(lobby, [&lobby] { lobby.SetCoinPvp(); });
   menu.popupCreateName = CreateForm<PopupCreateName>(canvas);
   menu.popupSelectAvatar = CreateForm<PopupSelectAvatar>(canvas);
   menu.popupSelectNational = CreateForm<PopupSelectNational>(canvas);

@@ -20,6 +20,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_end_rank.h"
 #include "menus/profile/player_profile.h"
+#include "menus/profile/popup_change_infor_user.h"
 #include "menus/profile/profile_pickers.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
@@ -240,6 +241,7 @@ void FormPvP::_OnClickSelectNational(const ItemFlagNational& item) {
   ProfileChooser::_OnClickSelectNational(item);
   if (Profile::Name().empty()) return;
   Prefs().SetInt(KeyData::keyIDNational, IdNational);
+  RefreshProfile();
 }
 
 void FormPvP::_OnClickSelectAvt(const ItemAvtSelect& item) {
@@ -247,6 +249,13 @@ void FormPvP::_OnClickSelectAvt(const ItemAvtSelect& item) {
   if (Profile::Name().empty()) return;
   Prefs().SetInt(KeyData::keyIdAvtSelected, IdAvt);
   if (IsBuilt()) card_.avatar->SetLook(Profile::AvatarLook(IdAvt));
+  RefreshProfile();
+}
+
+void FormPvP::RefreshProfile() {
+  // The profile popup, when open over the lobby, shows the new choice at once.
+  PopupChangeInforUser* profile = Menu().formPopupChangeInforUser.Get();
+  if (profile && profile->isOpened) profile->_Init();
 }
 
 void FormPvP::OnGetYourRank() {
@@ -288,7 +297,7 @@ void FormPvP::_OnGetLeaderboard() {
 
 void FormPvP::_OnClickProfile() {
   PlaySoundClick();
-  // The profile popup, `PopupChangeInforUser`, opens here; it comes with the profile screens.
+  OpenIfPresent(Menu().formPopupChangeInforUser.Get());
 }
 
 void FormPvP::_OnClickShop() {

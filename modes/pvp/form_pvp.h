@@ -114,6 +114,7 @@ class FormPvP : public ProfileChooser {
   void OnErrorCallbackYourRank(const HttpResponse& www);
   void _OnGetLeaderboard();
   void _OnClickProfile();
+  void RefreshProfile();
   void _OnClickShop();
   void _OnClickVip();
   void _OnClickSelectLeagues(int id);

@@ -36,21 +36,23 @@ View FormPvP::BuildCorner(Corner& corner, bool isPlayer, const Views& moreFigure
               kit::Glow(kPreview * 1.3f, color.WithAlpha(0.5f)), FighterPreview(kPreview).Bind(corner.figure)};
   stage.insert(stage.end(), moreFigures.begin(), moreFigures.end());
   const View view =
-      Column(theme::kGapSmall,
-             {
-                 kit::Card(color, {Row(theme::kGapSmall,
-                                       {FighterPortrait(kContender).Bind(corner.player.avatar),
-                                        kit::Text("", theme::kValue.Sized(20).Left()).Bind(corner.player.name).Grow(),
-                                        kit::Icon({}, 32).Bind(corner.player.flag).Hidden(),
-                                        kit::Pill("VIP", theme::kGold, 24).Bind(corner.player.vip).Hidden()})
-                                       .FillWidth()})
-                     .Width(kCornerWidth),
-                 Stack(stage).Size(kPreview),
-                 kit::Text("", theme::kTitle.Sized(26)).Bind(corner.txtName).Size(kCornerWidth, 40),
-                 kit::Inset(
-                     {Figure(Key::WinRate, corner.txtWinRate), Figure(Key::TotalWinning, corner.txtTotalWinning)}, 4)
-                     .Width(kCornerWidth),
-             })
+      Column(
+          theme::kGapSmall,
+          {
+              kit::Card(color,
+                        {Row(theme::kGapSmall,
+                             {FighterPortrait(kContender).Bind(corner.player.avatar),
+                              kit::Text("", theme::kValue.Sized(20).Left().Verbatim()).Bind(corner.player.name).Grow(),
+                              kit::Icon({}, 32).Bind(corner.player.flag).Hidden(),
+                              kit::Pill("VIP", theme::kGold, 24).Bind(corner.player.vip).Hidden()})
+                             .FillWidth()})
+                  .Width(kCornerWidth),
+              Stack(stage).Size(kPreview),
+              kit::Text("", theme::kTitle.Sized(26)).Bind(corner.txtName).Size(kCornerWidth, 40),
+              kit::Inset({Figure(Key::WinRate, corner.txtWinRate), Figure(Key::TotalWinning, corner.txtTotalWinning)},
+                         4)
+                  .Width(kCornerWidth),
+          })
           .Width(kCornerWidth);
   corner.figure->flipX = !isPlayer;
   corner.figure->Owner().SetActive(false);

@@ -18,7 +18,7 @@ View FormPvP::BuildSearch() {
     return kit::Card(color,
                      {
                          FighterPortrait(kAvatar).Bind(side.avatar),
-                         kit::Text("", theme::kValue.Sized(24)).Bind(side.name).Width(kCard.x - 24),
+                         kit::Text("", theme::kValue.Sized(24).Verbatim()).Bind(side.name).Width(kCard.x - 24),
                          kit::Icon({}, kFlag).Bind(side.flag),
                          kit::Pill("VIP", theme::kGold).Bind(side.vip).Hidden(),
                      },

@@ -36,8 +36,9 @@ View FormResultPvp::BuildSide(Side& side, bool isPlayer, Ref<GameObject>& extra)
                        Stack({FighterPortrait(kAvatar).Bind(side.imgAvt),
                               kit::Pill("VIP", theme::kGold).Bind(side.objVip).Hidden().Pin(Anchor::TopRight)})
                            .Size(kAvatar + 40, kAvatar),
-                       Row(theme::kGapSmall, {kit::Icon({}, kFlag).Bind(side.imgFlag),
-                                              kit::Text("", theme::kValue.Sized(24)).Bind(side.txtName).Width(250)}),
+                       Row(theme::kGapSmall,
+                           {kit::Icon({}, kFlag).Bind(side.imgFlag),
+                            kit::Text("", theme::kValue.Sized(24).Verbatim()).Bind(side.txtName).Width(250)}),
                        kit::Text("", theme::kNote).Bind(side.txtLeague).Width(kSide.x - 40),
                        Row(theme::kGapSmall,
                            {kit::Text(Key::BattlePower, theme::kNote), kit::Text("0", theme::kValue).Bind(side.txtPB)}),

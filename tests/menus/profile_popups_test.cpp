@@ -17,6 +17,7 @@
 #include "menus/profile/player_profile.h"
 #include "menus/profile/popup_change_infor_user.h"
 #include "menus/profile/popup_create_name.h"
+#include "modes/pvp/form_pvp.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -76,6 +77,30 @@ TEST_F(ProfilePopups, TheThirdPaidRenameCostsTwentyAndTheNextIsShownAsForty) {
   EXPECT_TRUE(Shows("-40"));
   // It stays open for another change.
   EXPECT_TRUE(Menu().formPopupChangeInforUser->isOpened);
+}
+
+TEST_F(ProfilePopups, TheLobbysProfileButtonOpensItAndARenameReachesTheLobbyAtOnce) {
+  Play(R"(until FormMenu
+          wait 1.5
+          open FormPvP
+          wait 1
+          tap FormPvP/_OnClickProfile
+          wait 0.6
+          tap PopupChangeInforUser/name
+          type Rex
+          key Return down
+          key Return up
+          tap PopupChangeInforUser/_OnCheckEditName
+          wait 0.3
+          tap PopupChangeInforUser/_OnConfirmChangeName
+          wait 0.3
+          tap PopupChangeInforUser/Close
+          wait 0.6)");
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyPvpCoin), 95);
+  // The lobby's card and purse, without the lobby being opened again.
+  EXPECT_EQ(Menu().formPvp->strName, "MiraRex");
+  EXPECT_TRUE(Shows("MiraRex"));
+  EXPECT_TRUE(Shows("95"));
 }
 
 TEST_F(ProfilePopups, TooFewPvpCoinsLeaveTheNameAndTheBalanceAsTheyWere) {

@@ -56,10 +56,12 @@ class PvpResult : public MatchTest {
     options.set = {"keyCountMatchLeague0=int:4", "keyCountMatchWinLeague0=int:2"};
   }
 
-  /// A match of the first league in which the player had won 2 of 4, ended by touches of the test.
-  void PlayMatch(bool win, int pvpToday = 0) {
+  /// A match of the first league in which the player had won 2 of 4, ended by touches of the test, against an
+  /// opponent who goes by `opponent`.
+  void PlayMatch(bool win, int pvpToday = 0, const std::string& opponent = "Rival") {
     Begin("pvp hero=0 enemy=1");
     LeagueMatch& match = VariableSystem::leagueMatch;
+    match.NameBot = opponent;
     match.luagueType = LuagueType::Beginner;
     match.giftMatch = Leagues::All().front().giftMatch;
     match.matchPlayedInLeague = 4;
@@ -120,6 +122,12 @@ TEST_F(PvpResult, ALossShowsTheOpponentTakingTheGiftAndKeepsTheWins) {
   EXPECT_FALSE(Cards().isOpened);
   Play("tap FormResultPvp/_OnClickClose\nwait 3");
   EXPECT_EQ(Game().Do("screen")["scene"].AsString(), "Menu");
+}
+
+TEST_F(PvpResult, TheOpponentsBorrowedNameIsShownAsItStandsNotAsMarkup) {
+  // A name that another player gave themselves, lent to the opponent.
+  PlayMatch(false, 0, "<color=#ff0000><b>Ashwen");
+  EXPECT_TRUE(Shows("<color=#ff0000><b>Ashwen"));
 }
 
 TEST_F(PvpResult, AWinThatCannotBeReportedCountsAsALoss) {
