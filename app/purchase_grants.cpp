@@ -10,6 +10,8 @@
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_dragon_member_human.h"
+#include "menus/shop/form_shop.h"
+#include "menus/shop/ui_pack.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/ape_planet/popup_play_ape_planet.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
@@ -65,9 +67,28 @@ void Revive() { On(Battle().formSaveMe, &FormSaveMe::OnCallbackIAPSuccess); }
 
 bool ReviveOpen() { return Opened(Battle().formSaveMe); }
 
-// First match wins, so within a product the narrower conditions come first. Rows for the offer packs, the coin shop,
-// the flash sales, the daily deals and the weekly subscription join when their screens do.
+IAP_Product Bought() { return CC_Interface::current ? CC_Interface::current->iap_Product : IAP_Product::None; }
+void CoinsInTheMenu() {
+  if (FormShop* shop = Menu().formShop.Get()) shop->PurchaseSuccessful(Bought());
+}
+void CoinsInBattle() {
+  if (FormShop* shop = Battle().formShop.Get()) shop->PurchaseSuccessful(Bought());
+}
+/// The pack on show in the presentation's own list.
+void PackBought() { On(IsForReview() ? Menu().formPackHuman : Menu().formPack, &UIPack::BuySuccessful); }
+/// Product numbers between the last product and `None`, which the packs' table may use.
+constexpr auto kFirstSpare = static_cast<IAP_Product>(53);
+constexpr auto kLastSpare = static_cast<IAP_Product>(98);
+
+// First match wins, so within a product the narrower conditions come first. Rows for the flash sales, the daily deals
+// and the weekly subscription join when their screens do.
 constexpr std::array kGrantTable{
+    GrantRow{brw_coin1, brw_coin10, Where::Menu, nullptr, CoinsInTheMenu, "iapshop", Report::First},
+    GrantRow{brw_coin1, brw_coin10, Where::Battle, nullptr, CoinsInBattle, "iapshop", Report::First},
+    GrantRow{brw_doublecoin, brw_doublecoin, Where::Menu, nullptr, PackBought, "iappack", Report::First},
+    GrantRow{brw_starterpack, brw_fullpowerpack, Where::Menu, nullptr, PackBought, "iappack", Report::First},
+    GrantRow{brw_removeads, brw_noel, Where::Menu, nullptr, PackBought, "iappack", Report::First},
+    GrantRow{kFirstSpare, kLastSpare, Where::Menu, nullptr, PackBought, "iappack", Report::First},
     GrantRow{brw_doublecoin, brw_doublecoin, Where::Battle, nullptr,
              [] { On(Battle().formWin, &FormWin::CallbackIAPDoubleCoin); }, "iapdoublecoinendgame", Report::First},
     GrantRow{brw_vippack, brw_vippack, Where::Menu, nullptr,

@@ -8,6 +8,9 @@
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_battle_pass.h"
+#include "menus/shop/form_shop.h"
+#include "menus/shop/shop_tables.h"
+#include "menus/shop/ui_pack.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/ape_planet/popup_play_ape_planet.h"
@@ -67,6 +70,14 @@ struct GrantCase {
 
 // clang-format off
 const GrantCase kCases[] = {
+    // From no coins, so that a bundle counts one.
+    {"CoinsInTheMenusShop", brw_coin3, kMenu, [] { VariableSystem::Coins = 0; Menu().formShop->Open(); },
+     [] { return double(VariableSystem::Coins.Get()) / ShopTables::Get().arrCoins[2]; }, 1, "iapshop"},
+    {"CoinsInTheBattlesShop", brw_coin1, "battle story level=1",
+     [] { VariableSystem::Coins = 0; Battle().formShop->Open(); },
+     [] { return double(VariableSystem::Coins.Get()) / ShopTables::Get().arrCoins[0]; }, 1, "iapshop"},
+    {"TheRemoveAdsPack", brw_removeads, kMenu, [] { Menu().formPack->Init(PACK::RemoveAdsPack); },
+     [] { return Flag(VariableSystem::IsRemoveAds); }, 1, "iappack"},
     {"DoubleCoinsOnTheWinScreen", brw_doublecoin, "battle story level=1", [] { Battle().formWin->EnsureBuilt(); },
      [] { return Flag(VariableSystem::IsDoubleCoin); }, 1, "iapdoublecoinendgame"},
     {"VipPackInTheMenu", brw_vippack, kMenu, Nothing, [] { return double(VariableSystem::IsVipPvp.Get()); }, 1,
