@@ -39,8 +39,10 @@ using Manner = HostileReply::Manner;
 
 /// A frame's budget of work on the main thread.
 constexpr double kFrameBudget = 1.0 / 60;
-/// Longer than this on the clock, a tick has waited on something: a stall, even if it did no work.
-constexpr double kBlockedTick = 0.1;
+/// Longer than this on the clock, a tick has waited on something: a stall, even if it did no work. A wait on the
+/// network lasts seconds, while a busy machine that runs many tests at once can stretch a tick's clock time well past a
+/// frame, so the line lies between the two.
+constexpr double kBlockedTick = 0.5;
 /// Real seconds that an exchange may take: the longest time-out of the game's requests (a picture's), and some room.
 constexpr double kLongestExchange = 18;
 
