@@ -108,7 +108,16 @@ void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
   menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
   menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
   menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
-  menu.formPopupChangeInforUser = CreateForm<PopupChangeInforUser>(canvas);
+  // The profile popup shows the lobby's choices, and the lobby's card shows what the popup changes.
+  PopupChangeInforUser& profile = CreateForm<PopupChangeInforUser>(canvas);
+  menu.formPopupChangeInforUser = profile;
+  profile.formPvp = *menu.formPvp;
+  profile.nameChanged.Connect(*menu.formPvp, [lobby = menu.formPvp](const std::string& name) {
+    if (lobby) lobby->SetName(name);
+  });
+  profile.coinPvpChanged.Connect(*menu.formPvp, [lobby = menu.formPvp] {
+    if (lobby) lobby->SetCoinPvp();
+  });
   menu.popupCreateName = CreateForm<PopupCreateName>(canvas);
   menu.popupSelectAvatar = CreateForm<PopupSelectAvatar>(canvas);
   menu.popupSelectNational = CreateForm<PopupSelectNational>(canvas);
