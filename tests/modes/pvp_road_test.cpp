@@ -8,10 +8,12 @@
 #include "engine/services/settings.h"
 #include "engine/services/store.h"
 #include "foundation/core/utils.h"
+#include "foundation/localization/localize.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "menus/profile/nations.h"
 #include "modes/pvp/form_gift_card.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pvp.h"
@@ -182,6 +184,37 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
   Play(R"(until FormVS 15
           until melee 15)");
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Pvp);
+}
+
+// The player's card opens the profile; a paid rename and a new nation chosen there show on the lobby at once.
+TEST_F(PvpRoad, TheProfileChangesTheLobbysCard) {
+  options.set.insert(options.set.end(), {"keyNamePlayer=text:Rival", "keyPvpCoin=int:50", "keyEndSeasonPvp2=int:1"});
+  Play(R"(until FormMenu
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          tap FormSelectMode/_OnClickPvp
+          until FormPvP/_OnClickProfile
+          tap FormPvP/_OnClickProfile
+          until PopupChangeInforUser
+          tap PopupChangeInforUser/name
+          type X
+          key Return down
+          key Return up
+          tap PopupChangeInforUser/_OnCheckEditName
+          tap PopupChangeInforUser/_OnConfirmChangeName
+          tap PopupChangeInforUser/_OnClickOpenNational
+          until PopupSelectNational
+          tap PopupSelectNational/_OnClickSelectNational:3
+          wait 0.5)");
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyIDNational), 3);
+  EXPECT_EQ(Menu().formPvp->IdNational, 3);
+  const int paid = 50 - VariableSystem::CoinPvp;
+  EXPECT_GT(paid, 0);
+  // The popup shows the new nation's name.
+  EXPECT_TRUE(Shows(Localize(Nations::Name(3))));
+  Play("tap PopupChangeInforUser/Close\nwait 0.5");
+  EXPECT_TRUE(Shows("RivalX"));
+  EXPECT_TRUE(Shows(std::to_string(50 - paid)));
 }
 
 TEST_F(PvpRoad, BackFromAMatchTheLobbyOpensAgain) {
