@@ -104,7 +104,6 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
 void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
   // The lobby, and what opens over it: the boards, the profile and its pickers.
   menu.formPvp = CreateForm<FormPvP>(canvas);
-  menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
   menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
   menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
   menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
@@ -140,8 +139,10 @@ void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
 }
 
 void CreateShopScreens(MenuManager& menu, GameObject& canvas) {
-  // The coin shop, the packs and the flash sale; the heroes sold for PvP coins.
+  // The coin shop, the packs and the flash sale; the heroes sold for PvP coins, and over them the VIP PvP pack, which
+  // the lobby and the PvP-coin shop's notice both open.
   menu.formShopPvp = CreateForm<FormShopPvp>(canvas);
+  menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
 }
 
 void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
