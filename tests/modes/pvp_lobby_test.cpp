@@ -107,7 +107,8 @@ TEST(LeagueTable, AFaultIsNamed) {
         {kLeagues, R"("Weak":[0.7,0.85])", R"("Weak":[0.85,0.7])", "Weak: is no range of factors"},
         {kLeagues, R"("ranks":["E","E1","D","D1"])", R"("ranks":[])", "ranks: admits no rank"},
         {kRanks, R"("rank":"E1")", R"("rank":"D")", "rank: is out of the order of the multipliers"},
-        {kRanks, R"("bpMin":6700)", R"("bpMin":10)", "bpMin: falls below the rank before it"}}) {
+        {kRanks, R"("bpMin":6700)", R"("bpMin":10)", "bpMin: falls below the rank before it"},
+        {kRanks, R"("bpMax":20400)", R"("bpMax":10)", "bpMax: 10 is outside 5100"}}) {
     EXPECT_NE(faultOf(file, from, to).find(problem), std::string::npos) << faultOf(file, from, to);
   }
 }

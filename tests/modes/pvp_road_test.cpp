@@ -10,6 +10,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/links.h"
+#include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
@@ -181,6 +182,8 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
           wait 0.5)");
   EXPECT_FALSE(match.NameBot.empty());
   EXPECT_TRUE(Shows(match.NameBot));
+  // The lobby beneath was filled without being opened, and still counts the heroes owned.
+  EXPECT_TRUE(Shows("2/" + std::to_string(DataCache::arrCharData.size())));
   Play(R"(until FormVS 15
           until melee 15)");
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Pvp);
