@@ -117,18 +117,20 @@ void CreateModeScreens(MenuManager& menu, GameObject& canvas) {
 
 void CreatePvpScreens(MenuManager& menu, GameObject& canvas) {
   // The lobby, and what opens over it: the boards, the profile and its pickers.
-  FormPvP& lobby = CreateForm<FormPvP>(canvas);
-  menu.formPvp = lobby;
-  menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
+  menu.formPvp = CreateForm<FormPvP>(canvas);
   menu.formLeaderboard = CreateForm<FormLeaderboard>(canvas);
   menu.formLeaderboardApe = CreateForm<FormLeaderboardApe>(canvas);
   menu.formLeaderboardPowerMode = CreateForm<FormLeaderboardPowerMode>(canvas);
+  // The profile popup shows the lobby's choices, and the lobby's card shows what the popup changes.
   PopupChangeInforUser& profile = CreateForm<PopupChangeInforUser>(canvas);
   menu.formPopupChangeInforUser = profile;
-  // The profile shows the lobby's choices, and a rename or its price shows on the lobby at once.
-  profile.formPvp = lobby;
-  profile.nameChanged.Connect(lobby, [&lobby](const std::string& name) { lobby.SetName(name); });
-  profile.coinPvpChanged.Connect(lobby, [&lobby] { lobby.SetCoinPvp(); });
+  profile.formPvp = *menu.formPvp;
+  profile.nameChanged.Connect(*menu.formPvp, [lobby = menu.formPvp](const std::string& name) {
+    if (lobby) lobby->SetName(name);
+  });
+  profile.coinPvpChanged.Connect(*menu.formPvp, [lobby = menu.formPvp] {
+    if (lobby) lobby->SetCoinPvp();
+  });
   menu.popupCreateName = CreateForm<PopupCreateName>(canvas);
   menu.popupSelectAvatar = CreateForm<PopupSelectAvatar>(canvas);
   menu.popupSelectNational = CreateForm<PopupSelectNational>(canvas);
@@ -151,13 +153,15 @@ void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
 }
 
 void CreateShopScreens(MenuManager& menu, GameObject& canvas) {
-  // The coin shop, the packs and the flash sale; the heroes sold for PvP coins.
+  // The coin shop, the packs and the flash sale; the heroes sold for PvP coins, and over them the VIP PvP pack, which
+  // the lobby and the PvP-coin shop's notice both open.
   menu.formShop = CreateForm<FormShop>(canvas);
   menu.formSelectPack = CreateForm<FormSelectPack>(canvas);
   menu.formSelectPackHuman = CreateForm<FormSelectPack>(canvas, true);
   menu.formPack = CreateForm<UIPack>(canvas);
   menu.formPackHuman = CreateForm<UIPack>(canvas, true);
   menu.formShopPvp = CreateForm<FormShopPvp>(canvas);
+  menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
 }
 
 void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {

@@ -1,5 +1,6 @@
 #include "menus/profile/profile_chooser.h"
 
+#include "engine/core/log.h"
 #include "engine/services/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -64,6 +65,7 @@ bool ProfileChooser::StoreTypedProfile() {
   EnsureBuilt();
   const std::string& name = inputName->Text();
   if (name.empty() || Profile::HasSpecialCharacter(name)) {
+    Log::Info("special characters or empty");
     txtWarning->Owner().SetActive(true);
     warning_.Stop();
     warning_ = After(kWarningSeconds, [this] { txtWarning->Owner().SetActive(false); });

@@ -11,6 +11,7 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
+#include "modes/pvp/form_pvp.h"
 #include "online/logger/log_manager.h"
 
 namespace brawlora {
@@ -122,7 +123,8 @@ void FormShopPvp::Close() {
     if (FormHero* hero = menu->formHero.Get(); hero && hero->isOpened && hero->objLstHero) {
       hero->objLstHero->SetActive(true);
     }
-    // PVP-LOBBY: refresh the lobby's PvP-coin label (FormPvP::SetCoinPvp) when it is open.
+    // What was bought here was paid in PvP coins, which the lobby beneath shows.
+    if (FormPvP* lobby = menu->formPvp.Get(); lobby && lobby->isOpened) lobby->SetCoinPvp();
   }
   FormBase::Close();
 }

@@ -6,7 +6,6 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/match/game_manager.h"
 #include "engine/core/log.h"
-#include "engine/services/device.h"
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
 #include "foundation/core/utils.h"
@@ -14,6 +13,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/profile/player_profile.h"
 #include "menus/system/form_loading.h"
 #include "modes/ape_planet/ape_look.h"
 #include "modes/ape_planet/ape_tiles.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr char kInterstitial[] = "result_apemode";
 constexpr float kLoadDelay = 1;
-constexpr std::size_t kNameDigitsFrom = 10;
 /// A share a hair over a whole percent still shows as that percent, not the next.
 constexpr double kPercentSlack = 1e-4;
 
@@ -106,17 +105,9 @@ void FormResultApePlanet::_OnClickContinue() {
 }
 
 void FormResultApePlanet::SendDataServer() {
-  if (Prefs().GetString(KeyData::keyNamePlayer).empty()) Prefs().SetString(KeyData::keyNamePlayer, RandomNameStick());
+  if (Prefs().GetString(KeyData::keyNamePlayer).empty())
+    Prefs().SetString(KeyData::keyNamePlayer, Profile::RandomNameStick());
   if (NetController* client = NetController::instance.Get()) client->SendDataToServer();
-}
-
-std::string FormResultApePlanet::RandomNameStick() {
-  const std::string& id = Device().identifier;
-  std::string name = "Stick";
-  for (std::size_t i = id.size() > kNameDigitsFrom ? id.size() - kNameDigitsFrom : 0; i < id.size(); ++i) {
-    name += std::to_string(Utils::CharToInt(id[i]));
-  }
-  return name;
 }
 
 }  // namespace brawlora

@@ -27,9 +27,8 @@ class FormResultApePlanet : public FormBase {
   void _OnClickClose();
   /// Back to the ape planet's screen.
   void _OnClickContinue();
+  /// Uploads the profile, under the name suggested on this device while the player has chosen none.
   void SendDataServer();
-  /// "Stick" and a digit or two for each of the last ten characters of the device's identifier.
-  static std::string RandomNameStick();
 
  private:
   void Build() override;

@@ -12,6 +12,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/popups/item_gift_card.h"
 #include "modes/pvp/form_result_pvp.h"
+#include "modes/pvp/leagues.h"
 #include "modes/pvp/pvp_rewards.h"
 
 namespace brawlora {
@@ -46,8 +47,7 @@ void FormGiftCard::Open() {
 }
 
 void FormGiftCard::LoadGift() {
-  const GiftCardTable& table = GiftCardTable::Get();
-  const RewardGiftCard& league = table.arrRewardByLeague.at(ToIndex(VariableSystem::leagueMatch.luagueType));
+  const RewardGiftCard& league = Leagues::Cards().at(ToIndex(VariableSystem::leagueMatch.luagueType));
   arrGiftCard.clear();
   for (const TypeGiftCard& gift : league.typeGiftCard) {
     const int value = gift.typeCardGift == TypeCardGiftBox::Coin ? Random().Range(gift.arrRandom[0], gift.arrRandom[1])
@@ -107,7 +107,8 @@ void FormGiftCard::_OnGetGift(int _id) {
     sttGiftRate = 1;
     for (const Ref<ItemGiftCard>& card : arrItemGiftCard) card->btnClick->interactable = false;
     PlaySoundClick();
-    const int drawn = std::max(0, RandomByWeight::SpawnByWeight(GiftCardTable::Get().arrPercentRd));
+    const int drawn =
+        std::max(0, RandomByWeight::SpawnByWeight(Leagues::FirstPickWeights(VariableSystem::leagueMatch.luagueType)));
     Take(_id, static_cast<std::size_t>(drawn));
     for (int other = 0; other < std::ssize(arrItemGiftCard); ++other) {
       if (other == _id) continue;

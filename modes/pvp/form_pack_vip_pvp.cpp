@@ -57,8 +57,8 @@ void FormPackVipPvp::CallbackSuccessBuyVip() {
   if (VariableSystem::Restore_VipPVP) return;
   EnsureBuilt();
   if (FormShopPvp* shop = OpenShop()) {
-    // The shop lays its items out again from the VIP state when this screen closes; hiding them first
-    // (`OnHideAllItem`) comes with the PvP-coin shop.
+    // The shop lays its items out again from the VIP state when this screen closes.
+    shop->OnHideAllItem();
     if (shop->objNotVip && shop->objNotVip->IsActiveSelf()) shop->objNotVip->SetActive(false);
   }
   VariableSystem::IsVipPvp = 1;

@@ -19,6 +19,7 @@
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_end_rank.h"
+#include "menus/profile/nations.h"
 #include "menus/profile/player_profile.h"
 #include "menus/profile/popup_change_infor_user.h"
 #include "menus/profile/profile_pickers.h"
@@ -42,11 +43,6 @@ constexpr int kPercent = 100;
 
 MenuManager& Menu() { return *MenuManager::Instance(); }
 
-std::string LeagueKey(const char* key, int league) { return key + std::to_string(league); }
-
-int StoredWins(int league) { return Prefs().GetInt(LeagueKey(KeyData::keyCountMatchWinLeague, league)); }
-int StoredMatches(int league) { return Prefs().GetInt(LeagueKey(KeyData::keyCountMatchLeague, league)); }
-
 /// A screen that the scene may lack, opened through its base: a missing one is simply not opened.
 void OpenIfPresent(FormBase* screen) {
   if (screen) screen->Open();
@@ -56,10 +52,11 @@ void OpenIfPresent(FormBase* screen) {
 
 void FormPvP::Contender::Show(const std::string& playerName, int idAvt, int idNational, bool isVip) const {
   avatar->SetLook(Profile::AvatarLook(idAvt));
-  name->SetText(Profile::Presentable(playerName));
+  // Another player's name is shown as it stands: a tag in it is never obeyed.
+  Profile::ShowPlayerName(*name, playerName);
+  flag->SetPicture(Nations::Flag(idNational));
+  flag->Owner().SetActive(true);
   vip->SetActive(isVip);
-  // The flag of `idNational` comes with the nation table.
-  static_cast<void>(idNational);
 }
 
 void FormPvP::Open() {
@@ -136,7 +133,7 @@ bool FormPvP::IsConditionMet(const ConditionLeague& condition, int leagueId) {
     case ConditionType::PassLevel:
       return VariableSystem::LevelMax > value;
     case ConditionType::PassPointNextLeague:
-      return leagueId >= 1 && StoredWins(leagueId - 1) >= value;
+      return leagueId >= 1 && Leagues::StoredWins(leagueId - 1) >= value;
     case ConditionType::StrongestHeroBP:
       return VariableSystem::StrongestHeroBP >= value;
     case ConditionType::HaveHeroByRankOrRank:
@@ -168,7 +165,8 @@ void FormPvP::SetInforUserPvp() {
   int coins = 0, pvpCoins = 0;
   for (int i = 0; i < std::ssize(leagues); ++i) {
     const League& league = leagues[std::size_t(i)];
-    LeagueData data{.luagueType = league.luagueType, .matchPlayed = StoredMatches(i), .matchWin = StoredWins(i)};
+    LeagueData data{
+        .luagueType = league.luagueType, .matchPlayed = Leagues::StoredMatches(i), .matchWin = Leagues::StoredWins(i)};
     data.winRate = data.GetWinRate();
     data.playerOnline = LeagueData::RandomPlayerOnline(league.minMaxFakeUserOnline[0], league.minMaxFakeUserOnline[1]);
     ItemLeaguePvp& tile = *arrItemLeague[std::size_t(i)];
@@ -241,7 +239,8 @@ void FormPvP::_OnClickSelectNational(const ItemFlagNational& item) {
   ProfileChooser::_OnClickSelectNational(item);
   if (Profile::Name().empty()) return;
   Prefs().SetInt(KeyData::keyIDNational, IdNational);
-  RefreshProfile();
+  if (IsBuilt()) card_.flag->SetPicture(Nations::Flag(IdNational));
+  RefreshProfilePopup();
 }
 
 void FormPvP::_OnClickSelectAvt(const ItemAvtSelect& item) {
@@ -249,13 +248,11 @@ void FormPvP::_OnClickSelectAvt(const ItemAvtSelect& item) {
   if (Profile::Name().empty()) return;
   Prefs().SetInt(KeyData::keyIdAvtSelected, IdAvt);
   if (IsBuilt()) card_.avatar->SetLook(Profile::AvatarLook(IdAvt));
-  RefreshProfile();
+  RefreshProfilePopup();
 }
 
-void FormPvP::RefreshProfile() {
-  // The profile popup, when open over the lobby, shows the new choice at once.
-  PopupChangeInforUser* profile = Menu().formPopupChangeInforUser.Get();
-  if (profile && profile->isOpened) profile->_Init();
+void FormPvP::RefreshProfilePopup() {
+  if (PopupChangeInforUser* popup = Menu().formPopupChangeInforUser.Get(); popup && popup->isOpened) popup->_Init();
 }
 
 void FormPvP::OnGetYourRank() {
@@ -280,6 +277,8 @@ void FormPvP::OnCallbackYourRank(const HttpResponse& www) {
     if (NetController::ReadText(row["Id"]) != Device().identifier) continue;
     yourRank = Utils::GetInt(NetController::ReadText(row["row_number"]));
     txtPvpRank->SetText(std::to_string(yourRank));
+    // The board shows the player's own standing as the lobby last heard it.
+    if (FormLeaderboard* board = Menu().formLeaderboard.Get()) board->yourRank = yourRank;
     return;
   }
 }
@@ -322,7 +321,7 @@ void FormPvP::_OnClickSelectLeagues(int id) {
   PlaySoundClick();
   ChooseLeague(id);
   objPopupLuagues->SetActive(false);
-  // The search, `InitFindPvp`, follows here; it comes with the opponent maker.
+  InitFindPvp();
 }
 
 const League& FormPvP::CurrentLeague() const { return Leagues::All()[std::size_t(IdLeagueCurrent)]; }

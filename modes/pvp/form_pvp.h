@@ -114,7 +114,8 @@ class FormPvP : public ProfileChooser {
   void OnErrorCallbackYourRank(const HttpResponse& www);
   void _OnGetLeaderboard();
   void _OnClickProfile();
-  void RefreshProfile();
+  /// The profile popup shows the lobby's choices; after a pick from it, it shows them again.
+  void RefreshProfilePopup();
   void _OnClickShop();
   void _OnClickVip();
   void _OnClickSelectLeagues(int id);

@@ -13,6 +13,9 @@ constexpr float kInviteDelay = 2;
 }  // namespace
 
 void FormPvP::SetInitLeagueAuto(int id) {
+  // The lobby's card is filled below without the lobby's opening, which would count the heroes.
+  VariableSystem::GetCountHeroesUnlocked();
+  VariableSystem::GetStrongestHeroBP();
   EnsureBuilt();
   LoadProfile();
   ChooseLeague(id);
@@ -32,7 +35,8 @@ void FormPvP::SetBotInviteAuto() {
 Routine FormPvP::IEAutoShowInvitePvp() {
   co_await Seconds(kInviteDelay);
   VariableSystem::gameMode = GameMode::Pvp;
-  // The opponent maker's `FindRandomBot` dresses the opponent here; it comes with the opponent maker.
+  // No search was made: the opponent wears what an earlier search left waiting, or else a made-up identity.
+  FindRandomBot();
   InitSelectChar();
 }
 

@@ -62,7 +62,7 @@ View FormPvP::BuildCard() {
   return kit::Panel(
              {
                  Row(theme::kGap, {avatar, Column(theme::kGapSmall, {kit::Text(Key::PvpInformation, theme::kOverline),
-                                                                     name, kit::Icon({}, 40).Bind(card_.flag).Hidden()})
+                                                                     name, kit::Icon({}, 40).Bind(card_.flag)})
                                                .AlignItems(Align::Start)}),
                  kit::Divider(),
                  Row(theme::kGapSmall,
@@ -163,7 +163,8 @@ void FormPvP::Build() {
               .Hidden(),
       }));
   // Over the whole screen, its header too: once the road to a match has begun, there is no way back but the fight.
-  // The search's panel goes here, under the pick; it comes with the opponent maker.
+  // The search lies under the pick, which the search opens.
+  Mount(BuildSearch());
   Mount(BuildPick().Fill().Hidden());
   Mount(kit::WaitCover().Bind(objLoading).Fill().Hidden());
 }

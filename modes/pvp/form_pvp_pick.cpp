@@ -5,33 +5,26 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/services/store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/data/tables.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/localization/localize.h"
 #include "foundation/player/data_cache.h"
-#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "modes/pvp/form_pvp.h"
 #include "modes/pvp/item_hero_pvp.h"
 #include "modes/pvp/leagues.h"
+#include "modes/pvp/opponent_maker.h"
 #include "modes/select/form_vs.h"
 #include "modes/select/hero_looks.h"
 
 namespace brawlora {
 namespace {
 
-/// Heroes of the highest ranks count with the multiplier below the last, here as in the opponent maker.
-constexpr int kHighestRatioInPick = 17;
-constexpr float kPowerPerHealth = 3;
-constexpr float kPowerPerAttack = 50;
 constexpr int kPercent = 100;
 constexpr float kGlide = 0.3f;
-
-std::string LeagueKey(const char* key, int league) { return key + std::to_string(league); }
 
 /// "S1" is shown as "S+".
 std::string ShownRank(RankID rank) {
@@ -51,8 +44,8 @@ void FormPvP::InitSelectChar() {
   const League& league = CurrentLeague();
   int matches = 0, wins = 0;
   for (int i = 0; i < std::ssize(Leagues::All()); ++i) {
-    matches += Prefs().GetInt(LeagueKey(KeyData::keyCountMatchLeague, i));
-    wins += Prefs().GetInt(LeagueKey(KeyData::keyCountMatchWinLeague, i));
+    matches += Leagues::StoredMatches(i);
+    wins += Leagues::StoredWins(i);
   }
   for (const Ref<ItemHeroPvP>& tile : arrItemPvP) {
     const HeroID id = tile->ID;
@@ -76,10 +69,8 @@ void FormPvP::InitSelectChar() {
   playerCorner_.txtTotalWinning->SetText(std::to_string(VariableSystem::TotalCoinInPvp.Get()));
   winRatePlayer = matches <= 0 ? 0 : std::clamp(TruncateToInt(float(wins) / float(matches) * kPercent), 0, kPercent);
   playerCorner_.txtWinRate->SetText(fmt::format("{}%", winRatePlayer));
-  VariableSystem::leagueMatch.matchWinInLeague =
-      Prefs().GetInt(LeagueKey(KeyData::keyCountMatchWinLeague, IdLeagueCurrent));
-  VariableSystem::leagueMatch.matchPlayedInLeague =
-      Prefs().GetInt(LeagueKey(KeyData::keyCountMatchLeague, IdLeagueCurrent));
+  VariableSystem::leagueMatch.matchWinInLeague = Leagues::StoredWins(IdLeagueCurrent);
+  VariableSystem::leagueMatch.matchPlayedInLeague = Leagues::StoredMatches(IdLeagueCurrent);
   txtMatchWon->SetText(matches == 0 ? "0/0" : fmt::format("{}/{}", wins, matches));
   txtStrongestHero->SetText(VariableSystem::NameHeroStrongest.Get());
   playerCorner_.player.Show(strName, IdAvt, IdNational, VariableSystem::IsVipPvp == 1);
@@ -116,7 +107,7 @@ Routine FormPvP::IERunTimeToPlay(float time) {
   Log::Info("TO PlayGame");
   // The opponent is sized from the hero that will fight, whatever the pick last showed.
   MeasureSelected();
-  // The opponent maker's `RandomEnemy` reveals the opponent here; it comes with the opponent maker.
+  RandomEnemy();
   co_await Seconds(kRevealSeconds);
   VariableSystem::IDSelected = IdSelect;
   objPopupSelectHero->SetActive(false);
@@ -150,9 +141,8 @@ void FormPvP::SetInfor(HeroID id, bool isForPlayer) {
 void FormPvP::MeasureSelected() {
   if (IdSelect < 0 || IdSelect >= std::ssize(DataCache::arrCharData)) return;
   const CharacterData& hero = DataCache::arrCharData[std::size_t(IdSelect)];
-  const int ratio = std::clamp(VariableSystem::SetValueRank(hero.rank), 0, kHighestRatioInPick);
-  battlePowerSelected = TruncateToInt((hero.Health() * kPowerPerHealth + hero.Attack() * kPowerPerAttack) *
-                                      VariableSystem::lstRatioBP[std::size_t(ratio)]);
+  battlePowerSelected = TruncateToInt(
+      OpponentMaker::PowerAt(hero, static_cast<float>(hero.level), VariableSystem::SetValueRank(hero.rank)));
   if (hero.indexBreakthrough > 0) {
     factorMoreBreakThourgh = Tables::Ingame().BreakThroughAt(hero.indexBreakthrough).factorBP;
     VariableSystem::leagueMatch.BPPlayer = TruncateToInt(factorMoreBreakThourgh * float(battlePowerSelected));

@@ -10,7 +10,6 @@
 #include "foundation/core/random_tools.h"
 #include "foundation/core/utils.h"
 #include "foundation/fighters/portrait.h"
-#include "foundation/fighters/roster.h"
 #include "foundation/localization/localize.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
@@ -36,13 +35,6 @@ constexpr float kVipWeight = 20;
 
 OpponentMaker::ProfileTables Tables() { return {Nations::Count(), Profile::AvatarCount()}; }
 
-void ShowContender(const auto& side, const PvpIdentity& identity, bool isVip) {
-  side.avatar->SetLook(Roster::Get().Hero(identity.avatar).look);
-  side.flag->SetPicture(Nations::Flag(identity.nation));
-  side.name->SetText(identity.name);
-  side.vip->SetActive(isVip);
-}
-
 }  // namespace
 
 void FormPvP::InitFindPvp() {
@@ -50,7 +42,7 @@ void FormPvP::InitFindPvp() {
   popupFindPlayer->SetActive(true);
   popupCheckInternet->SetActive(false);
   objLoading->SetActive(false);
-  ShowContender(playerInFind_, {strName, IdNational, IdAvt}, VariableSystem::IsVipPvp == 1);
+  playerInFind_.Show(strName, IdAvt, IdNational, VariableSystem::IsVipPvp == 1);
   objLoadingCom->SetActive(true);
   objComFound->SetActive(false);
   const League& league = CurrentLeague();
@@ -164,7 +156,7 @@ void FormPvP::FindRandomBot() {
   match.IsComVip = RandomByWeight::RandomTwoElement(kVipWeight, 100 - kVipWeight) == 0;
   match.IdNationalBot = idNationalOppnentFined;
   match.NameBot = nameOppnentFinded;
-  ShowContender(comInFind_, {match.NameBot, match.IdNationalBot, match.IdAvtBot}, match.IsComVip);
+  comInFind_.Show(match.NameBot, match.IdAvtBot, match.IdNationalBot, match.IsComVip);
   objComFound->SetActive(true);
   nameOppnentFinded.clear();
 }

@@ -4,7 +4,6 @@
 
 #include "battle/match/game_manager.h"
 #include "engine/core/random.h"
-#include "engine/services/store.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,12 +12,14 @@
 #include "foundation/fighters/portrait.h"
 #include "foundation/fighters/roster.h"
 #include "foundation/platform/cc_interface.h"
-#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
+#include "menus/profile/nations.h"
+#include "menus/profile/player_profile.h"
 #include "menus/system/form_loading.h"
 #include "modes/pvp/form_gift_card.h"
 #include "modes/pvp/league_name.h"
+#include "modes/pvp/leagues.h"
 #include "online/leaderboards/net_controller.h"
 
 namespace brawlora {
@@ -39,11 +40,6 @@ std::string Plus(int amount) { return "+" + Utils::formatStringWithDot(amount); 
 
 std::string Percent(int rate) { return std::to_string(rate) + "%"; }
 
-std::string LeagueKey(const char* key, LuagueType league) { return key + std::to_string(ToIndex(league)); }
-
-/// An avatar is a hero's portrait; a number that is no hero shows the first.
-const FighterLook& AvatarLook(int id) { return Roster::Get().Hero(id).look; }
-
 }  // namespace
 
 void FormResultPvp::_Init(bool _isWinMatch) {
@@ -61,17 +57,17 @@ void FormResultPvp::_Init(bool _isWinMatch) {
   player_.imgFrame->SetAccent(isWinMatch ? theme::kGold : theme::kEdge);
   bot_.imgFrame->SetAccent(isWinMatch ? theme::kEdge : theme::kGold);
 
-  player_.imgAvt->SetLook(AvatarLook(Prefs().GetInt(KeyData::keyIdAvtSelected)));
+  player_.imgAvt->SetLook(Profile::AvatarLook(Profile::Avatar()));
   player_.objVip->SetActive(VariableSystem::IsVipPvp == 1);
-  player_.txtName->SetText(Prefs().GetString(KeyData::keyNamePlayer));
-  // The nations' flags come with the lobby's table of nations: Nations::Flag(Prefs().GetInt(keyIDNational)).
+  Profile::ShowPlayerName(*player_.txtName, Profile::Name());
+  player_.imgFlag->SetPicture(Nations::Flag(Profile::Nation()));
   player_.txtPB->SetText(Utils::formatStringWithDot(match.BPPlayer));
   player_.txtLeague->SetText(league);
 
-  bot_.imgAvt->SetLook(AvatarLook(match.IdAvtBot));
+  bot_.imgAvt->SetLook(Profile::AvatarLook(match.IdAvtBot));
   bot_.objVip->SetActive(match.IsComVip);
-  bot_.txtName->SetText(match.NameBot);
-  // Here too: Nations::Flag(match.IdNationalBot).
+  Profile::ShowPlayerName(*bot_.txtName, match.NameBot);
+  bot_.imgFlag->SetPicture(Nations::Flag(match.IdNationalBot));
   bot_.txtPB->SetText(Utils::formatStringWithDot(match.BpBot));
   bot_.txtLeague->SetText(league);
   const GiftMatch botGets = isWinMatch ? GiftMatch{} : match.giftMatch;
@@ -95,11 +91,9 @@ void FormResultPvp::_Init(bool _isWinMatch) {
 void FormResultPvp::ApplyRewards() {
   const LeagueMatch& match = VariableSystem::leagueMatch;
   paid = {};
-  if (isWinMatch) {
-    paid = PvpRewards::PayWin(match.giftMatch);
-    Prefs().SetInt(LeagueKey(KeyData::keyCountMatchWinLeague, match.luagueType), match.matchWinInLeague + 1);
-  }
-  Prefs().SetInt(LeagueKey(KeyData::keyCountMatchLeague, match.luagueType), match.matchPlayedInLeague + 1);
+  if (isWinMatch) paid = PvpRewards::PayWin(match.giftMatch);
+  Leagues::StoreRecord(ToIndex(match.luagueType), match.matchPlayedInLeague + 1,
+                       match.matchWinInLeague + (isWinMatch ? 1 : 0));
   objLabelX2->SetActive(isWinMatch && VariableSystem::IsVipPvp == 1);
   OnSetTextCoin(paid.coins, false);
   OnSetTextPvpCoin(paid.pvpCoins, false);

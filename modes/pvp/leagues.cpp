@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/service.h"
+#include "engine/services/store.h"
 #include "engine/services/table.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 
 namespace brawlora::Leagues {
@@ -58,10 +60,6 @@ struct LeagueTable {
   Table table = ReadLeagues(TableRow::Load("tables/leagues.json"));
 };
 
-struct RankTable {
-  RankLadder ladder = ReadRanks(TableRow::Load("tables/pvp_ranks.json"));
-};
-
 }  // namespace
 
 Table ReadLeagues(const TableRow& leagues) {
@@ -74,26 +72,6 @@ Table ReadLeagues(const TableRow& leagues) {
   return table;
 }
 
-RankLadder ReadRanks(const TableRow& ranks) {
-  RankLadder ladder;
-  const std::vector<TableRow> rows = ranks.Rows(int(VariableSystem::lstRatioBP.size()));
-  for (int place = 0; place < std::ssize(rows); ++place) {
-    const TableRow& row = rows[std::size_t(place)];
-    const RankID rank = ReadEnum<RankID>(row["rank"]);
-    // A rank stands where its battle-power multiplier does, so that the opponent's level matches its power.
-    if (VariableSystem::SetValueRank(rank) != place) row["rank"].Fail("is out of the order of the multipliers");
-    const int least = row["bpMin"].Int(0), most = row["bpMax"].Int(least);
-    if (place > 0 && (least < ladder.lstBpMin.back() || most < ladder.lstBpMax.back())) {
-      row["bpMin"].Fail("falls below the rank before it");
-    }
-    ladder.lstRankId.emplace_back(NameOf(rank));
-    ladder.lstBpMin.push_back(least);
-    ladder.lstBpMax.push_back(most);
-    ladder.lstRankRatio.push_back(row["ratio"].Float(0.1f));
-  }
-  return ladder;
-}
-
 const std::vector<League>& All() { return Service<LeagueTable>().table.rows; }
 
 const std::vector<RewardGiftCard>& Cards() { return Service<LeagueTable>().table.cards; }
@@ -102,7 +80,20 @@ const std::vector<float>& FirstPickWeights(LuagueType league) {
   return Service<LeagueTable>().table.firstPicks[std::size_t(ToIndex(league))];
 }
 
-const RankLadder& Ranks() { return Service<RankTable>().ladder; }
+namespace {
+
+std::string RecordKey(const char* key, int league) { return key + std::to_string(league); }
+
+}  // namespace
+
+int StoredMatches(int league) { return Prefs().GetInt(RecordKey(KeyData::keyCountMatchLeague, league)); }
+
+int StoredWins(int league) { return Prefs().GetInt(RecordKey(KeyData::keyCountMatchWinLeague, league)); }
+
+void StoreRecord(int league, int matches, int wins) {
+  Prefs().SetInt(RecordKey(KeyData::keyCountMatchLeague, league), matches);
+  Prefs().SetInt(RecordKey(KeyData::keyCountMatchWinLeague, league), wins);
+}
 
 Key Name(LuagueType league) {
   constexpr std::array<Key, kEnumCount<LuagueType>> kNames{Key::Beginner, Key::Amateur, Key::ProPlayer, Key::TopPlayer,

@@ -1,9 +1,8 @@
-// The seven PvP leagues, from resources/tables/leagues.json, and the ladder of rank names by which the opponent maker
-// turns a battle power into a rank, from resources/tables/pvp_ranks.json.
+// The seven PvP leagues, from resources/tables/leagues.json: what opens each, the heroes it admits, the opponents it
+// sets, and what a won match, the cards after it and the season's close pay.
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "foundation/data/league.h"
@@ -16,25 +15,15 @@ class TableRow;
 
 namespace brawlora {
 
-/// Four lists of equal length, weakest rank first: a rank's name, the battle powers that count as that rank, and the
-/// multiplier from which an opponent's level is derived.
-struct RankLadder {
-  std::vector<std::string> lstRankId;
-  std::vector<int> lstBpMin;
-  std::vector<int> lstBpMax;
-  std::vector<float> lstRankRatio;
-};
-
 namespace Leagues {
 
-/// The two tables as read from their rows; a bad row throws an error that names its file, row and field.
+/// The table as read from its rows; a bad row throws an error that names its file, row and field.
 struct Table {
   std::vector<League> rows;
   std::vector<RewardGiftCard> cards;
   std::vector<std::vector<float>> firstPicks;
 };
 Table ReadLeagues(const TableRow& leagues);
-RankLadder ReadRanks(const TableRow& ranks);
 
 /// By `LuagueType`.
 const std::vector<League>& All();
@@ -43,9 +32,14 @@ const std::vector<League>& All();
 const std::vector<RewardGiftCard>& Cards();
 /// The weights of the free first pick, one for each gift of the league.
 const std::vector<float>& FirstPickWeights(LuagueType league);
-const RankLadder& Ranks();
 /// The league's name, in the player's language.
 Key Name(LuagueType league);
+
+/// The player's record in a league, by its number, as stored after each match; 0 before the first.
+int StoredMatches(int league);
+int StoredWins(int league);
+/// Stores the record after a match.
+void StoreRecord(int league, int matches, int wins);
 
 }  // namespace Leagues
 }  // namespace brawlora

@@ -25,35 +25,43 @@ constexpr int kNamedNations[] = {5, 6};
 constexpr std::size_t kLongestAvatarText = 2;
 /// In whole percent: below the first the opponent is weak, from the second on strong.
 constexpr float kNormalFrom = 45, kStrongFrom = 50;
-/// The cap reads the battle-power multipliers no further than this place.
-constexpr int kLastCapRatio = 17;
+/// PvP reads the battle-power multipliers no further than this place: the heroes of the top place count with the
+/// multiplier below it.
+constexpr int kLastPvpRatio = 17;
 /// What a point of health and of attack adds to the battle power.
 constexpr float kPowerPerHealth = 3, kPowerPerAttack = 50;
 
 struct RankTable {
-  RankTable() {
-    const TableRow table = TableRow::Load("tables/pvp_ranks.json");
-    for (const TableRow& row : table.Rows(std::ssize(VariableSystem::lstRatioBP))) {
-      rows.push_back(
-          {ReadEnum<RankID>(row["rank"]), row["bpMin"].Int(0), row["bpMax"].Int(0), row["ratio"].Float(0.1f)});
-      if (rows.back().bpMax < rows.back().bpMin) row["bpMax"].Fail("is below bpMin");
-    }
-  }
-  std::vector<PvpRankRow> rows;
+  std::vector<PvpRankRow> rows = ReadRanks(TableRow::Load("tables/pvp_ranks.json"));
 };
 
 std::string StickName() { return "Stick" + std::to_string(Utils::Random(kFirstNumber, kLastNumber - 1)); }
 
-/// The battle power of a hero at a level, with the multiplier at a rank's place.
+}  // namespace
+
+std::vector<PvpRankRow> ReadRanks(const TableRow& ranks) {
+  std::vector<PvpRankRow> rows;
+  for (const TableRow& row : ranks.Rows(std::ssize(VariableSystem::lstRatioBP))) {
+    const RankID rank = ReadEnum<RankID>(row["rank"]);
+    // A rank stands where its battle-power multiplier does, so that the opponent's level matches its power.
+    if (VariableSystem::SetValueRank(rank) != std::ssize(rows))
+      row["rank"].Fail("is out of the order of the multipliers");
+    const int least = row["bpMin"].Int(0), most = row["bpMax"].Int(least);
+    if (!rows.empty() && (least < rows.back().bpMin || most < rows.back().bpMax)) {
+      row["bpMin"].Fail("falls below the rank before it");
+    }
+    rows.push_back({rank, least, most, row["ratio"].Float(0.1f)});
+  }
+  return rows;
+}
+
+const std::vector<PvpRankRow>& Ranks() { return Service<RankTable>().rows; }
+
 float PowerAt(const CharacterData& hero, float level, int ratioPlace) {
   return ((hero.maxHp + level * static_cast<float>(hero.factorIncHealth)) * kPowerPerHealth +
           (hero.damage + level * static_cast<float>(hero.factorIncDame)) * kPowerPerAttack) *
-         VariableSystem::lstRatioBP[ratioPlace];
+         VariableSystem::lstRatioBP[std::size_t(std::clamp(ratioPlace, 0, kLastPvpRatio))];
 }
-
-}  // namespace
-
-const std::vector<PvpRankRow>& Ranks() { return Service<RankTable>().rows; }
 
 std::string MadeUpName(int nation) {
   return std::ranges::count(kNamedNations, nation) > 0 ? Utils::RandomName() : StickName();
@@ -148,7 +156,7 @@ Strength Size(const StrengthInputs& inputs) {
   if (perLevel > 0) made.level = std::max(0.0f, std::trunc((static_cast<float>(bp) / ratio - atFirst) / perLevel));
 
   made.uncappedPower = inputs.factorMoreBreakThourgh > 0 ? TruncateToInt(inputs.factorMoreBreakThourgh * bp) : bp;
-  made.cap = TruncateToInt(PowerAt(hero, static_cast<float>(hero.levelMax), std::clamp(rank, 0, kLastCapRatio)));
+  made.cap = TruncateToInt(PowerAt(hero, static_cast<float>(hero.levelMax), rank));
   if (inputs.factorMoreBreakThourgh > 0) {
     const float limit = FormHero::GetLimitBreakthrough(hero.rank);
     made.cap = TruncateToInt(limit * static_cast<float>(made.cap));

@@ -13,7 +13,13 @@
 
 #include "foundation/data/league.h"
 
+namespace engine {
+class TableRow;
+}
+
 namespace brawlora {
+
+struct CharacterData;
 
 struct PvpRankRow {
   RankID rank{};
@@ -31,7 +37,10 @@ struct PvpIdentity {
 
 namespace OpponentMaker {
 
-/// Loaded on first use; in the order of `VariableSystem::lstRatioBP`.
+/// The ranks as read from their rows, in the order of `VariableSystem::lstRatioBP`; a bad row throws an error that
+/// names its file, row and field.
+std::vector<PvpRankRow> ReadRanks(const TableRow& ranks);
+/// Loaded on first use.
 const std::vector<PvpRankRow>& Ranks();
 
 // The identity.
@@ -52,6 +61,10 @@ std::optional<PvpIdentity> ReadRandomUser(std::string_view reply, std::string_vi
                                           const ProfileTables& tables);
 
 // The strength. Positions are in `Ranks()`.
+
+/// A hero's battle power at a level, with the multiplier of a place in `VariableSystem::lstRatioBP`, here read no
+/// further than the place below the top: the pick measures the player's hero by it, and the opponent is capped by it.
+float PowerAt(const CharacterData& hero, float level, int ratioPlace);
 
 /// By the player's win rate over all leagues once the rule counts matches, else an even draw of weak and strong.
 TypeOppnent getTypeOppnent(int matchPlayed, float winRate);

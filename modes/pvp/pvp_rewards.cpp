@@ -3,30 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/service.h"
-#include "engine/services/table.h"
 #include "foundation/player/variable_system.h"
 #include "online/logger/log_manager.h"
 
 namespace brawlora {
-GiftCardTable::GiftCardTable() {
-  const TableRow file = TableRow::Load("tables/pvp_cards.json");
-  constexpr int kCards = 3;
-  for (const float weight : file["firstPick"].Floats(kCards)) arrPercentRd.push_back(weight);
-  for (const TableRow& row : file["leagues"].Rows(kEnumCount<LuagueType>)) {
-    RewardGiftCard& league = arrRewardByLeague.emplace_back();
-    league.leagueType = ReadEnum<LuagueType>(row["league"]);
-    if (ToIndex(league.leagueType) + 1 != std::ssize(arrRewardByLeague)) row["league"].Fail("is out of order");
-    for (const TableRow& card : row["cards"].Rows(kCards)) {
-      const std::vector<int> range = card["range"].Ints(2);
-      if (range[1] < range[0]) card["range"].Fail("ends below its start");
-      league.typeGiftCard.push_back({ReadEnum<TypeCardGiftBox>(card["type"]), range, card["percent"].Int(0, 100)});
-    }
-  }
-}
-
-const GiftCardTable& GiftCardTable::Get() { return Service<GiftCardTable>(); }
-
 namespace PvpRewards {
 
 int PvpCoinCapToday() { return VariableSystem::IsVipPvp == 1 ? kPvpCoinCapVip : kPvpCoinCap; }

@@ -1,27 +1,11 @@
 // What PvP pays, under its daily caps: a won match, and the gifts of the pick-a-card screen that may follow it, whose
-// definitions are in resources/tables/pvp_cards.json. The PvP coins of both count against one cap a day; the coins of
-// match wins against another. The menu's new-day reset clears both counters.
+// definitions are the leagues' own (modes/pvp/leagues.h). The PvP coins of both count against one cap a day; the coins
+// of match wins against another. The menu's new-day reset clears both counters.
 #pragma once
 
-#include <vector>
-
 #include "foundation/data/league.h"
-#include "foundation/data/rewards.h"
 
 namespace brawlora {
-
-struct GiftCardTable {
-  /// Loaded on first use.
-  static const GiftCardTable& Get();
-  GiftCardTable();
-
-  /// By league; three gifts each. A coin gift's value is drawn from the first number of `arrRandom` up to but never
-  /// the second; a PvP-coin gift is the first. Of the two gifts left after the first pick, the one with the higher
-  /// `percentOpen` is the likelier.
-  std::vector<RewardGiftCard> arrRewardByLeague;
-  /// The first pick's weight of each of the three.
-  std::vector<float> arrPercentRd;
-};
 
 namespace PvpRewards {
 

@@ -6,6 +6,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
+#include "modes/pvp/form_pack_vip_pvp.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -53,6 +54,19 @@ TEST_F(PvpShop, TooFewCoinsOrNoVipPackBuyNothing) {
   EXPECT_FALSE(DataCache::arrCharData[65].isUnlock);
   EXPECT_TRUE(Shop().objNotVip->IsActiveSelf());
   EXPECT_EQ(VariableSystem::CoinPvp, 100000);
+}
+
+// Bought from the shop's notice, the pack hides the notice and the shop's items, which come back for sale with the
+// pack's screen closing.
+TEST_F(PvpShop, ThePackBoughtFromTheNoticeOpensTheVipHeroes) {
+  OpenShop(65, 1000);
+  Play(Buy(6) + "\nwait 0.3\ntap FormShopPvp/_OnClickBecomeVip\nuntil FormPackVipPvp");
+  MenuManager::Instance()->formPackVip->CallbackSuccessBuyVip();
+  EXPECT_FALSE(Shop().objNotVip->IsActiveSelf());
+  EXPECT_FALSE(ErrorOf(Buy(6)).empty()) << "the items are hidden while the pack's screen is open";
+  Play("until PopupGetCoinPvp\nwait 0.6\ntap PopupGetCoinPvp/Close\nwait 0.3\ntap FormPackVipPvp/Close\nwait 0.6");
+  Play(Buy(6) + "\nwait 0.3");
+  EXPECT_TRUE(DataCache::arrCharData[65].isUnlock);
 }
 
 TEST_F(PvpShop, WhenEveryHeroIsOwnedOnlyTheComingSoonCardIsLeft) {

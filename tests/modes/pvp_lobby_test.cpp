@@ -22,6 +22,7 @@
 #include "modes/pvp/item_hero_pvp.h"
 #include "modes/pvp/item_league_pvp.h"
 #include "modes/pvp/leagues.h"
+#include "modes/pvp/opponent_maker.h"
 #include "modes/select/form_select_mode.h"
 #include "tests/support/play_test.h"
 
@@ -74,13 +75,10 @@ TEST(LeagueTable, HoldsSevenLeaguesWithTheirCardsAndALadderOfNineteenRanks) {
       EXPECT_GT(league.baseCoinGift, leagues[i - 1].baseCoinGift) << i;
     }
   }
-  const RankLadder& ladder = Leagues::Ranks();
-  EXPECT_EQ(ladder.lstRankId.size(), 19u);
-  EXPECT_EQ(ladder.lstBpMin.size(), 19u);
-  EXPECT_EQ(ladder.lstBpMax.size(), 19u);
-  EXPECT_EQ(ladder.lstRankRatio.size(), 19u);
-  EXPECT_EQ(ladder.lstRankId.front(), "E");
-  EXPECT_EQ(ladder.lstRankId.back(), "SSL");
+  const std::vector<PvpRankRow>& ladder = OpponentMaker::Ranks();
+  ASSERT_EQ(ladder.size(), 19u);
+  EXPECT_EQ(NameOf(ladder.front().rank), "E");
+  EXPECT_EQ(NameOf(ladder.back().rank), "SSL");
 }
 
 TEST(LeagueTable, AFaultIsNamed) {
@@ -93,7 +91,7 @@ TEST(LeagueTable, AFaultIsNamed) {
       if (std::string_view(file).ends_with("leagues.json")) {
         Leagues::ReadLeagues(TableRow::Parse(text, file));
       } else {
-        Leagues::ReadRanks(TableRow::Parse(text, file));
+        OpponentMaker::ReadRanks(TableRow::Parse(text, file));
       }
     } catch (const std::exception& error) {
       return std::string(error.what());
@@ -104,12 +102,13 @@ TEST(LeagueTable, AFaultIsNamed) {
   constexpr const char* kRanks = "tables/pvp_ranks.json";
   for (const auto& [file, from, to, problem] :
        {std::tuple{kLeagues, R"("Amateur")", R"("ProPlayer")", "league: is out of order"},
-        {kLeagues, R"("range":[150,451])", R"("range":[451,150])", "range: is no range to draw from"},
-        {kLeagues, R"("range":[10,10])", R"("range":[10,12])", "range: is no range to draw from"},
+        {kLeagues, R"("range":[200,450])", R"("range":[450,200])", "range: is no range to draw from"},
+        {kLeagues, R"("range":[3,3])", R"("range":[3,5])", "range: is no range to draw from"},
         {kLeagues, R"("Weak":[0.7,0.85])", R"("Weak":[0.85,0.7])", "Weak: is no range of factors"},
         {kLeagues, R"("ranks":["E","E1","D","D1"])", R"("ranks":[])", "ranks: admits no rank"},
         {kRanks, R"("rank":"E1")", R"("rank":"D")", "rank: is out of the order of the multipliers"},
-        {kRanks, R"("bpMin":6700)", R"("bpMin":10)", "bpMin: falls below the rank before it"}}) {
+        {kRanks, R"("bpMin":6700)", R"("bpMin":10)", "bpMin: falls below the rank before it"},
+        {kRanks, R"("bpMax":20400)", R"("bpMax":10)", "bpMax: 10 is outside 5100"}}) {
     EXPECT_NE(faultOf(file, from, to).find(problem), std::string::npos) << faultOf(file, from, to);
   }
 }

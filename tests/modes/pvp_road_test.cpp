@@ -1,64 +1,223 @@
-// The PvP road by touches: a first visit that makes a profile and settles the season, a league chosen, the lobby
-// left; then a challenge accepted from the menu, the timed pick, the versus intro and the fight; and a return from a
-// match, which opens the lobby again.
-#include "battle/match/game_manager.h"
-#include "engine/scene/scene.h"
+// The PvP road by touches, against the local server: a first profile, a league, a search whose opponent wears a real
+// player's profile, the timed pick, the fight, the result and the bonus cards under the day's caps, the board that
+// ranks the player, and the next day, when the caps start again and a challenge leads straight to a fight. Besides,
+// a return from a match opens the lobby again, and challenges come now and then.
+#include "engine/core/random.h"
+#include "engine/services/http.h"
+#include "engine/services/json.h"
+#include "engine/services/settings.h"
 #include "engine/services/store.h"
+#include "foundation/core/utils.h"
+#include "foundation/localization/localize.h"
+#include "foundation/platform/links.h"
+#include "foundation/player/data_cache.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "menus/profile/nations.h"
+#include "modes/pvp/form_gift_card.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pvp.h"
+#include "modes/pvp/form_result_pvp.h"
 #include "modes/pvp/leagues.h"
-#include "tests/support/play_test.h"
+#include "modes/pvp/pvp_rewards.h"
+#include "online/leaderboards/form_leaderboard.h"
+#include "online/leaderboards/net_controller.h"
+#include "tests/battle/match_fixture.h"
 
 namespace brawlora {
 namespace {
 
 MenuManager& Menu() { return *MenuManager::Instance(); }
 
-class PvpRoad : public PlayTest {
+/// A seed under which the search asks the server for an opponent's profile rather than making one up.
+constexpr std::uint64_t kSearchAsksTheServer = 1;
+/// Made-up players that the server ranks besides the player.
+constexpr int kServerPlayers = 6;
+
+class PvpRoad : public MatchTest {
  protected:
   PvpRoad() {
     // Heroes 0 (E) and 7 (E1) are owned and level 6 is open, so the first league is open.
     options.set = {"keyTutorialInGame=int:1", "Char_Unlock_7=text:True", "levelStoryMax_=int:6",
                    "keyIsRemoveAds=int:1"};
   }
+
+  /// The answer of one request to the leaderboard server, which the test waits for.
+  std::string Ask(const std::string& path) {
+    std::string answer;
+    bool done = false;
+    GameObject& caller = GameObject::Create("Caller");
+    Http::Send(caller, {Settings::Get("leaderboard_url") + "/brawlora/api/user/" + path},
+               [&](const HttpResponse& reply) {
+                 answer = reply.body;
+                 done = true;
+               });
+    EXPECT_TRUE(Game().WaitUntil([&done] { return done; }, 10)) << path;
+    caller.Destroy();
+    return answer;
+  }
+
+  testing::AssertionResult Shows(const std::string& text) {
+    const std::string texts = Play("screen")["texts"].Dump();
+    if (texts.find('"' + text + '"') != std::string::npos) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << text << " is not among " << texts;
+  }
 };
 
-TEST_F(PvpRoad, AProfileALeagueAndAnAcceptedChallengeLeadToTheFight) {
-  Play(R"(until FormMenu
+TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
+  options.server = true;
+  options.serverPlayers = kServerPlayers;
+  Play(R"(until FormMenu 20
           tap FormMenu/_OnClickPlay
           until FormSelectMode
           tap FormSelectMode/_OnClickPvp
           until FormPvP/_OnClickCreateName
           tap FormPvP/_OnClickCreateName
           until FormPvP/_OnClickSelectLeagues:0)");
-  const std::string name = Prefs().GetString("keyNamePlayer");
+  const std::string name = Prefs().GetString(KeyData::keyNamePlayer);
   EXPECT_EQ(name.substr(0, 5), "Stick");
-  EXPECT_EQ(Prefs().GetInt("keyAvtSelected", -1), 0);
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyIdAvtSelected, -1), 0);
   // Never having played, the player is never paid a season's close.
   EXPECT_EQ(Prefs().GetInt("keyEndSeasonPvp2"), 1);
-  const int coins = Prefs().GetInt("Coins");
+  const int coinsBefore = VariableSystem::Coins, pvpBefore = VariableSystem::CoinPvp;
 
-  Play("tap FormPvP/_OnClickSelectLeagues:0");
-  EXPECT_EQ(VariableSystem::leagueMatch.luagueType, LuagueType::Beginner);
-  EXPECT_EQ(VariableSystem::leagueMatch.giftMatch.PvpPoint, Leagues::All()[0].giftMatch.PvpPoint);
-  Play("tap FormPvP/Close\nuntil FormSelectMode\ntap FormSelectMode/_OnClickClose\nuntil FormMenu/_OnClickPlay");
+  // The search: the opponent's profile is one of the server's rows. The player's own row, which the new profile has
+  // just uploaded, lends its nation and avatar but never its name.
+  SeedRandom(kSearchAsksTheServer);
+  Play(R"(tap FormPvP/_OnClickSelectLeagues:0
+          until FormPvP/_OnClickSelectHero:0 15
+          wait 0.5)");
+  LeagueMatch& match = VariableSystem::leagueMatch;
+  EXPECT_EQ(match.luagueType, LuagueType::Beginner);
+  EXPECT_EQ(match.giftMatch.PvpPoint, Leagues::All()[0].giftMatch.PvpPoint);
+  // Who the server can lend: its players on the board, and the player, who is lent under a made-up name.
+  struct Lent {
+    std::string name;
+    int nation, avatar;
+  };
+  std::vector<Lent> lendable{{name, 0, 0}};
+  const std::optional<Json> board = Json::Parse(Ask("getleaderboard.php"));
+  ASSERT_TRUE(board && (*board)["data"].IsArray());
+  for (const Json& row : (*board)["data"].Items()) {
+    lendable.push_back({NetController::ReadText(row["Name"]), Utils::GetInt(NetController::ReadText(row["IdNational"])),
+                        Utils::GetInt(NetController::ReadText(row["IdAvt"]))});
+  }
+  EXPECT_GT(lendable.size(), 1u);
+  EXPECT_TRUE(std::ranges::any_of(lendable,
+                                  [&match, &name](const Lent& lent) {
+                                    const bool named = lent.name == name
+                                                           ? match.NameBot.starts_with("Stick") && match.NameBot != name
+                                                           : match.NameBot == lent.name;
+                                    return named && match.IdNationalBot == lent.nation && match.IdAvtBot == lent.avatar;
+                                  }))
+      << match.NameBot << " " << board->Dump();
+  EXPECT_TRUE(Shows(match.NameBot));
 
-  // The menu driver brings challenges now and then; this one is brought at once.
-  Menu().formInvitePvp->Init(0);
-  Play(R"(until FormInvitePvp/_OnClickAccept
-          tap FormInvitePvp/_OnClickAccept
-          until FormPvP/_OnClickSelectHero:0 5
-          tap FormPvP/_OnClickSelectHero:0
+  // The pick: the stronger hero 7 is chosen for the player, who takes hero 0 instead.
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyIdHeroSelectedPvp), 7);
+  Play(R"(tap FormPvP/_OnClickSelectHero:0
           until FormVS 15
           until melee 15)");
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Pvp);
   EXPECT_EQ(VariableSystem::IDSelected, 0);
-  // The pick chose hero 7, the stronger, before the player changed it.
-  EXPECT_EQ(Prefs().GetInt("keyIdHeroSelectedPvp"), 7);
+  EXPECT_GE(match.LevelBot, 0);
+  EXPECT_GT(match.BpBot, 0);
+  EXPECT_EQ(VariableSystem::Coins, coinsBefore) << "nothing is paid before the result";
   Play("expect running == true\nexpect hero.maxHp > 0");
-  EXPECT_EQ(Prefs().GetInt("Coins"), coins) << "nothing is paid before the result";
+
+  // Won near the day's cap of PvP coins, which the match and the cards then fill.
+  SkipAds();
+  VariableSystem::CoinPvpGiftInDay = 190;
+  Finish(Enemy());
+  Play(R"(until FormResultPvp 20
+          wait 1)");
+  EXPECT_TRUE(Shows(match.NameBot));
+  const GiftMatch gift = match.giftMatch;
+  EXPECT_EQ(VariableSystem::CoinPvp, pvpBefore + gift.giftPvpCoins);
+  EXPECT_EQ(VariableSystem::Coins, coinsBefore + gift.giftCoins);
+
+  Play("until FormGiftCard/_OnGetGift:0 20");
+  for (GiftCard& card : Match().formGiftCard->arrGiftCard) card = {TypeCardGiftBox::PvpCoin, 4, 50};
+  Links().showRewardedVideo = [](const Callback& rewarded) { rewarded(); };
+  Play(R"(tap FormGiftCard/_OnGetGift:0
+          tap FormGiftCard/_OnClickWatchAds:1
+          tap FormGiftCard/_OnClickOk
+          wait 1)");
+  // 5 from the match, 4 from the first card and the 1 that the cap left for the second.
+  EXPECT_EQ(VariableSystem::CoinPvpGiftInDay, PvpRewards::kPvpCoinCap);
+  EXPECT_EQ(VariableSystem::CoinPvp, pvpBefore + 10);
+  EXPECT_TRUE(Shows("+10"));
+  EXPECT_EQ(Prefs().GetInt("keyCountMatchLeague0"), 1);
+  EXPECT_EQ(Prefs().GetInt("keyCountMatchWinLeague0"), 1);
+  EXPECT_EQ(VariableSystem::PointPvp, gift.PvpPoint);
+
+  // Back in the lobby, the board ranks the player among the server's players, by the points just won.
+  Play(R"(tap FormResultPvp/_OnClickClose
+          until FormPvP/_OnGetLeaderboard 20
+          wait 1
+          tap FormPvP/_OnGetLeaderboard
+          until FormLeaderboard
+          wait 1.5)");
+  EXPECT_TRUE(Shows(name));
+  EXPECT_GT(Menu().formLeaderboard->yourRank, 0);
+  Play(R"(tap FormLeaderboard/Close
+          wait 0.5
+          tap FormPvP/Close
+          until FormSelectMode)");
+  EXPECT_EQ(Play("get keyPvpCoinGiftInDay")["value"].AsInt(), PvpRewards::kPvpCoinCap);
+
+  // The next day the caps start again, and what was won stays.
+  Play("clock 86400\nrestart\nuntil FormMenu 20");
+  EXPECT_EQ(Play("get keyPvpCoinGiftInDay")["value"].AsInt(), 0);
+  EXPECT_EQ(Play("get keyCoinGiftInPvpDay")["value"].AsInt(), 0);
+  EXPECT_EQ(VariableSystem::CoinPvp, pvpBefore + 10);
+
+  // The menu driver brings challenges now and then; this one is brought at once, and needs no search.
+  match.NameBot.clear();
+  Menu().formInvitePvp->Init(0);
+  Play(R"(until FormInvitePvp/_OnClickAccept
+          tap FormInvitePvp/_OnClickAccept
+          until FormPvP/_OnClickSelectHero:0 5
+          wait 0.5)");
+  EXPECT_FALSE(match.NameBot.empty());
+  EXPECT_TRUE(Shows(match.NameBot));
+  // The lobby beneath was filled without being opened, and still counts the heroes owned.
+  EXPECT_TRUE(Shows("2/" + std::to_string(DataCache::arrCharData.size())));
+  Play(R"(until FormVS 15
+          until melee 15)");
+  EXPECT_EQ(VariableSystem::gameMode, GameMode::Pvp);
+}
+
+// The player's card opens the profile; a paid rename and a new nation chosen there show on the lobby at once.
+TEST_F(PvpRoad, TheProfileChangesTheLobbysCard) {
+  options.set.insert(options.set.end(), {"keyNamePlayer=text:Rival", "keyPvpCoin=int:50", "keyEndSeasonPvp2=int:1"});
+  Play(R"(until FormMenu
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          tap FormSelectMode/_OnClickPvp
+          until FormPvP/_OnClickProfile
+          tap FormPvP/_OnClickProfile
+          until PopupChangeInforUser
+          tap PopupChangeInforUser/name
+          type X
+          key Return down
+          key Return up
+          tap PopupChangeInforUser/_OnCheckEditName
+          tap PopupChangeInforUser/_OnConfirmChangeName
+          tap PopupChangeInforUser/_OnClickOpenNational
+          until PopupSelectNational
+          tap PopupSelectNational/_OnClickSelectNational:3
+          wait 0.5)");
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyIDNational), 3);
+  EXPECT_EQ(Menu().formPvp->IdNational, 3);
+  const int paid = 50 - VariableSystem::CoinPvp;
+  EXPECT_GT(paid, 0);
+  // The popup shows the new nation's name.
+  EXPECT_TRUE(Shows(Localize(Nations::Name(3))));
+  Play("tap PopupChangeInforUser/Close\nwait 0.5");
+  EXPECT_TRUE(Shows("RivalX"));
+  EXPECT_TRUE(Shows(std::to_string(50 - paid)));
 }
 
 TEST_F(PvpRoad, BackFromAMatchTheLobbyOpensAgain) {

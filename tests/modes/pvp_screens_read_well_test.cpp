@@ -1,6 +1,6 @@
 // The PvP lobby's screens in every language, at the narrowest, the design and the widest screens, with nothing cut
-// off, outside its box, missing or overlapping: the name form, the leagues with a lock explained, the VIP pack, the
-// invitation and the hero pick.
+// off, outside its box, missing or overlapping: the name form, the leagues with a lock explained, the search with no
+// internet and with an opponent found, the VIP pack, the invitation and the hero pick.
 #include <fmt/core.h>
 
 #include "menus/menu_manager.h"
@@ -34,6 +34,14 @@ class PvpScreensReadWell : public PlayTest, public testing::WithParamInterface<L
             tap FormPvP/_OnClickCreateName
             wait 0.6
             clean
+            tap FormPvP/_OnClickSelectLeagues:0
+            wait 0.6
+            clean
+            until FormPvP/_OnRetryConnect 10
+            wait 0.6
+            clean
+            tap FormPvP/_OnLeaveSearch
+            wait 0.6
             tap FormPvP/_OnClickInforLock:1
             clean
             tap FormPvP/_OnClickInforLock:1
@@ -53,11 +61,33 @@ class PvpScreensReadWell : public PlayTest, public testing::WithParamInterface<L
             wait 0.6
             clean)");
   }
+
+  /// On a server that answers, the search finds an opponent, who stands beside the player until the pick opens.
+  void CheckSearch() {
+    options.server = true;
+    options.set.push_back("keyNamePlayer=text:Rival9");
+    Play(R"(until FormMenu 20
+            tap FormMenu/_OnClickPlay
+            until FormSelectMode
+            tap FormSelectMode/_OnClickPvp
+            until FormPvP/_OnClickSelectLeagues:0
+            tap FormPvP/_OnClickSelectLeagues:0
+            wait 0.6
+            clean)");
+    // The waiting card's question mark goes when the opponent is found.
+    constexpr double kLongestSearch = 8;
+    ASSERT_TRUE(Game().WaitUntil(
+        [this] { return Game().Do("screen")["texts"].Dump().find(R"("?")") == std::string::npos; }, kLongestSearch));
+    Play(R"(wait 0.3
+            clean)");
+  }
 };
 class PvpScreensReadWellSlow : public PvpScreensReadWell {};
 
-TEST_P(PvpScreensReadWell, NameLeaguesPackInvitationAndPick) { CheckAll(); }
-TEST_P(PvpScreensReadWellSlow, NameLeaguesPackInvitationAndPick) { CheckAll(); }
+TEST_P(PvpScreensReadWell, NameLeaguesSearchPackInvitationAndPick) { CheckAll(); }
+TEST_P(PvpScreensReadWellSlow, NameLeaguesSearchPackInvitationAndPick) { CheckAll(); }
+TEST_P(PvpScreensReadWell, TheSearchFindsAnOpponent) { CheckSearch(); }
+TEST_P(PvpScreensReadWellSlow, TheSearchFindsAnOpponent) { CheckSearch(); }
 
 std::string Name(const testing::TestParamInfo<Look>& info) {
   constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
