@@ -9,6 +9,7 @@
 #include "foundation/ui/kit.h"
 #include "modes/tower/item_support_pc_mode.h"
 #include "modes/tower/popup_select_item.h"
+#include "modes/tower/tower_video.h"
 
 namespace brawlora {
 
@@ -29,15 +30,9 @@ void PopupMoreItem::_Init(ItemPCMode item) {
 void PopupMoreItem::_OnClickWatchAds() {
   PlaySoundClick();
   // The weekly subscription gives it at once too, once the store knows of subscriptions.
-  if (IsForReview() && VariableSystem::IsVipBattlePass) {
-    CallbackWatchAds();
-    return;
-  }
-  CC_Interface::current->ShowRewardAds(
-      [popup = Ref(*this)] {
-        if (popup) popup->CallbackWatchAds();
-      },
-      "moreitempcmode", VariableSystem::LevelMax);
+  RewardAfterTowerVideo("moreitempcmode", [popup = Ref(*this)] {
+    if (popup) popup->CallbackWatchAds();
+  });
 }
 
 void PopupMoreItem::CallbackWatchAds() {

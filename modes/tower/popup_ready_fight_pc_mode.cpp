@@ -12,6 +12,7 @@
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/form_tower_mode.h"
 #include "modes/tower/item_support_pc_mode.h"
+#include "modes/tower/tower_video.h"
 
 namespace brawlora {
 namespace {
@@ -71,15 +72,9 @@ void PopupReadyFightPCMode::CreateListItem() {
 
 void PopupReadyFightPCMode::_OnClickWatchAds() {
   PlaySoundClick();
-  if (IsForReview() && VariableSystem::IsVipBattlePass) {
-    CallbackWatchAds();
-    return;
-  }
-  CC_Interface::current->ShowRewardAds(
-      [popup = Ref(*this)] {
-        if (popup) popup->CallbackWatchAds();
-      },
-      "ReRandommizePowerMode", VariableSystem::LevelMax);
+  RewardAfterTowerVideo("ReRandommizePowerMode", [popup = Ref(*this)] {
+    if (popup) popup->CallbackWatchAds();
+  });
 }
 
 void PopupReadyFightPCMode::CallbackWatchAds() {
