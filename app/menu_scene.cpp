@@ -8,6 +8,10 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
+#include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
+#include "menus/flash_sale/popup_notify_flash_sale.h"
+#include "menus/flash_sale/set_timer_flash_sale.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
@@ -83,6 +87,8 @@ void CreateServices() {
   GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
+  // So does the flash sale's clock; the battle scene has one of its own.
+  GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
@@ -144,6 +150,8 @@ void CreateHeroScreens(MenuManager& menu, GameObject& canvas) {
 void CreateShopScreens(MenuManager& menu, GameObject& canvas) {
   // The coin shop, the packs and the flash sale; the heroes sold for PvP coins.
   menu.formShopPvp = CreateForm<FormShopPvp>(canvas);
+  menu.formFlashSale = CreateForm<FormFlashSale>(canvas);
+  menu.formFlashSaleReview = CreateForm<FormFlashSaleReview>(canvas);
 }
 
 void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
@@ -168,6 +176,10 @@ void CreateOffers(MenuManager& menu, GameObject& canvas) {
            menu.formSoulManager.Get(), menu.formSetting.Get()}) {
     if (page) invite.arrFormbaseChecker.emplace_back(*page);
   }
+  PopupNotifyFlashSale& notice = CreateForm<PopupNotifyFlashSale>(canvas);
+  menu.popupNotifyFlashSale = notice;
+  notice.formFlashsale = menu.formFlashSale;
+  menu.formFlashSale->popupNotifyFlashSale = notice;
 }
 
 void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {
