@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr Vec2 kSlot{340, 500};
 constexpr float kFigure = 210;
 constexpr Vec2 kBuy{260, 64};
+/// The sold-out mark stands over the hero, clear of the name and the counters.
+constexpr float kMarkFromTop = 90;
 /// Each card pops in a little after the one before it.
 constexpr float kPopStep = 0.08f;
 
@@ -50,7 +53,9 @@ View FormFlashSale::Slot(int slot) {
                      6)
                .Padding({12, 14})
                .Fill(),
-           kit::Veil({kit::Icon("lock", 64), kit::Text(Key::SoldOut, theme::kTitle.Sized(30)).Bind(item.txtSoldOut)})
+           kit::Veil({Column(theme::kGapSmall, {kit::Icon("lock", 64).Bind(item.imgSoldOut),
+                                                kit::Text(Key::SoldOut, theme::kTitle.Sized(30)).Bind(item.txtSoldOut)})
+                          .Pin(Anchor::Top, {0, kMarkFromTop})})
                .Fill()
                .BlockTouches()
                .Bind(item.objSoldOut)

@@ -4,12 +4,14 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/services/store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/fighters/roster.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/presentation.h"
+#include "foundation/ui/kit/words.h"
 #include "menus/flash_sale/form_flash_sale.h"
 #include "menus/flash_sale/hero_on_sale.h"
 #include "menus/flash_sale/popup_notify_flash_sale.h"
@@ -62,15 +64,16 @@ void ItemFlashSale::_OnClickBuy() {
   if (CC_Interface::current) CC_Interface::current->PurchaseItem(iapCurrent);
 }
 
-void ItemFlashSale::OnSoldOut() { MarkUnavailable(Key::SoldOut); }
+void ItemFlashSale::OnSoldOut() { MarkUnavailable(Key::SoldOut, "lock"); }
 
-void ItemFlashSale::OnOwned() { MarkUnavailable(Key::Owned); }
+void ItemFlashSale::OnOwned() { MarkUnavailable(Key::Owned, "tick_green"); }
 
-void ItemFlashSale::MarkUnavailable(Key text) {
+void ItemFlashSale::MarkUnavailable(Key text, const char* icon) {
   isAvailable = false;
   if (txtCanBuy) txtCanBuy->SetText("");
   if (txtCountBought) txtCountBought->SetText("");
   if (txtSoldOut) txtSoldOut->SetText(Localize(text));
+  if (imgSoldOut) imgSoldOut->SetPicture(kit::Art(icon).picture);
   if (objSoldOut) objSoldOut->SetActive(true);
   OnSetPrice(false);
 }

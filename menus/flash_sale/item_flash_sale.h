@@ -13,8 +13,9 @@
 #include "foundation/prelude.h"
 
 namespace engine {
+class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace brawlora {
 
@@ -41,6 +42,8 @@ class ItemFlashSale : public Component {
   Ref<FormFlashSale> formFlashSale;
   Ref<Label> txtNameHero, txtCountBought, txtCanBuy, txtSoldOut;
   Ref<GameObject> objSoldOut;
+  /// A padlock on a sold-out offer, a tick on an owned one.
+  Ref<Image> imgSoldOut;
   Ref<FighterFigure> skeletonGraphic;
   Ref<LocalizePrice> localPrice, localPriceOld;
 
@@ -58,7 +61,7 @@ class ItemFlashSale : public Component {
   void OnCheckPointChange(int seconds, float valueRd);
 
  private:
-  void MarkUnavailable(Key text);
+  void MarkUnavailable(Key text, const char* icon);
 };
 
 }  // namespace brawlora
