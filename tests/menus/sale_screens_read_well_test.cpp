@@ -1,6 +1,6 @@
-// The flash sale's screens in every language, at the narrowest, the design and the widest screens, in both
-// presentations: an offer on sale, one sold out and one owned, the notice over the menu, and the review row with its
-// thank-you.
+// The flash sale's and the daily deals' screens in every language, at the narrowest, the design and the widest screens,
+// in both presentations: an offer on sale, one sold out and one owned, the notice over the menu, the review row with
+// its thank-you, and the three deals of the day and the review presentation's eight.
 #include <fmt/core.h>
 
 #include <string>
@@ -9,11 +9,13 @@
 #include "engine/services/store.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
+#include "menus/daily_deals/form_daily_deals.h"
 #include "menus/flash_sale/form_flash_sale.h"
 #include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/flash_sale/item_flash_sale.h"
 #include "menus/flash_sale/popup_notify_flash_sale.h"
 #include "menus/menu_manager.h"
+#include "modes/souls/form_soul_manager.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -54,6 +56,21 @@ TEST_P(FlashSaleReadsWell, TheSaleTheNoticeAndTheReviewRow) {
   review.idItemSelected = 0;
   review.PurchaseSuccessful();
   Play("wait 0.3\nclean");
+}
+
+TEST_P(FlashSaleReadsWell, TheDailyDeals) {
+  Play(R"(until FormMenu
+          wait 1.5
+          tap FormMenu/_OnClickOpenSoulManager
+          until FormSoulManager
+          wait 0.6
+          tap FormSoulManager/OnSelectTab:1
+          until FormDailyDeals
+          wait 0.6
+          clean)");
+  CC_Interface::current->isForReview = true;
+  Menu().formSoulManager->formDailyDeals->Open();
+  Play("wait 0.6\nclean");
 }
 
 std::string Name(const testing::TestParamInfo<Look>& info) {
