@@ -45,9 +45,10 @@ void FormFlashSale::ResetNewDay() {
                                     VariableSystem::GetNow().AddSeconds(SetTimerFlashSale::kSaleSeconds));
   if (SetTimerFlashSale* timer = Timer()) timer->DefaultRead();
   for (int i = 0; i < kFlashSaleSlots; ++i) prefs.SetBool(BoughtKey(i), false);
+  // The factors only move what the counters show, so they draw from the look's generator and leave the game's alone.
   const std::size_t factors = std::min(lstFactorMin.size(), lstFactorMax.size());
   for (std::size_t i = 0; i < factors; ++i) {
-    prefs.SetFloat(FactorKey(static_cast<int>(i)), Random().Range(lstFactorMin[i], lstFactorMax[i]));
+    prefs.SetFloat(FactorKey(static_cast<int>(i)), VisualRandom().Range(lstFactorMin[i], lstFactorMax[i]));
   }
 }
 
@@ -73,7 +74,8 @@ void FormFlashSale::OnRandomFactor() {
   lstFactorRd.resize(lstFactorMax.size());
   for (std::size_t i = 0; i < lstFactorMax.size(); ++i) {
     const std::string key = FactorKey(static_cast<int>(i));
-    lstFactorRd[i] = Prefs().HasKey(key) ? Prefs().GetFloat(key) : Random().Range(lstFactorMin[i], lstFactorMax[i]);
+    lstFactorRd[i] =
+        Prefs().HasKey(key) ? Prefs().GetFloat(key) : VisualRandom().Range(lstFactorMin[i], lstFactorMax[i]);
   }
 }
 

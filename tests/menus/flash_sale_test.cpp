@@ -81,6 +81,14 @@ TEST_F(FlashSaleTest, AStoredEndThatCannotBeReadCountsAsNone) {
   EXPECT_NE(Play("screen")["texts"].Dump().find("00:00:00"), std::string::npos);
 }
 
+TEST_F(FlashSaleTest, GoingToTheBackgroundStoresTheEndAndComingBackReadsItAgain) {
+  const DateTime end = Timer().endTimeFlashSale;
+  Prefs().SetString(SetTimerFlashSale::kEndKey, "0");
+  Play("background 5");
+  EXPECT_EQ(SetTimerFlashSale::ReadTimestamp(SetTimerFlashSale::kEndKey, DateTime()), end);
+  EXPECT_EQ(Timer().endTimeFlashSale, end);
+}
+
 TEST_F(FlashSaleTest, TheFirstPackAboveTheLevelIsChosenAndHeldForTheDay) {
   const FlashSaleData pack = Sale().flashSaleData.front();
   Sale().flashSaleData = {pack, pack, pack};
