@@ -13,6 +13,7 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
+#include "menus/flash_sale/set_timer_flash_sale.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/shop/form_shop.h"
 #include "menus/system/form_control.h"
@@ -78,6 +79,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
 void BuildBattleScene() {
   GameObject::Create("Sound").Add<SoundControlInGame>();
   GameObject::Create("NetController").Add<NetController>();
+  // The flash sale runs on through a fight, and its end is stored again if the game goes to the background here.
+  GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();

@@ -8,6 +8,10 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
+#include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
+#include "menus/flash_sale/popup_notify_flash_sale.h"
+#include "menus/flash_sale/set_timer_flash_sale.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
@@ -86,6 +90,8 @@ void CreateServices() {
   GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
+  // So does the flash sale's clock; the battle scene has one of its own.
+  GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
@@ -161,6 +167,8 @@ void CreateShopScreens(MenuManager& menu, GameObject& canvas) {
   menu.formPack = CreateForm<UIPack>(canvas);
   menu.formPackHuman = CreateForm<UIPack>(canvas, true);
   menu.formShopPvp = CreateForm<FormShopPvp>(canvas);
+  menu.formFlashSale = CreateForm<FormFlashSale>(canvas);
+  menu.formFlashSaleReview = CreateForm<FormFlashSaleReview>(canvas);
   menu.formPackVip = CreateForm<FormPackVipPvp>(canvas);
 }
 
@@ -186,6 +194,10 @@ void CreateOffers(MenuManager& menu, GameObject& canvas) {
            menu.formSoulManager.Get(), menu.formSetting.Get()}) {
     if (page) invite.arrFormbaseChecker.emplace_back(*page);
   }
+  PopupNotifyFlashSale& notice = CreateForm<PopupNotifyFlashSale>(canvas);
+  menu.popupNotifyFlashSale = notice;
+  notice.formFlashsale = menu.formFlashSale;
+  menu.formFlashSale->popupNotifyFlashSale = notice;
 }
 
 void CreateVersusIntro(MenuManager& menu, GameObject& canvas) {

@@ -7,6 +7,9 @@
 #include "engine/core/log.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
+#include "menus/daily_deals/form_daily_deals.h"
+#include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_dragon_member_human.h"
@@ -21,6 +24,7 @@
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
+#include "modes/souls/form_soul_manager.h"
 #include "modes/tower/form_tower_mode.h"
 
 namespace brawlora {
@@ -76,12 +80,17 @@ void CoinsInBattle() {
 }
 /// The pack on show in the presentation's own list.
 void PackBought() { On(IsForReview() ? Menu().formPackHuman : Menu().formPack, &UIPack::BuySuccessful); }
+void ReviewSaleBought() { On(Menu().formFlashSaleReview, &FormFlashSaleReview::PurchaseSuccessful); }
+void DealBought() {
+  if (FormSoulManager* souls = Menu().formSoulManager.Get())
+    On(souls->formDailyDeals, &FormDailyDeals::OnPurchaseSuccess);
+}
 /// Product numbers between the last product and `None`, which the packs' table may use.
 constexpr auto kFirstSpare = static_cast<IAP_Product>(53);
 constexpr auto kLastSpare = static_cast<IAP_Product>(98);
 
-// First match wins, so within a product the narrower conditions come first. Rows for the flash sales, the daily deals
-// and the weekly subscription join when their screens do.
+// First match wins, so within a product the narrower conditions come first. The weekly subscription's row joins when
+// its screens do.
 constexpr std::array kGrantTable{
     GrantRow{brw_coin1, brw_coin10, Where::Menu, nullptr, CoinsInTheMenu, "iapshop", Report::First},
     GrantRow{brw_coin1, brw_coin10, Where::Battle, nullptr, CoinsInBattle, "iapshop", Report::First},
@@ -100,6 +109,7 @@ constexpr std::array kGrantTable{
              Report::After},
     GrantRow{brw_reborndailychallenge, brw_reborndailychallenge, Where::Battle, nullptr, Revive, "iaprebornchallenge",
              Report::After},
+    GrantRow{brw_soulpack1, brw_soulpack8, Where::Menu, nullptr, DealBought, "iapsoulpack", Report::First},
     GrantRow{brw_soulpack1, brw_soulpack8, Where::Battle, nullptr,
              [] { On(Battle().formShopSpecial, &FormShopSpecial::PurchaseSuccess); }, "iapsoulpack", Report::First},
 
@@ -134,6 +144,12 @@ constexpr std::array kGrantTable{
              Report::After},
     GrantRow{brw_ranka_char, brw_rankbe_char, Where::Menu, [] { return !IsForReview(); },
              [] { On(Menu().formHero, &FormHero::OnPurchaseSuccessfull); }, "iapbuyheroinshop", Report::First},
+    // The review presentation sells its heroes on its own flash sale, at either price.
+    GrantRow{brw_ranka_char, brw_rankbe_char, Where::Menu, nullptr, ReviewSaleBought, {}, Report::None},
+    GrantRow{brw_ranka_char_sale, brw_rankbe_char_sale, Where::Menu, IsForReview, ReviewSaleBought, {}, Report::None},
+    GrantRow{brw_ranka_char_sale, brw_rankbe_char_sale, Where::Menu, nullptr,
+             [] { On(Menu().formFlashSale, &FormFlashSale::OnPurchaseSuccessful); }, "iapbuyheroflashsale",
+             Report::First},
     GrantRow{brw_fightapeplanet, brw_fightapeplanet, Where::Menu, nullptr, ApePlayPopup, "iapbuyturnpayape",
              Report::First},
 };

@@ -12,6 +12,7 @@
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/flash_sale/form_flash_sale.h"
 #include "menus/main/form_menu.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
@@ -69,6 +70,7 @@ void MenuManager::Start() {
   CheckResetNewDay();
   if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(true);
   if (TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) timer->Init();
+  if (formFlashSale) formFlashSale->Init(false);
   // Each visit starts the tower from its table: no item or soul count of an earlier run carries over.
   DataTowerMode::Renew();
   DataTowerMode::Instance()->_Init(true);
@@ -106,8 +108,13 @@ void MenuManager::CheckResetNewDay() {
   }
   VariableSystem::isRdDailyDeal = false;
   for (int i = 0; i < kDailyDeals; ++i) prefs.SetInt(KeyData::Indexed(KeyData::kPurchaseOkPack, i), 0);
-  for (int i = 0; i < kFlashSaleOffers; ++i) {
-    prefs.SetBool(KeyData::Indexed(KeyData::keyBoughtedItemFlashSale, i), false);
+  // The flash sale's new window, with its bought flags.
+  if (formFlashSale) {
+    formFlashSale->ResetNewDay();
+  } else {
+    for (int i = 0; i < kFlashSaleOffers; ++i) {
+      prefs.SetBool(KeyData::Indexed(KeyData::keyBoughtedItemFlashSale, i), false);
+    }
   }
   if (IsForReview()) {
     for (int i = 0; i < kReviewDeals; ++i) prefs.SetInt(KeyData::Indexed(KeyData::kPurchaseOkPackHuman, i), 0);

@@ -10,6 +10,8 @@
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/rewards/form_battle_pass.h"
@@ -209,9 +211,9 @@ void FormMenu::_OnClickDailyGift() { GoTo(Menu().formDailyGift.Get()); }
 void FormMenu::_OnClickWatchAds() { GoTo(Menu().formWatchAds.Get()); }
 void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
 void FormMenu::_OnClickBattlePass() { GoTo(Menu().formBattlePass.Get()); }
-void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
+void FormMenu::_OnClickFlashSaleReview() { GoTo(Menu().formFlashSaleReview.Get()); }
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
-void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
+void FormMenu::_OnClickOpenFlashSale() { GoTo(Menu().formFlashSale.Get(), false); }
 void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
 
 void FormMenu::_OnClickMoregames() {

@@ -8,6 +8,7 @@
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_no_coin.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
@@ -62,8 +63,12 @@ void FormHero::_OnClickUnlock() {
         shop->Open();
       }
       return;
-    // The flash sale sells these heroes; it comes with the shop.
+    // The review presentation's flash sale sells these heroes.
     case TypeUnlock::FlashSale:
+      if (FormFlashSaleReview* sale = Menu().formFlashSaleReview.Get()) {
+        sale->Open();
+        Close();
+      }
       return;
     case TypeUnlock::Dollar:
       if (CC_Interface::current) CC_Interface::current->PurchaseItem(hero.iapPrice);

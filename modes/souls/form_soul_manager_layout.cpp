@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 #include "foundation/ui/kit.h"
+#include "menus/daily_deals/form_daily_deals.h"
 #include "modes/souls/form_free_soul.h"
 #include "modes/souls/form_merge_soul.h"
 #include "modes/souls/form_shop_soul.h"
@@ -29,18 +30,14 @@ void FormSoulManager::Build() {
       {Column(theme::kGapSmall, {kit::Tabs(tabs, kTab).Bind(tabs_), Stack({}).Grow().FillWidth().Bind(room)}).Fill()}));
   // Each tab is a screen of its own, in the room below the bar.
   formShopSoul = CreateForm<FormShopSoul>(*room);
+  formDailyDeals = CreateForm<FormDailyDeals>(*room);
   formFreeSoul = CreateForm<FormFreeSoul>(*room);
   formMergeSoul = CreateForm<FormMergeSoul>(*room);
   formSplitSouls = CreateForm<FormSplitSouls>(*room);
   // The merge's result covers the whole page, not only its tab.
   formMergeSoul->popupMergeResult = CreateForm<PopupMergeResult>(*Owner().Parent());
-  tabForms_ = {Ref<FormBase>(*formShopSoul),
-               {},
-               Ref<FormBase>(*formFreeSoul),
-               Ref<FormBase>(*formMergeSoul),
-               Ref<FormBase>(*formSplitSouls)};
-  // The daily deals come with the offers; until then their tab is not shown.
-  tabs_->tabs.at(kDailyDeals)->SetActive(false);
+  tabForms_ = {Ref<FormBase>(*formShopSoul), Ref<FormBase>(*formDailyDeals), Ref<FormBase>(*formFreeSoul),
+               Ref<FormBase>(*formMergeSoul), Ref<FormBase>(*formSplitSouls)};
 }
 
 }  // namespace brawlora

@@ -6,6 +6,11 @@
 #include "foundation/platform/links.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
+#include "menus/daily_deals/form_daily_deals.h"
+#include "menus/daily_deals/item_daily_deal.h"
+#include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
+#include "menus/flash_sale/item_flash_sale.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/shop/form_shop.h"
@@ -19,6 +24,7 @@
 #include "modes/results/form_lose.h"
 #include "modes/results/form_win.h"
 #include "modes/souls/form_shop_special.h"
+#include "modes/souls/form_soul_manager.h"
 #include "modes/tower/form_tower_mode.h"
 #include "tests/support/play_test.h"
 
@@ -49,6 +55,36 @@ double ChallengeRetried() { return Flag(!DailyChallengeData::IsFree); }
 double ChallengeEntered() { return Flag(VariableSystem::gameMode == GameMode::Challenge); }
 double ApeFightsBought() { return DataApePlanetMode::CountFightPay.Get(); }
 double Member() { return Flag(VariableSystem::IsVipBattlePass); }
+
+/// The first slot of the flash sale, not bought yet.
+void OpenFlashSale() {
+  FormFlashSale& sale = *Menu().formFlashSale;
+  sale.Open();
+  Prefs().SetBool(FormFlashSale::BoughtKey(0), false);
+  sale.itemCurrent = sale.arrItemFlashSale[0];
+}
+double FlashSaleSold() { return Flag(Prefs().GetBool(FormFlashSale::BoughtKey(0))); }
+/// The review presentation's sale, with its first hero chosen.
+void OpenReviewSale() {
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  Menu().formFlashSaleReview->Open();
+  Menu().formFlashSaleReview->idItemSelected = 0;
+}
+double ReviewSaleSold() {
+  const HeroID hero = Menu().formFlashSaleReview->arrItem.at(0)->IdHeroChecker;
+  return Flag(DataCache::arrCharData.at(static_cast<std::size_t>(hero)).isUnlock);
+}
+FormDailyDeals& Deals() { return *Menu().formSoulManager->formDailyDeals; }
+void OpenDailyDeals() {
+  Menu().formSoulManager->Open();
+  Menu().formSoulManager->OnSelectTab(FormSoulManager::kDailyDeals);
+  Deals().idSelected = 1;
+}
+double DealSouls() {  // In packs of the deal's size.
+  const ItemDailyDeal& deal = *Deals().arrItemsDeal[1];
+  return double(VariableSystem::GetCountSouls(static_cast<SoulsID>(deal.idSoul - 1))) / deal.countItem;
+}
 
 void Nothing() {}
 void OpenRevive() { Battle().formSaveMe->Open(); }
@@ -119,6 +155,10 @@ const GrantCase kCases[] = {
     {"MembershipOnTheReviewOffer", brw_dragonmember, kMenu, Nothing, Member, 1, "iapbuybattlepass"},
     {"HeroOnTheHeroScreen", brw_rankl_char, kHeroScreen, Nothing,
      [] { return Flag(DataCache::arrCharData.at(kSoldHero).isUnlock); }, 1, "iapbuyheroinshop"},
+    {"HeroOnTheFlashSale", brw_rankss_char_sale, kMenu, OpenFlashSale, FlashSaleSold, 1, "iapbuyheroflashsale"},
+    {"SaleHeroInTheReviewPresentation", brw_ranka_char_sale, kMenu, OpenReviewSale, ReviewSaleSold, 1, ""},
+    {"FullPriceHeroInTheReviewPresentation", brw_ranks_char, kMenu, OpenReviewSale, ReviewSaleSold, 1, ""},
+    {"SoulDealInTheSoulBag", brw_soulpack2, kMenu, OpenDailyDeals, DealSouls, 1, "iapsoulpack"},
     {"ApePlanetFights", brw_fightapeplanet, kMenu, OpenApePlanet, ApeFightsBought, PopupPlayApePlanet::kFightsBought,
      "iapbuyturnpayape"},
 };
