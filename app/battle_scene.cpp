@@ -14,6 +14,9 @@
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/form_get_reward_sub.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
@@ -64,6 +67,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formPush = CreateForm<FormPush>(canvas);
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
   game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
+  game.formSubcription = CreateForm<UISubcription>(canvas);
+  game.formGetRewardSub = CreateForm<FormGetRewardSub>(canvas);
 
   // Notices and overlays, the loading screen last.
   kit::WaitCover(Caption{"store.waiting"}).Bind(game.objLoadingIAP).Hidden().AttachTo(canvas);
@@ -75,6 +80,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
 void BuildBattleScene() {
   GameObject::Create("Sound").Add<SoundControlInGame>();
   GameObject::Create("NetController").Add<NetController>();
+  GameObject::Create("Subscription").Add<DataSubcription>();
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();

@@ -25,6 +25,9 @@
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/timer_online_reward.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/form_get_reward_sub.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
@@ -83,6 +86,7 @@ void CreateServices() {
   GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
   // The leaderboard client lives and ends with the scene.
   GameObject::Create("NetController").Add<NetController>();
+  GameObject::Create("Subscription").Add<DataSubcription>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
@@ -158,6 +162,8 @@ void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
 
 void CreateOffers(MenuManager& menu, GameObject& canvas) {
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
+  menu.formSubscription = CreateForm<UISubcription>(canvas);
+  menu.formGetRewardSub = CreateForm<FormGetRewardSub>(canvas);
   menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
   FormInvitePvp& invite = CreateForm<FormInvitePvp>(canvas);
   menu.formInvitePvp = invite;

@@ -18,6 +18,7 @@
 #include "menus/rewards/form_watch_ads.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_setting.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/wheel/form_lucky_wheel.h"
@@ -61,9 +62,9 @@ void FormMenu::Open() {
   } else {
     OnDoneOnlineReward(timer ? timer->isDoneRunTime : Prefs().GetInt(KeyData::keyOnlineRewardDone) == 1);
   }
-  if (VariableSystem::IsVipBattlePass) objX2RewardOnline->SetActive(true);
-
   const bool review = IsForReview();
+  if (VariableSystem::IsVipBattlePass || (review && DataSubcription::IsHeld())) objX2RewardOnline->SetActive(true);
+
   objFlashSaleReview->SetActive(review);
   for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel}) {
     normalOnly->SetActive(!review);

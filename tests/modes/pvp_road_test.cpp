@@ -77,6 +77,7 @@ TEST(PvpInvitation, ComesNowAndThenForTheHighestLeaguePlayed) {
     options.engine.seed = seed;
     options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Rival9", "keyEndSeasonPvp2=int:1"};
     if (played) options.set.insert(options.set.end(), {"keyCountMatchLeague0=int:4", "keyCountMatchLeague3=int:1"});
+    ClaimCalendarOnFirstDay(options);
     Playtest game(options);
     const bool shown =
         game.WaitUntil([] { return MenuManager::Instance() && MenuManager::Instance()->formInvitePvp->isOpened; }, 9);
