@@ -19,6 +19,7 @@
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_setting.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/wheel/form_lucky_wheel.h"
@@ -212,6 +213,10 @@ void FormMenu::_OnClickFlashSaleReview() { GoTo(nullptr); }
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(nullptr, false); }
 void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
+
+void FormMenu::_OnClickOpenSubscription() {
+  if (Menu().formSubscription) Menu().formSubscription->Init();
+}
 
 void FormMenu::_OnClickMoregames() {
   if (CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get()) promotion->OnClickMoreGame();

@@ -16,6 +16,7 @@
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_loading.h"
 #include "modes/pvp/form_gift_card.h"
 #include "modes/pvp/league_name.h"
@@ -86,8 +87,8 @@ void FormResultPvp::_Init(bool _isWinMatch) {
   const int won = match.matchWinInLeague + (isWinMatch ? 1 : 0);
   player_.txtWinRate->SetText(Percent(TruncateToInt(100.0 * won / played)));
 
-  // The weekly subscription spares its holders this one too; its state comes with the store.
-  if (!VariableSystem::IsRemoveAds) CC_Interface::current->ShowInterAds("endgame_pvp", VariableSystem::LevelMax);
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld())
+    CC_Interface::current->ShowInterAds("endgame_pvp", VariableSystem::LevelMax);
   if (NetController* client = NetController::instance.Get()) client->SendDataToServer();
   Open();
 }

@@ -66,8 +66,7 @@ class Subscription : public PlayTest {
 TEST_F(Subscription, AFirstWeekPaysTheDayAndTheTrialBonusAndTheScreenWaitsForTheBonus) {
   Play("until FormMenu\nwait 1.5");
   const Balance before;
-  Data().OnShowSubPack();
-  Play("wait 0.5\nclean\nshot /tmp/subscription/offer.png");
+  Play("tap FormMenu/_OnClickOpenSubscription\nwait 0.5\nclean");
   const std::string texts = Texts();
   EXPECT_NE(texts.find("3 days free, then US$4.99/week"), std::string::npos) << texts;
   Subscribe();
@@ -83,7 +82,7 @@ TEST_F(Subscription, AFirstWeekPaysTheDayAndTheTrialBonusAndTheScreenWaitsForThe
   // Until the bonus has joined it, the screen cannot be closed.
   Play("tap FormGetRewardSub/Close\nwait 0.3");
   EXPECT_TRUE(Menu().formGetRewardSub->isOpened);
-  Play("wait 0.6\nshot /tmp/subscription/reward.png\nclean\ntap FormGetRewardSub/Close\nwait 0.8");
+  Play("wait 0.6\nclean\ntap FormGetRewardSub/Close\nwait 0.8");
   EXPECT_FALSE(Menu().formGetRewardSub->isOpened);
 }
 
