@@ -16,6 +16,9 @@
 #include "menus/flash_sale/set_timer_flash_sale.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/shop/form_shop.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/form_get_reward_sub.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_pause.h"
@@ -68,6 +71,8 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formPush = CreateForm<FormPush>(canvas);
   game.popupGetGift = CreateForm<PopupGetCoin>(canvas);
   game.popupGetSouls = CreateForm<PopupGetCoin>(canvas, PopupGetCoin::Shows::Souls);
+  game.formSubcription = CreateForm<UISubcription>(canvas);
+  game.formGetRewardSub = CreateForm<FormGetRewardSub>(canvas);
 
   // Notices and overlays, the loading screen last.
   kit::WaitCover(Caption{"store.waiting"}).Bind(game.objLoadingIAP).Hidden().AttachTo(canvas);
@@ -81,6 +86,7 @@ void BuildBattleScene() {
   GameObject::Create("NetController").Add<NetController>();
   // The flash sale runs on through a fight, and its end is stored again if the game goes to the background here.
   GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
+  GameObject::Create("Subscription").Add<DataSubcription>();
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();

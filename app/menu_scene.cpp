@@ -32,6 +32,9 @@
 #include "menus/shop/form_select_pack.h"
 #include "menus/shop/form_shop.h"
 #include "menus/shop/ui_pack.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/form_get_reward_sub.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_setting.h"
 #include "menus/system/form_update.h"
@@ -92,6 +95,7 @@ void CreateServices() {
   GameObject::Create("NetController").Add<NetController>();
   // So does the flash sale's clock; the battle scene has one of its own.
   GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
+  GameObject::Create("Subscription").Add<DataSubcription>();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {
@@ -184,6 +188,8 @@ void CreateRewardScreens(MenuManager& menu, GameObject& canvas) {
 
 void CreateOffers(MenuManager& menu, GameObject& canvas) {
   // What can come up over any page: the subscription, the gift code, the invitation and the flash sale's notice.
+  menu.formSubscription = CreateForm<UISubcription>(canvas);
+  menu.formGetRewardSub = CreateForm<FormGetRewardSub>(canvas);
   menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
   FormInvitePvp& invite = CreateForm<FormInvitePvp>(canvas);
   menu.formInvitePvp = invite;

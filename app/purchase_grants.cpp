@@ -15,6 +15,7 @@
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/form_shop.h"
 #include "menus/shop/ui_pack.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/ape_planet/popup_play_ape_planet.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
@@ -81,6 +82,7 @@ void CoinsInBattle() {
 /// The pack on show in the presentation's own list.
 void PackBought() { On(IsForReview() ? Menu().formPackHuman : Menu().formPack, &UIPack::BuySuccessful); }
 void ReviewSaleBought() { On(Menu().formFlashSaleReview, &FormFlashSaleReview::PurchaseSuccessful); }
+void Subscribed() { On(DataSubcription::instance, &DataSubcription::OnPurchaseSuccessful); }
 void DealBought() {
   if (FormSoulManager* souls = Menu().formSoulManager.Get())
     On(souls->formDailyDeals, &FormDailyDeals::OnPurchaseSuccess);
@@ -89,8 +91,7 @@ void DealBought() {
 constexpr auto kFirstSpare = static_cast<IAP_Product>(53);
 constexpr auto kLastSpare = static_cast<IAP_Product>(98);
 
-// First match wins, so within a product the narrower conditions come first. The weekly subscription's row joins when
-// its screens do.
+// First match wins, so within a product the narrower conditions come first.
 constexpr std::array kGrantTable{
     GrantRow{brw_coin1, brw_coin10, Where::Menu, nullptr, CoinsInTheMenu, "iapshop", Report::First},
     GrantRow{brw_coin1, brw_coin10, Where::Battle, nullptr, CoinsInBattle, "iapshop", Report::First},
@@ -150,6 +151,8 @@ constexpr std::array kGrantTable{
     GrantRow{brw_ranka_char_sale, brw_rankbe_char_sale, Where::Menu, nullptr,
              [] { On(Menu().formFlashSale, &FormFlashSale::OnPurchaseSuccessful); }, "iapbuyheroflashsale",
              Report::First},
+    GrantRow{brw_vipweekly, brw_vipweekly, Where::Menu, nullptr, Subscribed, "registerSub", Report::First},
+    GrantRow{brw_vipweekly, brw_vipweekly, Where::Battle, nullptr, Subscribed, "registerSub", Report::First},
     GrantRow{brw_fightapeplanet, brw_fightapeplanet, Where::Menu, nullptr, ApePlayPopup, "iapbuyturnpayape",
              Report::First},
 };

@@ -14,8 +14,10 @@
 #include "foundation/player/variable_system.h"
 #include "menus/flash_sale/form_flash_sale.h"
 #include "menus/main/form_menu.h"
+#include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_loading.h"
 #include "menus/system/form_update.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
@@ -32,6 +34,7 @@
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
+#include "online/store/cc_iap.h"
 
 namespace brawlora {
 namespace {
@@ -41,6 +44,10 @@ constexpr float kCoverLifted = 1;
 constexpr float kFirstFightDelay = 1;
 constexpr float kOutlinesAfter = 1;
 constexpr float kStartEnd = 0.3f;
+/// The calendar's gift is claimed this long after it opened by itself.
+constexpr float kDailyGiftClaimDelay = 0.6f;
+/// The subscriber's gift waits this long after the store is ready, so that it follows the calendar's own.
+constexpr float kSubGiftDelay = 4.5f;
 /// The invitation comes up this many whole seconds after the start, at the most one less than the second.
 constexpr int kInviteAfter[] = {2, 7};
 /// A new day's reset clears the bought flags of these many flash-sale offers, daily deals and review deals.
@@ -63,6 +70,7 @@ bool StoredDayIs(std::string_view key, int today) { return Prefs().HasKey(key) &
 
 void MenuManager::Start() {
   if (Time::Scale() != 1) Time::SetScale(1);
+  CC_IAP::OnInitLized().Connect(*this, [this] { OnCheckGetGiftSubNewDay(); });
   formMenu->Init();
   VariableSystem::Init();
   DataCache::GetDataChar();
@@ -75,6 +83,7 @@ void MenuManager::Start() {
   DataTowerMode::Renew();
   DataTowerMode::Instance()->_Init(true);
   DataApePlanetMode::Instance()->Init();
+  if (DataSubcription* subscription = DataSubcription::instance.Get()) subscription->Init();
   formMenu->Open();
   Run(IEStartCheckOpenNext());
 }
@@ -127,6 +136,7 @@ void MenuManager::CheckResetNewDay() {
   DataApePlanetMode::CountVideo = kFirstApeVideos;
   prefs.SetString(kApeVideoTurn, "");
   DataApePlanetMode::Instance()->ResetHpOnDay();
+  if (DataSubcription* subscription = DataSubcription::instance.Get()) subscription->ResetKey();
 }
 
 Routine MenuManager::IEStartCheckOpenNext() {
@@ -144,6 +154,7 @@ Routine MenuManager::IEStartCheckOpenNext() {
   if (objLoadingStartGame) Utils::DelayActiveObj(*this, *objLoadingStartGame, false, kCoverLifted);
   formMenu->SetEnableOutline(true, kOutlinesAfter, true);
   const bool routed = ReturnFromFight();
+  if (!IsForReview()) CheckDailyGift();
   CheckOfferDailyChallenge();
   formMenu->OnCheckShowDailyChangllenge();
   VariableSystem::GetStrongestHeroBP();
@@ -201,10 +212,55 @@ bool MenuManager::ReturnFromFight() {
 void MenuManager::CheckOfferDailyChallenge() {
   if (!popupDaillyChallenge || VariableSystem::IsPlayedChallenge != 0) return;
   if (VariableSystem::LevelMax <= kDailyChallengeAfterLevel) return;
-  // Not over a screen that the player went to, or was sent back to. The calendar and the PvP lobby join this list when
-  // they are built.
-  if (IsOpen(formHero) || IsOpen(formVerus) || IsOpen(formApePlanet)) return;
+  // Not over a screen that the player went to, or was sent back to, nor over the calendar. The PvP lobby joins this
+  // list when it is built.
+  if (IsOpen(formDailyGift) || IsOpen(formHero) || IsOpen(formVerus) || IsOpen(formApePlanet)) return;
   popupDaillyChallenge->Open();
+}
+
+void MenuManager::CheckDailyGift() {
+  const int today = VariableSystem::DayOfYear();
+  if (StoredDayIs(KeyData::keyPrevDay, today)) {
+    if (formMenu->objNotifyDaily) formMenu->objNotifyDaily->SetActive(false);
+    return;
+  }
+  if (Prefs().GetInt(KeyData::keyAutoOpenDaily) != 0) return;
+  Prefs().SetInt(KeyData::keyAutoOpenDaily, 1);
+  formMenu->SetEnableOutline(false);
+  formMenu->_OnClickDailyGift();
+  Run(IEDelayGetGiftDaily());
+}
+
+Routine MenuManager::IEDelayGetGiftDaily() {
+  co_await Seconds(kDailyGiftClaimDelay);
+  if (formDailyGift) formDailyGift->GetGift();
+}
+
+void MenuManager::OnDisable() { CC_IAP::OnInitLized().Disconnect(*this); }
+
+void MenuManager::OnCheckGetGiftSubNewDay() {
+  if (subGiftPending_ || StoredDayIs(KeyData::keyResetSubNewDay, VariableSystem::DayOfYear())) return;
+  // The day is used up when the gift is given: a visit that ends before then leaves it for the next launch.
+  subGiftPending_ = true;
+  Run(CheckGiftSubNewDay());
+}
+
+Routine MenuManager::CheckGiftSubNewDay() {
+  co_await Seconds(kSubGiftDelay);
+  subGiftPending_ = false;
+  Prefs().SetInt(KeyData::keyResetSubNewDay, VariableSystem::DayOfYear());
+  DataSubcription* subscription = DataSubcription::instance.Get();
+  if (!DataSubcription::IsHeld() || !subscription) {
+    Log::Info("==================NO SUB NEW DAY ASYNC----->");
+    co_return;
+  }
+  Log::Info("==================HAVE SUB NEW DAY ASYNC----->");
+  subscription->OnGetGiftEveryday();
+  Log::Info("GET DAILY GIFT X2");
+  if (formDailyGift) {
+    formDailyGift->OnGetInforDayGift();
+    formDailyGift->OnGetGift();
+  }
 }
 
 void MenuManager::CheckUpdateVersion() {

@@ -152,15 +152,25 @@ class MenuManager : public Core::Singleton<MenuManager> {
 
  private:
   void Start() override;
+  void OnDisable() override;
   void CheckResetNewDay();
   Routine IEStartCheckOpenNext();
   bool StartFirstFight();
   bool ReturnFromFight();
   void CheckOfferDailyChallenge();
+  /// Opens the login calendar by itself on the first visit of a day whose gift is unclaimed.
+  void CheckDailyGift();
+  Routine IEDelayGetGiftDaily();
+  /// Once a day, when the store is ready: the subscriber's gift.
+  void OnCheckGetGiftSubNewDay();
+  Routine CheckGiftSubNewDay();
   void CheckUpdateVersion();
   /// Now and then, a challenge in the highest league that the player has played.
   void CheckShowInvitePvp();
   Routine IEShowInvite(int id, float time);
+
+  /// The subscriber's gift of the day is on its way.
+  bool subGiftPending_ = false;
 };
 
 }  // namespace brawlora

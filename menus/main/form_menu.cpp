@@ -22,6 +22,8 @@
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/shop/form_select_pack.h"
 #include "menus/shop/form_shop.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_setting.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/wheel/form_lucky_wheel.h"
@@ -65,9 +67,9 @@ void FormMenu::Open() {
   } else {
     OnDoneOnlineReward(timer ? timer->isDoneRunTime : Prefs().GetInt(KeyData::keyOnlineRewardDone) == 1);
   }
-  if (VariableSystem::IsVipBattlePass) objX2RewardOnline->SetActive(true);
-
   const bool review = IsForReview();
+  if (VariableSystem::IsVipBattlePass || (review && DataSubcription::IsHeld())) objX2RewardOnline->SetActive(true);
+
   objFlashSaleReview->SetActive(review);
   for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel}) {
     normalOnly->SetActive(!review);
@@ -215,6 +217,10 @@ void FormMenu::_OnClickFlashSaleReview() { GoTo(Menu().formFlashSaleReview.Get()
 void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
 void FormMenu::_OnClickOpenFlashSale() { GoTo(Menu().formFlashSale.Get(), false); }
 void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
+
+void FormMenu::_OnClickOpenSubscription() {
+  if (Menu().formSubscription) Menu().formSubscription->Init();
+}
 
 void FormMenu::_OnClickMoregames() {
   if (CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get()) promotion->OnClickMoreGame();

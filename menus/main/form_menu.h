@@ -60,6 +60,7 @@ class FormMenu : public FormBase {
   void _OnClickWatchAds();
   void _OnClickSetting();
   void _OnClickBattlePass();
+  void _OnClickOpenSubscription();
   void _OnClickFlashSaleReview();
   void _OnClickOpenSoulManager();
   void _OnClickOpenFlashSale();

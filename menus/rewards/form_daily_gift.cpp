@@ -12,6 +12,7 @@
 #include "menus/rewards/form_free_coin.h"
 #include "menus/rewards/item_daily_reward.h"
 #include "menus/rewards/reward_tables.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/heroes/form_hero.h"
 
@@ -52,9 +53,9 @@ void FormDailyGift::OnGetInforDayGift() {
   dayGiftPresent = std::clamp(Prefs().GetInt(KeyData::keygiftDailyPresent, 0), 0, kDays);
   indexWeek = std::max(0, Prefs().GetInt(kCycleKey, 0));
   isInit = true;
-  // The doubled-gift badge is for holders of the weekly subscription, which comes with the shop.
+  // A subscriber is given the last claimed day's gift a second time.
   EnsureBuilt();
-  objVipX2Gift->SetActive(false);
+  objVipX2Gift->SetActive(DataSubcription::IsHeld());
 }
 
 const HeroDay* FormDailyGift::HeroDayOn(int day) const {
@@ -156,9 +157,9 @@ void FormDailyGift::Close() {
         tutorial->Owner().SetActive(true);
       }
     }
-    // Otherwise the daily challenge's offer follows, which comes with that mode, and then the subscription's, which
-    // comes with the shop.
+    // Otherwise the daily challenge's offer follows, which comes with that mode, and then the subscription's.
   }
+  if (DataSubcription* subscription = DataSubcription::instance.Get()) subscription->OnCheckShowDailyGift();
   FormBase::Close();
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/profile/player_profile.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_loading.h"
 #include "modes/ape_planet/ape_look.h"
 #include "modes/ape_planet/ape_tiles.h"
@@ -63,8 +64,7 @@ void FormResultApePlanet::Init(bool isWin) {
   txtHpCollectAllTime->SetText(allTime);
   txtHpCollectAllTimeLose->SetText(allTime);
   Open();
-  // The weekly subscription removes this ad too, once it comes.
-  if (!VariableSystem::IsRemoveAds && CC_Interface::current) {
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld() && CC_Interface::current) {
     CC_Interface::current->ShowInterAds(kInterstitial, VariableSystem::LevelMax);
   }
 }

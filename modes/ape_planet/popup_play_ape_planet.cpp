@@ -14,6 +14,7 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/select/form_select_hero_story.h"
@@ -64,8 +65,9 @@ void PopupPlayApePlanet::InitTimer() {
 }
 
 void PopupPlayApePlanet::AddTime() {
-  countdowntime = kVideoWait;
-  Prefs().SetString(kVideoTurnKey, VariableSystem::GetNow().AddSeconds(kVideoWait).ToString());
+  // A subscriber waits half as long.
+  countdowntime = DataSubcription::IsHeld() ? kVideoWaitSubscribed : kVideoWait;
+  Prefs().SetString(kVideoTurnKey, VariableSystem::GetNow().AddSeconds(countdowntime).ToString());
 }
 
 void PopupPlayApePlanet::Update() {
@@ -98,7 +100,8 @@ void PopupPlayApePlanet::OnGetDataMode() {
   const int free = DataApePlanetMode::CountFree;
   objFree->SetActive(free > 0);
   objVideoAndPay->SetActive(free <= 0);
-  txtCountFree->SetText(fmt::format("{}/{}", free, kFreeFights));
+  txtCountFree->SetText(
+      fmt::format("{}/{}", free, DataSubcription::IsHeld() ? DataSubcription::kMostFreeApeFights : kFreeFights));
   txtCountVideo->SetText(fmt::format("{}/{}", DataApePlanetMode::CountVideo.Get(), kVideoFights));
   const int bought = DataApePlanetMode::CountFightPay;
   txtCountFightPay->SetText(std::to_string(bought));
@@ -164,7 +167,9 @@ void PopupPlayApePlanet::_OnClickFreeJoin() {
   if (!BossStands() || DataApePlanetMode::CountFree <= 0) return;
   PlaySoundClick();
   DataApePlanetMode::CountFree = DataApePlanetMode::CountFree - 1;
-  // The subscription's offer for spent free fights comes with the subscription.
+  if (DataApePlanetMode::CountFree <= 0 && DataSubcription::instance) {
+    DataSubcription::instance->OnCheckShowEndFreeApe();
+  }
   GoToFight();
 }
 
@@ -179,8 +184,8 @@ void PopupPlayApePlanet::OnCallbackWatchAds() {
   DataApePlanetMode::CountVideo = DataApePlanetMode::CountVideo - 1;
   AddTime();
   OnGetDataMode();
-  // The subscription's offer after a video fight comes with the subscription.
   GoToFight();
+  if (DataSubcription::instance) DataSubcription::instance->OnCheckShowWatchAdsApe();
 }
 
 void PopupPlayApePlanet::_OnClickFightPay() {

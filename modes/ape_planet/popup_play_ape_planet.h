@@ -21,6 +21,7 @@ class PopupPlayApePlanet : public FormBase {
  public:
   /// Between two video fights.
   static constexpr float kVideoWait = 1800;
+  static constexpr float kVideoWaitSubscribed = 900;
   /// Where the end of that wait is kept, as date-time text; empty when there is none.
   static constexpr char kVideoTurnKey[] = "keytimeVideoAdsTurnApe";
   static constexpr int kFreeFights = 3, kVideoFights = 6;

@@ -16,6 +16,7 @@
 #include "foundation/ui/kit.h"
 #include "menus/profile/nations.h"
 #include "menus/profile/player_profile.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_loading.h"
 #include "modes/pvp/form_gift_card.h"
 #include "modes/pvp/league_name.h"
@@ -82,8 +83,8 @@ void FormResultPvp::_Init(bool _isWinMatch) {
   const int won = match.matchWinInLeague + (isWinMatch ? 1 : 0);
   player_.txtWinRate->SetText(Percent(TruncateToInt(100.0 * won / played)));
 
-  // The weekly subscription spares its holders this one too; its state comes with the store.
-  if (!VariableSystem::IsRemoveAds) CC_Interface::current->ShowInterAds("endgame_pvp", VariableSystem::LevelMax);
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld())
+    CC_Interface::current->ShowInterAds("endgame_pvp", VariableSystem::LevelMax);
   if (NetController* client = NetController::instance.Get()) client->SendDataToServer();
   Open();
 }

@@ -8,6 +8,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_loading.h"
 #include "modes/results/result_parts.h"
 #include "modes/story/mission_text.h"
@@ -30,7 +31,8 @@ float ShareThatPassed(int level) {
 }  // namespace
 
 void FormLose::Open() {
-  if (!VariableSystem::IsRemoveAds) CC_Interface::current->ShowInterAds("lose_endgame", VariableSystem::LevelMax);
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld())
+    CC_Interface::current->ShowInterAds("lose_endgame", VariableSystem::LevelMax);
   EnsureBuilt();
   const bool story = VariableSystem::gameMode == GameMode::Story;
   // Outside the story the missions take no room, and the buttons and the title close up by themselves.

@@ -16,6 +16,8 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/theme.h"
 #include "menus/popups/popup_get_coin.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_loading.h"
 #include "modes/results/result_parts.h"
 #include "modes/story/mission_text.h"
@@ -37,6 +39,8 @@ constexpr float kGiftLow = 0.7f, kGiftHigh = 1.2f;
 constexpr int kGiftMin = 1, kGiftMax = 20000;
 /// From this many wins the rate popup comes every fourth win.
 constexpr int kFirstRate = 4, kRateEvery = 4;
+/// The subscription may be offered on every so many wins.
+constexpr int kOfferSubEvery = 10;
 /// The random gift is offered after each of the first wins, then every second or third.
 constexpr int kAlwaysGift = 3;
 
@@ -57,7 +61,9 @@ int StoryCoins(int reward, int timesWon) {
 }  // namespace
 
 void FormWin::Open() {
-  if (!VariableSystem::IsRemoveAds) CC_Interface::current->ShowInterAds("win_endgame", VariableSystem::LevelMax);
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld()) {
+    CC_Interface::current->ShowInterAds("win_endgame", VariableSystem::LevelMax);
+  }
   LocalStrText();
   const bool story = VariableSystem::gameMode == GameMode::Story;
   EnsureBuilt();
@@ -106,6 +112,12 @@ void FormWin::Open() {
   CheckUnlockNewLevel();
   if (SoundControlInGame* sound = SoundControlInGame::Instance()) sound->PlaySoundUI(UiSound::kWinScreen);
   if (VariableSystem::IsDoubleCoin) CallbackWatchAdsAuto();
+  if (DataSubcription::IsHeld()) {
+    AddCoinBySub();
+    objPackSub->SetActive(false);
+  } else {
+    objPackSub->SetActive(true);
+  }
   Run(IECheckMatchWin());
 }
 
@@ -186,7 +198,19 @@ void FormWin::CheckCountMatchWin() {
     VariableSystem::IndexShowx2 = gap + wins + 1;
     VariableSystem::IsRdShowX2 = true;
   }
+  OnCheckShowSub();
   OnCheckPush();
+}
+
+void FormWin::OnCheckShowSub() {
+  if (VariableSystem::CountMatchWin % kOfferSubEvery == 0 && DataSubcription::instance) {
+    DataSubcription::instance->OnCheckShowWinStory();
+  }
+}
+
+void FormWin::_OnClickShowSub() {
+  PlaySoundClick();
+  if (UISubcription* offer = GameManager::Instance()->formSubcription.Get()) offer->Init();
 }
 
 void FormWin::OnCheckPush() { FormPush::OfferAfterResult(); }

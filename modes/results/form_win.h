@@ -68,7 +68,10 @@ class FormWin : public FormBase {
   void OnShowStarMission();
   void CheckUnlockNewLevel();
   void CheckCountMatchWin();
+  /// Every tenth win may offer the weekly subscription.
+  void OnCheckShowSub();
   void OnCheckPush();
+  void _OnClickShowSub();
   Routine IECheckMatchWin();
   /// Adds a bonus to what this win has paid, and shows the sum.
   void PayMore(int coins);

@@ -26,8 +26,10 @@ void FormWin::Build() {
           kit::Button(Tone::Video, "gift", Caption{"results.mysteryGift"}, HANDLER(_OnClickOpenRewardRd), {300, 60})
               .Bind(popupGiftRandom)
               .Hidden(),
-          // The subscription's own offer, shown once it can be bought.
-          View().Bind(objPackSub).Hidden(),
+          // The subscription doubles this win too.
+          kit::Button(Tone::Purchase, "crown", Key::GodMember, HANDLER(_OnClickShowSub), {300, 60})
+              .Bind(objPackSub)
+              .Hidden(),
       });
   const View buttons =
       Row(theme::kGap,

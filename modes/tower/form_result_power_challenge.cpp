@@ -11,6 +11,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_loading.h"
 #include "modes/select/hero_looks.h"
 #include "modes/tower/data_tower_mode.h"
@@ -37,8 +38,7 @@ void FormResultPowerChallenge::Open() {
   _Init();
   objImgHero->SetActive(!IsForReview());
   FormBase::Open();
-  // The weekly subscription spares this ad too, once the store knows of subscriptions.
-  if (!VariableSystem::IsRemoveAds && CC_Interface::current) {
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld() && CC_Interface::current) {
     CC_Interface::current->ShowInterAds("result_stage", VariableSystem::LevelMax);
   }
 }
@@ -54,8 +54,10 @@ void FormResultPowerChallenge::_Init() {
   txtYourTopRecord->SetText(StageText(VariableSystem::IndexFloorSaved));
   txtCoinEarn->SetText(Utils::formatStringWithDot(RunCoins()));
   objX2->SetActive(false);
-  // The weekly subscription doubles the coins in the normal presentation, once the store knows of subscriptions.
-  if (IsForReview() && VariableSystem::IsDoubleCoin && tower.floorCurrent >= kFirstDoubledFloor) AddX2CoinReward();
+  // A subscriber's coins are doubled in the normal presentation; the review presentation sells a pack for it instead.
+  const bool doubled = IsForReview() ? VariableSystem::IsDoubleCoin && tower.floorCurrent >= kFirstDoubledFloor
+                                     : DataSubcription::IsHeld();
+  if (doubled) AddX2CoinReward();
 
   indexJoin = VariableSystem::IndexJoinPowerMode;
   rectbtnRetry->SetActive(indexJoin < kJoinsADay);

@@ -7,6 +7,7 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/tower/item_support_pc_mode.h"
 #include "modes/tower/popup_select_item.h"
 #include "modes/tower/tower_video.h"
@@ -29,7 +30,8 @@ void PopupMoreItem::_Init(ItemPCMode item) {
 
 void PopupMoreItem::_OnClickWatchAds() {
   PlaySoundClick();
-  // The weekly subscription gives it at once too, once the store knows of subscriptions.
+  // A subscriber gets it at once.
+  if (DataSubcription::IsHeld()) return CallbackWatchAds();
   RewardAfterTowerVideo("moreitempcmode", [popup = Ref(*this)] {
     if (popup) popup->CallbackWatchAds();
   });

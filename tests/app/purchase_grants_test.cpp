@@ -159,6 +159,11 @@ const GrantCase kCases[] = {
     {"SaleHeroInTheReviewPresentation", brw_ranka_char_sale, kMenu, OpenReviewSale, ReviewSaleSold, 1, ""},
     {"FullPriceHeroInTheReviewPresentation", brw_ranks_char, kMenu, OpenReviewSale, ReviewSaleSold, 1, ""},
     {"SoulDealInTheSoulBag", brw_soulpack2, kMenu, OpenDailyDeals, DealSouls, 1, "iapsoulpack"},
+    // The week's trial bonus is paid by the subscription's handler alone.
+    {"SubscriptionInTheMenu", brw_vipweekly, kMenu, Nothing, [] { return Flag(VariableSystem::IsSubcriptionTrialed); },
+     1, "registerSub"},
+    {"SubscriptionInBattle", brw_vipweekly, "battle story level=1", Nothing,
+     [] { return Flag(VariableSystem::IsSubcriptionTrialed); }, 1, "registerSub"},
     {"ApePlanetFights", brw_fightapeplanet, kMenu, OpenApePlanet, ApeFightsBought, PopupPlayApePlanet::kFightsBought,
      "iapbuyturnpayape"},
 };

@@ -4,6 +4,7 @@
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/popups/popup_gift_hero.h"
@@ -16,10 +17,17 @@ namespace {
 
 class Calendar : public PlayTest {
  protected:
-  Calendar() { options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"}; }
+  Calendar() {
+    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"};
+    calendarClaimedOnFirstDay = false;
+  }
+  static int Today() { return EngineOptions{}.simulatedStart->DayOfYear(); }
 
-  /// Starts with that many of the cycle's entries claimed on an earlier day.
+  /// Starts with that many of the cycle's entries claimed on an earlier day, and the calendar opened by itself earlier
+  /// today, so that the player opens it.
   void StartWith(int claimed, int cycle = 0) {
+    options.set.push_back(fmt::format("keyResetDay=int:{}", Today()));
+    options.set.push_back("keyAutoOpenDaily=int:1");
     options.set.push_back(fmt::format("keygiftDailyPresent=int:{}", claimed));
     options.set.push_back(fmt::format("nextmonth=int:{}", cycle));
     if (claimed > 0) options.set.push_back("keyPrevDay=int:1");
@@ -28,7 +36,40 @@ class Calendar : public PlayTest {
   static FormDailyGift& Screen() { return *MenuManager::Instance()->formDailyGift; }
   std::string Texts() { return Play("screen")["texts"].Dump(); }
   bool CanClaim() { return ErrorOf("tap FormDailyGift/GetGift").empty(); }
+  bool Offered(std::string_view button) { return Play("screen")["buttons"].Dump().find(button) != std::string::npos; }
 };
+
+TEST_F(Calendar, OnAFreshPlayersFirstVisitItOpensByItselfAndClaimsTheFirstHero) {
+  Play("until FormDailyGift 5");
+  EXPECT_TRUE(Offered("FormDailyGift/GetGift")) << "the first entry lights up";
+  EXPECT_FALSE(DataCache::arrCharData[32].isUnlock);
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyAutoOpenDaily), 1);
+  Play("wait 0.7");
+  EXPECT_TRUE(DataCache::arrCharData[32].isUnlock);
+  ASSERT_TRUE(MenuManager::Instance()->formGiftHero->isOpened);
+  EXPECT_EQ(MenuManager::Instance()->formGiftHero->ID, 0);
+  EXPECT_EQ(Prefs().GetInt(KeyData::keyPrevDay), Today());
+  EXPECT_EQ(Prefs().GetInt(KeyData::keygiftDailyPresent), 1);
+
+  // A later visit on the same day finds the gift claimed: the badge is hidden and the calendar stays shut.
+  Game().Restart(60);
+  Play("until FormMenu\nwait 2");
+  EXPECT_FALSE(MenuManager::Instance()->formDailyGift->isOpened);
+  EXPECT_FALSE(MenuManager::Instance()->formMenu->objNotifyDaily->IsActiveSelf());
+}
+
+TEST_F(Calendar, ItOpensByItselfOnlyOnceADayEvenWhenTheGiftWasLeft) {
+  options.set.push_back(fmt::format("keyResetDay=int:{}", Today()));
+  options.set.push_back("keyAutoOpenDaily=int:1");
+  Play("until FormMenu\nwait 2");
+  EXPECT_FALSE(MenuManager::Instance()->formDailyGift->isOpened);
+  EXPECT_EQ(Prefs().GetInt(KeyData::keygiftDailyPresent), 0);
+
+  // The next day's first visit opens it again, for the entry that was left.
+  Game().Restart(86400);
+  Play("until FormDailyGift 5\nwait 0.7");
+  EXPECT_TRUE(DataCache::arrCharData[32].isUnlock);
+}
 
 TEST_F(Calendar, AFreshPlayersFirstDayGivesAHeroAndTheNextWaitsForTomorrow) {
   StartWith(0);
@@ -41,8 +82,11 @@ TEST_F(Calendar, AFreshPlayersFirstDayGivesAHeroAndTheNextWaitsForTomorrow) {
   EXPECT_EQ(Prefs().GetInt(KeyData::keygiftDailyPresent), 1);
 
   // The same day, the second entry can be seen but not taken.
+  // Closing it offers the subscription, once a day.
   Play(
-      "tap PopupGiftHero/Close\nwait 0.8\ntap FormDailyGift/Close\nwait 0.8\ntap FormMenu/_OnClickDailyGift\nwait 0.6");
+      "tap PopupGiftHero/Close\nwait 0.8\ntap FormDailyGift/Close\nuntil UISubcription 2\ntap "
+      "UISubcription/_CloseClick\n"
+      "wait 0.8\ntap FormMenu/_OnClickDailyGift\nwait 0.6");
   EXPECT_FALSE(CanClaim());
   const int coins = VariableSystem::Coins;
   Screen().GetGift();

@@ -83,6 +83,11 @@ TEST_P(ScreensReadWell, FromTheMenuToTheFight) {
           clean
           tap FormDailyGift/Close
           wait 0.6
+          until UISubcription
+          wait 0.6
+          clean
+          tap UISubcription/_CloseClick
+          wait 0.6
           tap FormMenu/_OnClickBattlePass
           until FormBattlePass
           wait 0.6

@@ -11,6 +11,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/data_cache.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/popup_more_item.h"
@@ -101,7 +102,9 @@ TEST_F(TowerRoad, ElevenFloorsWithItemsAFallAndAResumeFromTheTenth) {
   Fall();
   Play(R"(expect texts has "STAGE 12"
           expect texts has X5)");
-  // Tomorrow the joins are free again; the tower's screen comes back by itself.
+  // Tomorrow the joins are free again; the tower's screen comes back by itself. That day's calendar gift counts as
+  // claimed, so that the calendar does not cover it.
+  Prefs().SetInt(KeyData::keyPrevDay, Prefs().GetInt(KeyData::keyPrevDay) + 1);
   Play(fmt::format("clock {}", kSecondsADay));
   Play(R"(tap FormResultPowerChallenge/_OnClickPlayMore
           until FormTowerMode 15

@@ -5,6 +5,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
@@ -76,7 +77,9 @@ TEST_F(DailyChallenge, ALostFreeAttemptLeavesTheBoughtRetryWhichPaysItsOwnGifts)
   EXPECT_FALSE(MenuManager::Instance()->formMenu->objBtnDailyChallenge->IsActiveSelf());
   EXPECT_FALSE(Popup().isOpened);
 
-  // The next day's reset gives a free attempt and a newly drawn challenger, and the offer comes again.
+  // The next day's reset gives a free attempt and a newly drawn challenger, and the offer comes again. That day's
+  // calendar gift counts as claimed too, since the offer does not come over the calendar.
+  Prefs().SetInt(KeyData::keyPrevDay, Prefs().GetInt(KeyData::keyPrevDay) + 1);
   Play("restart 86400\nuntil PopupDaillyChallenge 10\nwait 0.6");
   EXPECT_TRUE(DailyChallengeData::IsFree);
   EXPECT_EQ(VariableSystem::IsPlayedChallenge, 0);

@@ -168,7 +168,15 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
   EXPECT_EQ(Play("get keyPvpCoinGiftInDay")["value"].AsInt(), PvpRewards::kPvpCoinCap);
 
   // The next day the caps start again, and what was won stays.
-  Play("clock 86400\nrestart\nuntil FormMenu 20");
+  // The day's calendar gift comes first.
+  Play(R"(clock 86400
+          restart
+          until PopupGiftHero/Close 20
+          tap PopupGiftHero/Close
+          wait 0.8
+          tap FormDailyGift/Close
+          wait 0.8
+          expect open lacks FormDailyGift)");
   EXPECT_EQ(Play("get keyPvpCoinGiftInDay")["value"].AsInt(), 0);
   EXPECT_EQ(Play("get keyCoinGiftInPvpDay")["value"].AsInt(), 0);
   EXPECT_EQ(VariableSystem::CoinPvp, pvpBefore + 10);
@@ -182,8 +190,8 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
           wait 0.5)");
   EXPECT_FALSE(match.NameBot.empty());
   EXPECT_TRUE(Shows(match.NameBot));
-  // The lobby beneath was filled without being opened, and still counts the heroes owned.
-  EXPECT_TRUE(Shows("2/" + std::to_string(DataCache::arrCharData.size())));
+  // The lobby beneath was filled without being opened, and still counts the heroes owned, the calendar's among them.
+  EXPECT_TRUE(Shows("3/" + std::to_string(DataCache::arrCharData.size())));
   Play(R"(until FormVS 15
           until melee 15)");
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Pvp);
@@ -236,6 +244,7 @@ TEST(PvpInvitation, ComesNowAndThenForTheHighestLeaguePlayed) {
     options.engine.seed = seed;
     options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Rival9", "keyEndSeasonPvp2=int:1"};
     if (played) options.set.insert(options.set.end(), {"keyCountMatchLeague0=int:4", "keyCountMatchLeague3=int:1"});
+    ClaimCalendarOnFirstDay(options);
     Playtest game(options);
     const bool shown =
         game.WaitUntil([] { return MenuManager::Instance() && MenuManager::Instance()->formInvitePvp->isOpened; }, 9);

@@ -33,7 +33,7 @@ class ReviewSwitch : public testing::Test {
   TempFolder data;
   PlaytestOptions options{.engine = {.dataFolder = data.Path()},
                           .set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "levelStoryMax_=int:20",
-                                  "keyIsPlayedChallenge=int:1", "keyResetDay=int:4"}};
+                                  "keyIsPlayedChallenge=int:1", "keyResetDay=int:4", "keyPrevDay=int:4"}};
 };
 
 TEST_F(ReviewSwitch, TheServedConfigurationTurnsItOnAndItStaysOnWithoutAServer) {

@@ -17,10 +17,24 @@
 
 namespace brawlora {
 
+/// Most tests start a fresh player on the menu, over which the login calendar would open by itself and give its first
+/// hero. This counts the simulated first day's gift as claimed, unless the options say otherwise.
+inline void ClaimCalendarOnFirstDay(PlaytestOptions& options) {
+  if (!options.engine.simulatedStart) return;
+  for (const std::string& assignment : options.set) {
+    if (assignment.starts_with("keyPrevDay=")) return;
+  }
+  options.set.push_back("keyPrevDay=int:" + std::to_string(options.engine.simulatedStart->DayOfYear()));
+}
+
 class PlayTest : public testing::Test {
  protected:
   /// Started, with `options`, when it is first asked for.
-  Playtest& Game() { return game_ ? *game_ : game_.emplace(options); }
+  Playtest& Game() {
+    if (game_) return *game_;
+    if (calendarClaimedOnFirstDay) ClaimCalendarOnFirstDay(options);
+    return game_.emplace(options);
+  }
 
   /// Returns the last answer. A line that fails ends the test, which reports the line and its error.
   Json Play(const std::string& script, std::source_location caller = std::source_location::current()) {
@@ -45,6 +59,8 @@ class PlayTest : public testing::Test {
   std::string ErrorOf(std::string_view line) { return Game().Do(line)["error"].AsString(); }
 
   PlaytestOptions options;
+  /// Off for a test of the calendar's own opening.
+  bool calendarClaimedOnFirstDay = true;
 
  private:
   std::optional<Playtest> game_;
