@@ -171,7 +171,7 @@ TEST_F(Subscription, EachPlaceOffersItUpToItsDailyLimit) {
     const char* name;
     void (DataSubcription::*check)();
     int (DataSubcription::*count)() const;
-    int CC_Interface::*limit;
+    int CC_Interface::* limit;
     bool inReview;
   };
   const Place places[] = {
