@@ -68,12 +68,22 @@ void Open(Playtest&, Arguments& arguments, Json&) {
   throw CommandFailure(fmt::format("this scene has no screen {}", name));
 }
 
+/// Every screen of the scene by name, open or not, in the order of creation.
+void ListScreens(Playtest&, Arguments&, Json& answer) {
+  std::vector<std::string> names;
+  for (FormBase* form : Scene::Root().GetAllInChildren<FormBase>()) {
+    const Screen* screen = form->Owner().Get<Screen>();
+    if (screen && !form->Owner().IsDoomed()) names.push_back(screen->name);
+  }
+  answer.Set("screens", ListOf(names));
+}
+
 }  // namespace
 
 Commands ScreenCommands() {
   return {
-      {"screen", "", DescribeScreen},       {"clean", "", Clean}, {"open", "NAME", Open}, {"shot", "FILE", Shot},
-      {"strip", "FILE FRAMES STEP", Strip},
+      {"screen", "", DescribeScreen}, {"clean", "", Clean},   {"open", "NAME", Open},
+      {"screens", "", ListScreens},   {"shot", "FILE", Shot}, {"strip", "FILE FRAMES STEP", Strip},
   };
 }
 
