@@ -12,6 +12,7 @@
 #include "engine/services/store.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
@@ -24,6 +25,7 @@
 #include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/prize.h"
 #include "menus/rewards/reward_tables.h"
+#include "menus/rewards/timer_online_reward.h"
 #include "menus/subscription/data_subcription.h"
 #include "menus/subscription/form_get_reward_sub.h"
 #include "menus/subscription/ui_subcription.h"
@@ -323,14 +325,22 @@ class ThirtyDaysSlow : public PlayTest {
   }
 
   /// A free spin of the wheel, whose cooldown a day's move of the device's clock does not end.
-  void SpinTheWheel(int) {
+  void SpinTheWheel(int day) {
     Play("tap FormMenu/_OnClickLuckyWheel\nuntil FormLuckyWheel\nwait 0.8\ntap FormLuckyWheel/StartSpinning\nwait 10");
     CloseWhatThePrizeOpened();
     EXPECT_FALSE(Menu().formLuckyWheel->miniGame_Controller->btnFree->interactable);
     Play("tap FormLuckyWheel/Close\nwait 0.8\nclock 86400\nbackground 60");
     Play("tap FormMenu/_OnClickLuckyWheel\nuntil FormLuckyWheel\nwait 0.8");
     EXPECT_FALSE(Menu().formLuckyWheel->miniGame_Controller->btnFree->interactable);
-    Play("tap FormLuckyWheel/Close\nwait 0.8\nclock -86400");
+    // Nor does an hour's move and a launch later the same day.
+    Play("tap FormLuckyWheel/Close\nwait 0.8\nclock -86400\nclock 3600");
+    ComeBackLater(day, 13, true);
+    Play("tap FormMenu/_OnClickLuckyWheel\nuntil FormLuckyWheel\nwait 0.8");
+    EXPECT_FALSE(Menu().formLuckyWheel->miniGame_Controller->btnFree->interactable);
+    // Four hours on the device's clock since the spin, three of them real.
+    EXPECT_TRUE(Menu().formLuckyWheel->miniGame_Controller->txtCountTimeFree->Text().starts_with("21:"))
+        << Menu().formLuckyWheel->miniGame_Controller->txtCountTimeFree->Text();
+    Play("tap FormLuckyWheel/Close\nwait 0.8\nclock -3600");
   }
 
   /// The next morning comes a little before the day since the spin is over, and then the wheel is free again.
@@ -349,6 +359,16 @@ class ThirtyDaysSlow : public PlayTest {
     if (Menu().formGiftHero->isOpened) Play("tap PopupGiftHero/Close\nwait 0.8");
   }
 
+  /// The day's first play-time box, after its minute of play; the day count has long passed the last amount's.
+  void ClaimAPlayTimeBox(int) {
+    Play("wait 60");
+    ASSERT_TRUE(TimerOnlineReward::instance->isDoneRunTime);
+    const int coins = VariableSystem::Coins;
+    Play("tap FormMenu/_OnClickGetGiftOnline\nwait 2.5");
+    EXPECT_EQ(VariableSystem::Coins - coins, RewardTables::Get().lstCoinAddOnline.back());
+    EXPECT_EQ(TimerOnlineReward::instance->indexOnlineReward, 1);
+  }
+
   using Use = void (ThirtyDaysSlow::*)(int);
   /// What the player does on some of the days, beside the calendar.
   const std::map<int, Use> kUses{
@@ -356,7 +376,7 @@ class ThirtyDaysSlow : public PlayTest {
       {10, &ThirtyDaysSlow::WatchAnAdAgain},     {11, &ThirtyDaysSlow::BuyInTheFlashSale},
       {12, &ThirtyDaysSlow::FlashSaleOpenAgain}, {13, &ThirtyDaysSlow::BuyADeal},
       {14, &ThirtyDaysSlow::DealsAgain},         {15, &ThirtyDaysSlow::SpinTheWheel},
-      {16, &ThirtyDaysSlow::SpinAgain},
+      {16, &ThirtyDaysSlow::SpinAgain},          {17, &ThirtyDaysSlow::ClaimAPlayTimeBox},
   };
 
   void Subscribe() {
