@@ -48,6 +48,8 @@ const DateTime kFirstMorning = DateTime::Of(2026, 12, 20, 9);
 constexpr int kLastDayOfTheYear = 12;
 /// The week bought on the first morning is still in force the next six mornings, and over on the eighth.
 constexpr int kLastPaidDay = 7;
+/// On this morning the player quits between the calendar's gift and the subscription's.
+constexpr int kLeftEarly = 5;
 
 /// What the player owns that the calendar and the subscription pay in.
 struct Wallet {
@@ -198,6 +200,25 @@ class ThirtyDaysSlow : public PlayTest {
     Play("tap FormDailyGift/Close\nwait 0.8");
     // A player without the subscription is offered it when the calendar closes, once a day.
     EXPECT_EQ(Menu().formSubscription->isOpened, !DataSubcription::IsHeld());
+  }
+
+  /// The subscription's gift waits for the next launch of the day, and then comes once, with the calendar's entry.
+  void LeaveBeforeTheSubscriptionsGift(int day) {
+    Play("until FormDailyGift 5\nwait 0.8");
+    ASSERT_EQ(Prefs().GetInt(KeyData::keygiftDailyPresent), day);
+    const Prize gift = Calendar().GiftOn(day);
+    ASSERT_EQ(HeroOn(day, 0), -1) << "a day whose entry is no hero";
+    EXPECT_NE(Prefs().GetInt(KeyData::keyResetSubNewDay), Today());
+    Game().Restart(600);
+    Play("until FormMenu");
+    const Wallet before = Wallet::Now();
+    Play("wait 6");
+    EXPECT_FALSE(Calendar().isOpened);
+    ASSERT_TRUE(Menu().formGetRewardSub->isOpened);
+    EXPECT_EQ(Wallet::Now().Since(before), Wallet().Add(DataSubcription::kDailyGift).Add(gift));
+    EXPECT_EQ(Prefs().GetInt(KeyData::keyResetSubNewDay), Today());
+    Play("tap FormGetRewardSub/Close\nwait 0.8");
+    ComeBackLater(day, 12, true);
   }
 
   static HeroID HeroOn(int entry, int cycle) {
@@ -406,7 +427,11 @@ TEST_F(ThirtyDaysSlow, TheCalendarRunsIntoItsSecondCycleAndEachDayRenewsWhatItLi
     const bool overnight = day == 11 || day == 13 || day == 20 || day == 25;
     Arrive(day, overnight ? Arrival::FromAFight : Arrival::Launch, day == 8 ? 10 : 9);
     ExpectANewDay(day);
-    ClaimTheDay(day, !overnight, day <= kLastPaidDay);
+    if (day == kLeftEarly) {
+      LeaveBeforeTheSubscriptionsGift(day);
+    } else {
+      ClaimTheDay(day, !overnight, day <= kLastPaidDay);
+    }
     if (!DataSubcription::IsHeld()) DeclineTheOffer();
     if (day == 3 || day == 6) ComeBackLater(day, 13, true);
     if (const auto use = kUses.find(day); use != kUses.end()) (this->*use->second)(day);
