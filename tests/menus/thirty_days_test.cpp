@@ -151,7 +151,11 @@ class ThirtyDaysSlow : public PlayTest {
     }
     const DateTime saleEnds = SetTimerFlashSale::ReadTimestamp(SetTimerFlashSale::kEndKey, DateTime());
     EXPECT_NEAR(saleEnds - Clock::Now(), SetTimerFlashSale::kSaleSeconds, 2) << "the flash sale's window";
-    EXPECT_EQ(DataSubcription::instance->CountShowDailyGift(), 0);
+    const DataSubcription& offers = *DataSubcription::instance;
+    for (const int shown : {offers.CountShowDailyGift(), offers.CountShowWinStory(), offers.CountShowEndFreeApe(),
+                            offers.CountShowAdsApePlanet()}) {
+      EXPECT_EQ(shown, 0) << "the subscription's offers";
+    }
   }
 
   /// The calendar opens by itself and claims the day's entry. With the subscription held, its gift follows, and with
@@ -253,6 +257,11 @@ class ThirtyDaysSlow : public PlayTest {
     VariableSystem::IndexJoinPowerMode = 3;
     VariableSystem::IsCanPlayPowerMode = false;
     DataApePlanetMode::CountFree = 0;
+    DailyChallengeData::IsFree = false;
+    DataSubcription& offers = *DataSubcription::instance;
+    offers.CountShowWinStory(2);
+    offers.CountShowEndFreeApe(2);
+    offers.CountShowAdsApePlanet(2);
   }
 
   /// The calendar's offer of the subscription has been made today: closing it again makes none.
@@ -268,22 +277,28 @@ class ThirtyDaysSlow : public PlayTest {
 
   /// The day's last two videos; then the screen waits for the next day.
   void WatchTheLastAds(int) {
+    // The earlier videos of the day, which were also the cycle's but for its last two.
     VariableSystem::CountWatchAds = 18;
+    VariableSystem::CountWatchAdsAll = 98;
     Play("tap FormMenu/_OnClickWatchAds\nuntil FormWatchAds\nwait 0.6");
     WatchAnAd("FormWatchAds/_OnClickWatchAds");
     WatchAnAd("FormWatchAds/_OnClickWatchAds");
     EXPECT_EQ(VariableSystem::CountWatchAds, 20);
+    EXPECT_EQ(VariableSystem::CountWatchAdsAll, 100);
     EXPECT_FALSE(CanTap("FormWatchAds/_OnClickWatchAds"));
     Play("tap FormWatchAds/Close\nwait 0.8");
   }
 
-  /// The next day the videos pay again.
+  /// The next day the videos pay again, in the cycle that the new day began.
   void WatchAnAdAgain(int) {
+    EXPECT_EQ(VariableSystem::CountWeekAds, 1);
+    EXPECT_EQ(VariableSystem::CountWatchAdsAll, 0);
     Play("tap FormMenu/_OnClickWatchAds\nuntil FormWatchAds\nwait 0.6");
     const int coins = VariableSystem::Coins;
     WatchAnAd("FormWatchAds/_OnClickWatchAds");
     EXPECT_GT(VariableSystem::Coins, coins);
     EXPECT_EQ(VariableSystem::CountWatchAds, 1);
+    EXPECT_EQ(VariableSystem::CountWatchAdsAll, 1);
     Play("tap FormWatchAds/Close\nwait 0.8");
   }
 
