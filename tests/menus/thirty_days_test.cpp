@@ -46,7 +46,7 @@ constexpr int kSoulKinds = 10;
 /// The first morning; the year ends after the twelfth day.
 const DateTime kFirstMorning = DateTime::Of(2026, 12, 20, 9);
 constexpr int kLastDayOfTheYear = 12;
-/// The week bought on the first morning is still in force the next six mornings, and over on the eighth.
+/// The week bought on the first morning is still in force the next six mornings at nine, and over on the eighth at ten.
 constexpr int kLastPaidDay = 7;
 /// On this morning the player quits between the calendar's gift and the subscription's.
 constexpr int kLeftEarly = 5;
@@ -104,9 +104,6 @@ class ThirtyDaysSlow : public PlayTest {
   static int Today() { return Clock::Now().DayOfYear(); }
   static DateTime Morning(int day, int hour = 9) {
     return kFirstMorning.AddDays(day - 1).AddSeconds((hour - 9) * 3600);
-  }
-  bool IsOpen(std::string_view screen) {
-    return Play("screen")["open"].Dump().find(fmt::format("\"{}\"", screen)) != std::string::npos;
   }
   bool CanTap(std::string_view button) { return ErrorOf(fmt::format("until {} 0", button)).empty(); }
 
@@ -423,6 +420,9 @@ class ThirtyDaysSlow : public PlayTest {
 };
 
 TEST_F(ThirtyDaysSlow, TheCalendarRunsIntoItsSecondCycleAndEachDayRenewsWhatItLimits) {
+  ASSERT_EQ(Morning(kLastDayOfTheYear).DayOfYear(), 365);
+  ASSERT_EQ(Morning(kLastDayOfTheYear + 1).DayOfYear(), 1);
+
   // The first morning: the calendar gives its first hero, and closing it offers the subscription, which is bought.
   Play("until FormMenu");
   ExpectANewDay(1);
@@ -438,9 +438,9 @@ TEST_F(ThirtyDaysSlow, TheCalendarRunsIntoItsSecondCycleAndEachDayRenewsWhatItLi
 
   for (int day = 2; day <= kDays; ++day) {
     SCOPED_TRACE(fmt::format("day {}", day));
-    // Left running over two nights around the year's end and two more later; launched afresh on every other day.
-    const bool overnight = day == 11 || day == 13 || day == 20 || day == 25;
-    Arrive(day, overnight ? Arrival::FromAFight : Arrival::Launch, day == 8 ? 10 : 9);
+    // Left running over four nights, one of them the year's last; launched afresh on every other morning.
+    const bool overnight = day == kLastDayOfTheYear - 1 || day == kLastDayOfTheYear + 1 || day == 20 || day == 25;
+    Arrive(day, overnight ? Arrival::FromAFight : Arrival::Launch, day == kLastPaidDay + 1 ? 10 : 9);
     ExpectANewDay(day);
     if (day == kLeftEarly) {
       LeaveBeforeTheSubscriptionsGift(day);
