@@ -8,6 +8,8 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/localize_price.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/ape_planet/form_ape_planet.h"
@@ -156,6 +158,28 @@ TEST_F(ApePlanetOnAMonday, TheVideoWaitRunsFromItsStoredEndAlsoThroughTheBackgro
   // Bought fights come in fives.
   Popup().OnPurchaseSuccessful();
   EXPECT_EQ(DataApePlanetMode::CountFightPay, 5);
+}
+
+TEST_F(ApePlanetOnAMonday, TheEntrySellsFightsAtTheirPriceAndTheSubscriptionWhoseBenefitThenShows) {
+  options.set.emplace_back("keyCountFreeApe=int:0");
+  OpenTheIsle();
+  OpenThePopup();
+  EXPECT_EQ(Popup().localPricePay->Owner().Get<Label>()->Text(), "US$1.99");
+  ASSERT_TRUE(Popup().objBtnSub->IsActiveSelf());
+  EXPECT_FALSE(Popup().objBenefitSub->IsActiveSelf());
+
+  Play(R"(tap PopupPlayApePlanet/_OnClickSubscription
+          until UISubcription/_SubClick 2
+          tap UISubcription/_SubClick
+          until Store/confirm 2
+          tap Store/confirm
+          wait 0.6)");
+  ASSERT_TRUE(DataSubcription::IsHeld());
+  EXPECT_FALSE(Popup().objBtnSub->IsActiveSelf());
+  EXPECT_TRUE(Popup().objBenefitSub->IsActiveSelf());
+  // The first day's gift brings a free fight, out of a subscriber's four.
+  EXPECT_TRUE(Popup().objFree->IsActiveSelf());
+  EXPECT_EQ(Popup().txtCountFree->Text(), "1/4");
 }
 
 TEST_F(ApePlanetOnAMonday, AFallenGiantCannotBeEnteredUntilTheReset) {

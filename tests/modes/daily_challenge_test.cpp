@@ -9,6 +9,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/localize_price.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
 #include "modes/daily_challenge/popup_daily_challenge.h"
@@ -27,6 +28,9 @@ class DailyChallenge : public MatchTest {
     const DailyChallengeData& data = *DailyChallengeData::Instance();
     return data.dataChallenge[std::size_t(data.ID)];
   }
+
+  /// The price on the bought entry's button.
+  static std::string PriceShown() { return Popup().localizePrice->Owner().Get<Label>()->Text(); }
 
   /// From the open popup's way in to the fight, through the hero pick and the intro.
   void EnterTheFight(const std::string& entry) {
@@ -62,6 +66,7 @@ TEST_F(DailyChallenge, ALostFreeAttemptLeavesTheBoughtRetryWhichPaysItsOwnGifts)
   EXPECT_FALSE(Popup().objForFree->IsActiveSelf());
   EXPECT_TRUE(Popup().objForPay->IsActiveSelf());
   EXPECT_EQ(Popup().txtCoin->Text(), std::to_string(Band().giftPayer[0].valueAdd));
+  EXPECT_EQ(PriceShown(), "US$0.99");
 
   // The store's answer to the purchase; its grant table is not wired here.
   Popup().OnSuccessIAP();
@@ -115,6 +120,7 @@ TEST_F(DailyChallenge, TheReviewsSecondRaidBossButtonSellsItsOwnEntry) {
   EXPECT_EQ(VariableSystem::IdPlayRaidBoss, 2);
   EXPECT_TRUE(Popup().objForPay->IsActiveSelf()) << "in review every challenge is bought";
   EXPECT_EQ(Popup().txtCoin->Text(), std::to_string(2 * Band().giftPayer[0].valueAdd));
+  EXPECT_EQ(PriceShown(), "US$1.99") << "the second raid boss's entry has a price of its own";
   std::string bought;
   Links().purchase = [&](const std::string& product) {
     bought = product;
