@@ -1,6 +1,7 @@
 // The daily challenge from the main menu: the offer, a lost free attempt, the bought retry that is won, and the next
 // day, which offers a free attempt again.
 #include "battle/match/game_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "foundation/core/utils.h"
 #include "foundation/platform/cc_interface.h"
@@ -108,6 +109,20 @@ TEST_F(DailyChallenge, AWonFreeAttemptPaysTheFreeGiftsAndEndsTheDay) {
   EXPECT_FALSE(DailyChallengeData::IsFree);
   Play("until melee 15");
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Challenge);
+}
+
+// Sent back to the PvP lobby or to the ape isle, the player is not offered the challenge over it.
+TEST_F(DailyChallenge, IsNotOfferedOverTheScreenThatAFightReturnsTo) {
+  options.set.push_back("keyNamePlayer=text:Mira");
+  options.beforeStart = [] { VariableSystem::isOpenPvpModeFormGame = true; };
+  Play("until FormPvP 10\nwait 3");
+  EXPECT_FALSE(Popup().isOpened);
+  EXPECT_EQ(VariableSystem::IsPlayedChallenge, 0) << "it is still to be offered";
+
+  VariableSystem::isOpenApeMode = true;
+  Scene::Load("Menu");
+  Play("until FormApePlanet 10\nwait 3");
+  EXPECT_FALSE(Popup().isOpened);
 }
 
 TEST_F(DailyChallenge, TheReviewsSecondRaidBossButtonSellsItsOwnEntry) {
