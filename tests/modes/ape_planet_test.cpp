@@ -184,7 +184,8 @@ TEST_F(ApePlanetOnAMonday, TheEntrySellsFightsAtTheirPriceAndTheSubscriptionWhos
 
 TEST_F(ApePlanetOnAMonday, AFallenGiantCannotBeEnteredUntilTheReset) {
   for (const char* set :
-       {"keyModeApeCurrent0=int:2", "keyMaxModApeOnDayOpened_day0=int:2", "keyHPBossApePlanet_day0_mode2=float:0"}) {
+       {"keyModeApeCurrent0=int:2", "keyMaxModApeOnDayOpened_day0=int:2", "keyHPBossApePlanet_day0_mode2=float:0",
+        "keyCountVideoApe=int:2", "keyCountFightPayApe=int:4", "keytimeVideoAdsTurnApe=text:2027-01-04T12:20:00"}) {
     options.set.emplace_back(set);
   }
   OpenTheIsle();
@@ -203,6 +204,21 @@ TEST_F(ApePlanetOnAMonday, AFallenGiantCannotBeEnteredUntilTheReset) {
   EXPECT_FALSE(tile.imgSouls->Owner().IsActiveSelf());
   EXPECT_TRUE(tile.imgCoin->Owner().IsActiveSelf());
   EXPECT_EQ(tile.txtGift->Text(), "+1.500");
+
+  // A week on, Monday's reset raises the giant again at its highest difficulty, and the day's fights come back;
+  // the bought ones are kept. That day's calendar gift counts as claimed, and the challenge's offer is declined.
+  Prefs().SetInt(KeyData::keyPrevDay, Prefs().GetInt(KeyData::keyPrevDay) + 7);
+  Play("restart 604800\nuntil PopupDaillyChallenge 10\nwait 0.6\ntap PopupDaillyChallenge/_OnClickClose\nwait 0.8");
+  OpenTheIsle();
+  OpenThePopup();
+  EXPECT_EQ(Store().modeApe, ModeApe::Hell);
+  EXPECT_TRUE(Popup().arrItemGameMode[2]->objSelect->IsActiveSelf());
+  EXPECT_FLOAT_EQ(Popup().imgFillHpBoss->fill, 1);
+  EXPECT_EQ(Popup().imgBtnFree->tone, Tone::Primary);
+  EXPECT_EQ(Popup().txtCountFree->Text(), "3/3");
+  EXPECT_EQ(DataApePlanetMode::CountVideo, 6);
+  EXPECT_EQ(DataApePlanetMode::CountFightPay, 4);
+  EXPECT_EQ(Prefs().GetString(PopupPlayApePlanet::kVideoTurnKey), "");
 }
 
 TEST_F(ApePlanet, ALossShowsTheShareLeftRoundedUpAndANamelessPlayerGetsAName) {
