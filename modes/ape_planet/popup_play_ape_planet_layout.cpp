@@ -49,7 +49,8 @@ void PopupPlayApePlanet::Build() {
               Stack(
                   {kit::Button(Tone::Secondary, "crown", Caption{"shop.weekly"}, HANDLER(_OnClickSubscription), kMember)
                        .Bind(objBtnSub),
-                   kit::Pill(Caption{"ape.memberBenefit"}, theme::Darker(theme::kGold, 0.3f), 34)
+                   kit::Text(Caption{"ape.memberBenefit"}, theme::kNote.Colored(theme::kGold))
+                       .Width(kLeft)
                        .Bind(objBenefitSub)
                        .Hidden()})
                   .Size(kLeft, kMember.y),

@@ -13,6 +13,7 @@
 #include "modes/ape_planet/popup_play_ape_planet.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
+#include "online/store/cc_iap.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -65,6 +66,11 @@ class DailyApeScreens : public MatchTest, public testing::WithParamInterface<Loo
     Play("wait 0.3\nclean");
     MenuManager::Instance()->formApePlanet->popupPlay->OnPurchaseSuccessful();
     Play("wait 0.3\nclean");
+    // A subscriber's note in place of the offer.
+    CC_IAP::current->subInformation = CC_IAP::SubInfor{.idSub = "brw_vipweekly", .isSubcribe = true};
+    MenuManager::Instance()->formApePlanet->popupPlay->Init();
+    Play("wait 0.3\nclean");
+    CC_IAP::current->subInformation.reset();
   }
 
   void CheckResults() {
