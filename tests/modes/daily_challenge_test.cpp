@@ -58,6 +58,7 @@ TEST_F(DailyChallenge, ALostFreeAttemptLeavesTheBoughtRetryWhichPaysItsOwnGifts)
   EXPECT_FALSE(DailyChallengeData::IsFree);
   EXPECT_EQ(VariableSystem::Coins, coins);
   EXPECT_EQ(Result().txtAddCoinLose->Text(), "+" + Utils::formatStringWithDot(Band().giftPayer[0].valueAdd));
+  Play("expect texts has US$0.99");
 
   // Home: the main menu keeps a way back in, which now sells the attempt.
   Play("tap FormResultChallengeDaily/_OnClickClose\nuntil FormMenu 10\nwait 2");
