@@ -212,9 +212,9 @@ bool MenuManager::ReturnFromFight() {
 void MenuManager::CheckOfferDailyChallenge() {
   if (!popupDaillyChallenge || VariableSystem::IsPlayedChallenge != 0) return;
   if (VariableSystem::LevelMax <= kDailyChallengeAfterLevel) return;
-  // Not over a screen that the player went to, or was sent back to, nor over the calendar. The PvP lobby joins this
-  // list when it is built.
-  if (IsOpen(formDailyGift) || IsOpen(formHero) || IsOpen(formVerus) || IsOpen(formApePlanet)) return;
+  // Not over a screen that the player went to, or was sent back to, nor over the calendar.
+  if (IsOpen(formDailyGift) || IsOpen(formHero) || IsOpen(formVerus) || IsOpen(formPvp) || IsOpen(formApePlanet))
+    return;
   popupDaillyChallenge->Open();
 }
 

@@ -127,13 +127,17 @@ void DataSubcription::OnPurchaseSuccessful() {
   // The store has the week in force already when it reports the purchase.
   if (MenuManager* menu = MenuManager::Instance()) {
     // The pack lists drop their subscription entry once the shop brings them.
-    if (menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) menu->formApePlanet->popupPlay->OnGetDataMode();
     if (IsOpen(menu->formSubscription)) menu->formSubscription->Close();
   } else if (GameManager* game = GameManager::Instance()) {
     if (IsOpen(game->formWin)) game->formWin->OnGetGiftWhenRegisterSub();
     if (IsOpen(game->formSubcription)) game->formSubcription->Close();
   }
   OnGetGiftEveryday();
+  // The ape isle's entry is refreshed once the day's gift has added its free fight, which it then shows.
+  if (MenuManager* menu = MenuManager::Instance();
+      menu && menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) {
+    menu->formApePlanet->popupPlay->OnGetDataMode();
+  }
   OnGetBenefits();
   OnGetGiftTry();
 }

@@ -14,6 +14,7 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/localize_price.h"
 #include "menus/subscription/data_subcription.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/form_ape_planet.h"
@@ -40,13 +41,27 @@ void PopupPlayApePlanet::Init(const std::string& nameSkin, const std::string& na
   Init();
 }
 
-// The weekly subscription's button and its benefit note come with the subscription.
-void PopupPlayApePlanet::Init() { Open(); }
+void PopupPlayApePlanet::Init() {
+  EnsureBuilt();
+  ShowSubscription();
+  Open();
+}
 
 void PopupPlayApePlanet::Open() {
   InitTimer();
   FormBase::Open();
   OnGetDataMode();
+}
+
+void PopupPlayApePlanet::ShowSubscription() {
+  const bool held = DataSubcription::IsHeld();
+  objBtnSub->SetActive(!held);
+  objBenefitSub->SetActive(held);
+}
+
+void PopupPlayApePlanet::_OnClickSubscription() {
+  PlaySoundClick();
+  if (DataSubcription::instance) DataSubcription::instance->OnShowSubPack();
 }
 
 void PopupPlayApePlanet::InitTimer() {
@@ -107,7 +122,10 @@ void PopupPlayApePlanet::OnGetDataMode() {
   txtCountFightPay->SetText(std::to_string(bought));
   objBtnPay->SetActive(bought <= 0);
   objBtnFightPay->SetActive(bought > 0);
-  // The price text of the bought fights comes with the store's catalogue.
+  objBuyCount_->SetActive(bought <= 0);
+  localPricePay->Show(IAP_Product::brw_fightapeplanet);
+  // A subscription bought from this popup shows its benefit at once.
+  ShowSubscription();
   OnSelectMode();
   GenRewards();
   ShowCooldown();

@@ -16,6 +16,7 @@ namespace brawlora {
 class FighterFigure;
 class ItemGamemodeApe;
 class ItemGiftApePlanet;
+class LocalizePrice;
 
 class PopupPlayApePlanet : public FormBase {
  public:
@@ -36,6 +37,10 @@ class PopupPlayApePlanet : public FormBase {
   Ref<GameObject> objFree, objVideoAndPay, objBtnPay, objBtnFightPay, objTimerVideo;
   Ref<kit::ButtonFace> imgBtnFree, imgBtnVideo, imgBtnPay;
   Ref<Label> txtCountFree, txtCountVideo, txtCountFightPay, txtTimeVideo;
+  /// The store's price of the bought fights.
+  Ref<LocalizePrice> localPricePay;
+  /// The weekly subscription's offer while it is not held, and a note of what it gives while it is.
+  Ref<GameObject> objBtnSub, objBenefitSub;
   /// Seconds left of the wait between videos.
   float countdowntime = 0;
   int minute = 0, second = 0;
@@ -63,6 +68,8 @@ class PopupPlayApePlanet : public FormBase {
   void _OnClickPay();
   void OnPurchaseSuccessful();
   void _OnClickSelectMode(int id);
+  /// Opens the weekly subscription's offer.
+  void _OnClickSubscription();
 
  private:
   void Build() override;
@@ -72,10 +79,13 @@ class PopupPlayApePlanet : public FormBase {
   /// On to the hero pick, leaving this popup and the ape screen.
   void GoToFight();
   void ShowCooldown();
+  void ShowSubscription();
 
   bool tilesShown_ = false;
   /// The buy button, which also does nothing while the giant is down.
   Ref<kit::ButtonFace> buyFace_;
+  /// What a purchase brings, shown with the buy button.
+  Ref<GameObject> objBuyCount_;
 };
 
 }  // namespace brawlora

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
+#include "menus/shop/localize_price.h"
 #include "modes/ape_planet/ape_look.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/popup_play_ape_planet.h"
@@ -14,6 +15,7 @@ constexpr float kLeft = 360, kRight = 600;
 constexpr Vec2 kModeTile{184, 72};
 constexpr float kRewardTile = 104;
 constexpr Vec2 kEntry{280, 76};
+constexpr Vec2 kMember{300, 56};
 
 View ModeTile(int id, Ref<ItemGamemodeApe>& slot, Handler onClick) {
   const View tile = Stack().Size(kModeTile.x, kModeTile.y).OnClick(std::move(onClick));
@@ -43,6 +45,15 @@ void PopupPlayApePlanet::Build() {
               kit::Text("", theme::kTitle.Sized(30)).Bind(txtName).Width(kLeft),
               kit::Text(Key::RemainingBossHp, theme::kOverline),
               kit::Bar(theme::kRed, {kLeft - 20, 34}, 1).Bind(imgFillHpBoss).Bind(txtHpBoss),
+              // The weekly subscription: offered while not held, and what it gives here while it is.
+              Stack(
+                  {kit::Button(Tone::Secondary, "crown", Caption{"shop.weekly"}, HANDLER(_OnClickSubscription), kMember)
+                       .Bind(objBtnSub),
+                   kit::Text(Caption{"ape.memberBenefit"}, theme::kNote.Colored(theme::kGold))
+                       .Width(kLeft)
+                       .Bind(objBenefitSub)
+                       .Hidden()})
+                  .Size(kLeft, kMember.y),
           })
           .Width(kLeft);
 
@@ -70,7 +81,9 @@ void PopupPlayApePlanet::Build() {
                 .Bind(objTimerVideo)
                 .Hidden()})
            .Size(kEntry.x, 34)});
-  const View bought = Stack({kit::Button(Tone::Purchase, "shop", Caption{"ape.buyFights"}, HANDLER(_OnClickPay), kEntry)
+  Ref<Label> price;
+  const View bought = Stack({kit::Button(Tone::Purchase, "shop", "", HANDLER(_OnClickPay), kEntry)
+                                 .Bind(price)
                                  .Bind(objBtnPay)
                                  .Bind(buyFace_),
                              kit::Button(Tone::Purchase, "ticket", Key::Fight, HANDLER(_OnClickFightPay), kEntry)
@@ -79,9 +92,11 @@ void PopupPlayApePlanet::Build() {
                                  .Children({kit::Badge("0", theme::kGreen, 32).Bind(txtCountFightPay)})
                                  .Hidden()})
                           .Size(kEntry.x, kEntry.y);
-  const View videoAndPay = Row(theme::kGap, {video, Column(theme::kGapSmall, {bought, View().Size(kEntry.x, 34)})})
-                               .Bind(objVideoAndPay)
-                               .Hidden();
+  localPricePay = LocalizePrice::On(*price);
+  // Under the buy button, what it buys; it shares the row of the video fights' count.
+  const View boughtCount = kit::Text(Caption{"ape.buyFights"}, theme::kValue).Size(kEntry.x, 34).Bind(objBuyCount_);
+  const View videoAndPay =
+      Row(theme::kGap, {video, Column(theme::kGapSmall, {bought, boughtCount})}).Bind(objVideoAndPay).Hidden();
 
   const View offer = Column(theme::kGap,
                             {

@@ -1,4 +1,5 @@
 #include "foundation/ui/kit.h"
+#include "menus/shop/localize_price.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
 #include "modes/results/result_layout.h"
 
@@ -39,6 +40,7 @@ void FormResultChallengeDaily::Build() {
   const View retryPays =
       Row(theme::kGapLarge, {kit::PriceLabel("coin", "+0", 30).Bind(txtAddCoinLose),
                              kit::PriceLabel("pvp_coin", "+0", 30).Bind(txtAddCoinPvpLose).Bind(objObjCoinPvpLose)});
+  Ref<Label> retryPrice;
   const View lost =
       Column(theme::kGap,
              {
@@ -54,11 +56,14 @@ void FormResultChallengeDaily::Build() {
                  Row(theme::kGap,
                      {
                          kit::Button(Tone::Secondary, "home", Key::Home, HANDLER(_OnClickClose)),
-                         kit::Button(Tone::Purchase, "retry", Key::Retry, HANDLER(_OnClickBuyIAP), theme::kLargeButton)
+                         // The retry is sold at its store price, which the button shows.
+                         kit::Button(Tone::Purchase, "retry", "", HANDLER(_OnClickBuyIAP), theme::kLargeButton)
+                             .Bind(retryPrice)
                              .With<kit::Pulse>(),
                      }),
              });
 
+  LocalizePrice::On(*retryPrice).Show(IAP_Product::brw_challengechance1);
   MountPopup(Stack({won.Bind(objWin), lost.Bind(objLose).Hidden()}));
 }
 

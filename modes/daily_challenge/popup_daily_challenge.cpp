@@ -9,6 +9,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/localize_price.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/select/form_select_hero_story.h"
 
@@ -21,6 +22,11 @@ constexpr int kSecondRaidBoss = 2;
 constexpr int kCoinGift = 0, kPvpCoinGift = 1;
 
 bool IsSecondRaidBoss() { return IsForReview() && VariableSystem::IdPlayRaidBoss == kSecondRaidBoss; }
+
+/// The entry on sale, whose price the bought entry's button shows.
+IAP_Product EntryProduct() {
+  return IsSecondRaidBoss() ? IAP_Product::brw_challengechance2 : IAP_Product::brw_challengechance1;
+}
 
 /// The challenge counts as offered today once the popup has been taken or dismissed.
 void MarkOffered() {
@@ -52,6 +58,7 @@ void PopupDaillyChallenge::Open() {
   }
   txtCoinPvp->SetText(std::to_string(data.Gifts()[kPvpCoinGift].valueAdd));
   objGiftCoinPvp->SetActive(!IsForReview());
+  localizePrice->Show(EntryProduct());
   ShowChallenger();
 }
 
@@ -79,8 +86,7 @@ void PopupDaillyChallenge::_OnClickAccept() {
 void PopupDaillyChallenge::_OnBuyIAP() {
   PlaySoundClick();
   if (!CC_Interface::current) return;
-  CC_Interface::current->PurchaseItem(IsSecondRaidBoss() ? IAP_Product::brw_challengechance2
-                                                         : IAP_Product::brw_challengechance1);
+  CC_Interface::current->PurchaseItem(EntryProduct());
 }
 
 void PopupDaillyChallenge::OnSuccessIAP() { _OnClickAccept(); }

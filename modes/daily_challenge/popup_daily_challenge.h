@@ -9,6 +9,7 @@
 namespace brawlora {
 
 class FighterFigure;
+class LocalizePrice;
 
 class PopupDaillyChallenge : public FormBase {
  public:
@@ -17,6 +18,8 @@ class PopupDaillyChallenge : public FormBase {
   Ref<GameObject> labelX2_1, labelX2_2;
   Ref<Label> txtCoin, txtCoinPvp;
   Ref<GameObject> objGiftCoinPvp;
+  /// The store's price of the entry on sale, on the bought entry's button.
+  Ref<LocalizePrice> localizePrice;
 
   void Open() override;
   void Close() override;

@@ -1,5 +1,6 @@
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/ui/kit.h"
+#include "menus/shop/localize_price.h"
 #include "modes/daily_challenge/popup_daily_challenge.h"
 
 namespace brawlora {
@@ -38,16 +39,20 @@ void PopupDaillyChallenge::Build() {
                  Row(theme::kGapSmall, {kit::Pill(Caption{"daily.boostHp"}, theme::kRed).Bind(labelX2_1),
                                         kit::Pill(Caption{"daily.boostAttack"}, theme::kEmber).Bind(labelX2_2)}),
              });
+  Ref<Label> price;
   const View entries =
-      Stack({kit::Button(Tone::Primary, "swords", Key::PlayFree, HANDLER(_OnClickAccept), theme::kLargeButton)
-                 .Bind(objForFree)
-                 .With<kit::Pulse>(),
-             Column(theme::kGapSmall,
-                    {kit::Text(Key::DesPayChallenge, theme::kNote).Width(kRightColumn),
-                     kit::Button(Tone::Purchase, "ticket", Key::TryAgain, HANDLER(_OnBuyIAP), theme::kLargeButton)
-                         .With<kit::Pulse>()})
-                 .Bind(objForPay)})
+      Stack(
+          {kit::Button(Tone::Primary, "swords", Key::PlayFree, HANDLER(_OnClickAccept), theme::kLargeButton)
+               .Bind(objForFree)
+               .With<kit::Pulse>(),
+           Column(theme::kGapSmall, {kit::Text(Key::DesPayChallenge, theme::kNote).Width(kRightColumn),
+                                     kit::Button(Tone::Purchase, "ticket", "", HANDLER(_OnBuyIAP), theme::kLargeButton)
+                                         .Bind(price)
+                                         .With<kit::Pulse>()})
+               .Bind(objForPay)})
           .Size(kRightColumn, 150);
+
+  localizePrice = LocalizePrice::On(*price);
 
   const View offer = Column(theme::kGap,
                             {

@@ -21,6 +21,7 @@
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/popup_ready_fight_pc_mode.h"
 #include "online/leaderboards/form_leaderboard_power_mode.h"
+#include "online/store/cc_iap.h"
 
 namespace brawlora {
 namespace {
@@ -91,9 +92,10 @@ void FormTowerMode::_Init() {
   if (!isCanPlay || joinsUsed >= kJoinsADay) {
     joinText = Localize(Key::ComebackTomorrow);
     look = Tone::Disabled;
-  } else if (JoinProduct(joinsUsed)) {
-    // The store's price text for this product goes on the second line once the catalogue is in the game.
+  } else if (const std::optional<IAP_Product> product = JoinProduct(joinsUsed)) {
+    // The price of the join on sale goes on the button's second line.
     joinText = Localize(Key::TryAgain);
+    if (CC_IAP* store = CC_IAP::current.Get()) joinText += "\n" + store->Localized(NameOf(*product));
     look = Tone::Purchase;
   }
   txtJoinChallenge->SetText(joinText);

@@ -3,7 +3,11 @@
 // item picker and its second item, and the result with the souls of a run.
 #include <fmt/core.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "battle/match/game_manager.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "modes/tower/form_result_power_challenge.h"
@@ -85,21 +89,59 @@ TEST_P(TowerReadsWell, EntryPopupsAndResult) {
   }
 }
 
+// The review presentation's own forms: the entry without the board, and items that speak of mana.
+class TowerReviewReadsWell : public TowerReadsWell {};
+
+TEST_P(TowerReviewReadsWell, EntryPickerAndResult) {
+  Play("until FormMenu\nwait 1.3");
+  CC_Interface::current->isForReview = true;
+  Play(R"(tap FormMenu/_OnClickPlay
+          until FormTowerMode
+          wait 0.8
+          clean
+          tap FormTowerMode/_OnClickJoinNow
+          until PopupReadyFightPCMode
+          wait 0.8
+          clean
+          tap PopupReadyFightPCMode/_OnRestart
+          until FormSelectHeroStory
+          wait 0.8
+          tap FormSelectHeroStory/_OnClickPlay
+          until PopupSelectItem 20
+          wait 0.8
+          tap PopupSelectItem/_OnClickSelectItems:1
+          wait 0.3
+          clean
+          tap PopupSelectItem/_OnClickGet
+          until PopupMoreItem
+          wait 0.8
+          clean
+          tap PopupMoreItem/_OnClickFight
+          wait 0.5)");
+  GameManager::Instance()->formResultPCMode->Open();
+  Play("wait 1\nclean");
+}
+
 std::string Name(const testing::TestParamInfo<Look>& info) {
   constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
   return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
 }
 
-std::vector<Look> Looks() {
+std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
   constexpr int kLanguages = 5;
   std::vector<Look> looks;
   for (int language = 0; language < kLanguages; ++language) {
-    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size});
+    for (const Vec2 size : sizes) looks.push_back({language, size});
   }
   return looks;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, TowerReadsWell, testing::ValuesIn(Looks()), Name);
+constexpr Vec2 kNarrowest{1024, 768};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, TowerReadsWell,
+                         testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAtTheNarrowest, TowerReviewReadsWell, testing::ValuesIn(Looks({kNarrowest})),
+                         Name);
 
 }  // namespace
 }  // namespace brawlora

@@ -8,6 +8,8 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/localize_price.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/ape_planet/form_ape_planet.h"
@@ -158,9 +160,32 @@ TEST_F(ApePlanetOnAMonday, TheVideoWaitRunsFromItsStoredEndAlsoThroughTheBackgro
   EXPECT_EQ(DataApePlanetMode::CountFightPay, 5);
 }
 
+TEST_F(ApePlanetOnAMonday, TheEntrySellsFightsAtTheirPriceAndTheSubscriptionWhoseBenefitThenShows) {
+  options.set.emplace_back("keyCountFreeApe=int:0");
+  OpenTheIsle();
+  OpenThePopup();
+  EXPECT_EQ(Popup().localPricePay->Owner().Get<Label>()->Text(), "US$1.99");
+  ASSERT_TRUE(Popup().objBtnSub->IsActiveSelf());
+  EXPECT_FALSE(Popup().objBenefitSub->IsActiveSelf());
+
+  Play(R"(tap PopupPlayApePlanet/_OnClickSubscription
+          until UISubcription/_SubClick 2
+          tap UISubcription/_SubClick
+          until Store/confirm 2
+          tap Store/confirm
+          wait 0.6)");
+  ASSERT_TRUE(DataSubcription::IsHeld());
+  EXPECT_FALSE(Popup().objBtnSub->IsActiveSelf());
+  EXPECT_TRUE(Popup().objBenefitSub->IsActiveSelf());
+  // The first day's gift brings a free fight, out of a subscriber's four.
+  EXPECT_TRUE(Popup().objFree->IsActiveSelf());
+  EXPECT_EQ(Popup().txtCountFree->Text(), "1/4");
+}
+
 TEST_F(ApePlanetOnAMonday, AFallenGiantCannotBeEnteredUntilTheReset) {
   for (const char* set :
-       {"keyModeApeCurrent0=int:2", "keyMaxModApeOnDayOpened_day0=int:2", "keyHPBossApePlanet_day0_mode2=float:0"}) {
+       {"keyModeApeCurrent0=int:2", "keyMaxModApeOnDayOpened_day0=int:2", "keyHPBossApePlanet_day0_mode2=float:0",
+        "keyCountVideoApe=int:2", "keyCountFightPayApe=int:4", "keytimeVideoAdsTurnApe=text:2027-01-04T12:20:00"}) {
     options.set.emplace_back(set);
   }
   OpenTheIsle();
@@ -179,6 +204,21 @@ TEST_F(ApePlanetOnAMonday, AFallenGiantCannotBeEnteredUntilTheReset) {
   EXPECT_FALSE(tile.imgSouls->Owner().IsActiveSelf());
   EXPECT_TRUE(tile.imgCoin->Owner().IsActiveSelf());
   EXPECT_EQ(tile.txtGift->Text(), "+1.500");
+
+  // A week on, Monday's reset raises the giant again at its highest difficulty, and the day's fights come back;
+  // the bought ones are kept. That day's calendar gift counts as claimed, and the challenge's offer is declined.
+  Prefs().SetInt(KeyData::keyPrevDay, Prefs().GetInt(KeyData::keyPrevDay) + 7);
+  Play("restart 604800\nuntil PopupDaillyChallenge 10\nwait 0.6\ntap PopupDaillyChallenge/_OnClickClose\nwait 0.8");
+  OpenTheIsle();
+  OpenThePopup();
+  EXPECT_EQ(Store().modeApe, ModeApe::Hell);
+  EXPECT_TRUE(Popup().arrItemGameMode[2]->objSelect->IsActiveSelf());
+  EXPECT_FLOAT_EQ(Popup().imgFillHpBoss->fill, 1);
+  EXPECT_EQ(Popup().imgBtnFree->tone, Tone::Primary);
+  EXPECT_EQ(Popup().txtCountFree->Text(), "3/3");
+  EXPECT_EQ(DataApePlanetMode::CountVideo, 6);
+  EXPECT_EQ(DataApePlanetMode::CountFightPay, 4);
+  EXPECT_EQ(Prefs().GetString(PopupPlayApePlanet::kVideoTurnKey), "");
 }
 
 TEST_F(ApePlanet, ALossShowsTheShareLeftRoundedUpAndANamelessPlayerGetsAName) {

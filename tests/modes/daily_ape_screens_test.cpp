@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/platform/cc_interface.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/ape_planet/form_ape_planet.h"
@@ -13,6 +15,7 @@
 #include "modes/ape_planet/popup_play_ape_planet.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
+#include "online/store/cc_iap.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -65,6 +68,11 @@ class DailyApeScreens : public MatchTest, public testing::WithParamInterface<Loo
     Play("wait 0.3\nclean");
     MenuManager::Instance()->formApePlanet->popupPlay->OnPurchaseSuccessful();
     Play("wait 0.3\nclean");
+    // A subscriber's note in place of the offer.
+    CC_IAP::current->subInformation = CC_IAP::SubInfor{.idSub = "brw_vipweekly", .isSubcribe = true};
+    MenuManager::Instance()->formApePlanet->popupPlay->Init();
+    Play("wait 0.3\nclean");
+    CC_IAP::current->subInformation.reset();
   }
 
   void CheckResults() {
@@ -82,6 +90,25 @@ class DailyApeScreens : public MatchTest, public testing::WithParamInterface<Loo
     Finish(Hero());
     Play("until FormResultChallengeDaily 15\nwait 1\nclean");
   }
+  /// The review presentation's forms: the two raid bosses' entries, each bought, and a win without PvP coins.
+  void CheckReviewForms() {
+    Play("until PopupDaillyChallenge 10\nwait 0.8\ntap PopupDaillyChallenge/_OnClickClose\nwait 0.8");
+    CC_Interface::current->isForReview = true;
+    MenuManager::Instance()->formMenu->Open();
+    for (const char* boss : {"1", "2"}) {
+      Play(fmt::format(R"(until FormMenu/_OnClickOpenDailyRaidBoss:{0} 6
+                          tap FormMenu/_OnClickOpenDailyRaidBoss:{0}
+                          until PopupDaillyChallenge
+                          wait 0.8
+                          clean
+                          tap PopupDaillyChallenge/_OnClickClose
+                          wait 0.8)",
+                       boss));
+    }
+    Begin("challenge review=1 hero=0");
+    Finish(Enemy());
+    Play("until FormResultChallengeDaily 15\nwait 1\nclean");
+  }
 };
 
 class DailyApeResults : public DailyApeScreens {};
@@ -90,6 +117,8 @@ class DailyApeResultsSlow : public DailyApeScreens {};
 TEST_P(DailyApeScreens, Entries) { CheckEntries(); }
 TEST_P(DailyApeResults, WonAndLost) { CheckResults(); }
 TEST_P(DailyApeResultsSlow, WonAndLost) { CheckResults(); }
+class DailyReviewForms : public DailyApeScreens {};
+TEST_P(DailyReviewForms, EntriesAndWin) { CheckReviewForms(); }
 
 std::string Name(const testing::TestParamInfo<Look>& info) {
   constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
@@ -110,6 +139,7 @@ std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, DailyApeScreens,
                          testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyApeResults, testing::ValuesIn(Looks({kNarrowest})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyReviewForms, testing::ValuesIn(Looks({kNarrowest})), Name);
 INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, DailyApeResultsSlow,
                          testing::ValuesIn(Looks({{1280, 720}, {2340, 1080}})), Name);
 

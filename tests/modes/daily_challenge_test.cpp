@@ -1,6 +1,7 @@
 // The daily challenge from the main menu: the offer, a lost free attempt, the bought retry that is won, and the next
 // day, which offers a free attempt again.
 #include "battle/match/game_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "foundation/core/utils.h"
 #include "foundation/platform/cc_interface.h"
@@ -9,6 +10,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/localize_price.h"
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/daily_challenge/form_result_challenge_daily.h"
 #include "modes/daily_challenge/popup_daily_challenge.h"
@@ -27,6 +29,9 @@ class DailyChallenge : public MatchTest {
     const DailyChallengeData& data = *DailyChallengeData::Instance();
     return data.dataChallenge[std::size_t(data.ID)];
   }
+
+  /// The price on the bought entry's button.
+  static std::string PriceShown() { return Popup().localizePrice->Owner().Get<Label>()->Text(); }
 
   /// From the open popup's way in to the fight, through the hero pick and the intro.
   void EnterTheFight(const std::string& entry) {
@@ -53,6 +58,7 @@ TEST_F(DailyChallenge, ALostFreeAttemptLeavesTheBoughtRetryWhichPaysItsOwnGifts)
   EXPECT_FALSE(DailyChallengeData::IsFree);
   EXPECT_EQ(VariableSystem::Coins, coins);
   EXPECT_EQ(Result().txtAddCoinLose->Text(), "+" + Utils::formatStringWithDot(Band().giftPayer[0].valueAdd));
+  Play("expect texts has US$0.99");
 
   // Home: the main menu keeps a way back in, which now sells the attempt.
   Play("tap FormResultChallengeDaily/_OnClickClose\nuntil FormMenu 10\nwait 2");
@@ -62,6 +68,7 @@ TEST_F(DailyChallenge, ALostFreeAttemptLeavesTheBoughtRetryWhichPaysItsOwnGifts)
   EXPECT_FALSE(Popup().objForFree->IsActiveSelf());
   EXPECT_TRUE(Popup().objForPay->IsActiveSelf());
   EXPECT_EQ(Popup().txtCoin->Text(), std::to_string(Band().giftPayer[0].valueAdd));
+  EXPECT_EQ(PriceShown(), "US$0.99");
 
   // The store's answer to the purchase; its grant table is not wired here.
   Popup().OnSuccessIAP();
@@ -105,6 +112,20 @@ TEST_F(DailyChallenge, AWonFreeAttemptPaysTheFreeGiftsAndEndsTheDay) {
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Challenge);
 }
 
+// Sent back to the PvP lobby or to the ape isle, the player is not offered the challenge over it.
+TEST_F(DailyChallenge, IsNotOfferedOverTheScreenThatAFightReturnsTo) {
+  options.set.push_back("keyNamePlayer=text:Mira");
+  options.beforeStart = [] { VariableSystem::isOpenPvpModeFormGame = true; };
+  Play("until FormPvP 10\nwait 3");
+  EXPECT_FALSE(Popup().isOpened);
+  EXPECT_EQ(VariableSystem::IsPlayedChallenge, 0) << "it is still to be offered";
+
+  VariableSystem::isOpenApeMode = true;
+  Scene::Load("Menu");
+  Play("until FormApePlanet 10\nwait 3");
+  EXPECT_FALSE(Popup().isOpened);
+}
+
 TEST_F(DailyChallenge, TheReviewsSecondRaidBossButtonSellsItsOwnEntry) {
   Play("until PopupDaillyChallenge 10\nwait 0.6\ntap PopupDaillyChallenge/_OnClickClose\nwait 0.8");
   CC_Interface::current->isForReview = true;
@@ -115,6 +136,7 @@ TEST_F(DailyChallenge, TheReviewsSecondRaidBossButtonSellsItsOwnEntry) {
   EXPECT_EQ(VariableSystem::IdPlayRaidBoss, 2);
   EXPECT_TRUE(Popup().objForPay->IsActiveSelf()) << "in review every challenge is bought";
   EXPECT_EQ(Popup().txtCoin->Text(), std::to_string(2 * Band().giftPayer[0].valueAdd));
+  EXPECT_EQ(PriceShown(), "US$1.99") << "the second raid boss's entry has a price of its own";
   std::string bought;
   Links().purchase = [&](const std::string& product) {
     bought = product;

@@ -69,8 +69,10 @@ TEST_F(TowerScreens, TheFirstJoinIsFreeTheNextTwoAreBoughtAndThenTheTowerWaitsFo
     const char* label;
     const char* product;
   };
-  for (const Row& row : {Row{1, "\"TRY AGAIN\"", "brw_challengechance1"},
-                         Row{2, "\"TRY AGAIN\"", "brw_challengechance2"}, Row{3, "\"COME BACK TOMORROW\"", ""}}) {
+  // A bought join's button tells its price on a second line.
+  for (const Row& row :
+       {Row{1, "\"TRY AGAIN\\nUS$0.99\"", "brw_challengechance1"},
+        Row{2, "\"TRY AGAIN\\nUS$1.99\"", "brw_challengechance2"}, Row{3, "\"COME BACK TOMORROW\"", ""}}) {
     SCOPED_TRACE(row.joinsUsed);
     VariableSystem::IndexJoinPowerMode = row.joinsUsed;
     VariableSystem::IsCanPlayPowerMode = row.joinsUsed < 3;
