@@ -234,6 +234,19 @@ TEST_F(LuckyWheelScreen, AnUnreadableCooldownCountsAsNone) {
   options.set.push_back(std::string("nextspinFreeTIme=text:tomorrow"));
   OpenWheel();
   EXPECT_TRUE(Controller().btnFree->interactable);
+
+  // A cooldown that was running, found unreadable on the return from the background, no longer holds either spin.
+  Controller().SetTimeFree();
+  Controller().SetTimeVideo();
+  Controller().InitTimer();
+  ASSERT_FALSE(Controller().btnFree->interactable);
+  ASSERT_FALSE(Controller().btnVSpin->interactable);
+  Prefs().SetString(MiniGame_Controller::kFreeSpinKey, "29/12/2026 16:00");
+  Prefs().SetString(MiniGame_Controller::kVideoSpinKey, "soon");
+  Play("background 5\nwait 0.5");
+  EXPECT_TRUE(Controller().btnFree->interactable);
+  EXPECT_TRUE(Controller().btnVSpin->interactable);
+  EXPECT_FALSE(Controller().txtCountTimeFree->Owner().IsActiveSelf());
 }
 
 TEST_F(LuckyWheelScreen, AHeroSliceRaisesAnOwnedHeroAndShowsItsPopup) {
