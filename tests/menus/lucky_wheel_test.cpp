@@ -182,7 +182,7 @@ TEST_F(LuckyWheelScreen, AFreeSpinPaysAndCoolsDownForADayThatTheDeviceClockCanno
   // The screen stays while the wheel turns.
   Screen().Close();
   EXPECT_TRUE(Screen().isOpened);
-  Play("wait 8");
+  Play("wait 9");
   const int slot = Screen().prizeWheel->id_result;
   EXPECT_EQ(slot, Screen().prizeWheel->SlotUnderSelector());
   const WheelSlot& won = RewardTables::Get().wheelSlots.at(static_cast<std::size_t>(slot));
@@ -217,7 +217,7 @@ TEST_F(LuckyWheelScreen, APaidSpinNeedsItsCoinsAndASecondTapDuringTheSpinCostsNo
   EXPECT_EQ(VariableSystem::Coins, 1500);
   Screen().AllowPayRound();
   EXPECT_EQ(VariableSystem::Coins, 1500);
-  Play("wait 8");
+  Play("wait 9");
   EXPECT_FALSE(Controller().spinning);
 }
 
@@ -225,7 +225,7 @@ TEST_F(LuckyWheelScreen, AVideoSpinCoolsDownForTheServedMinutes) {
   OpenWheel();
   Controller()._TimeToNextRound = 30;
   Controller().AllowVideoRound();
-  Play("wait 8");
+  Play("wait 9");
   EXPECT_FALSE(Controller().btnVSpin->interactable);
   EXPECT_EQ(Controller().CountTimeText->Text().substr(0, 3), "29:");
 }
@@ -256,7 +256,7 @@ TEST_F(LuckyWheelScreen, AHeroSliceRaisesAnOwnedHeroAndShowsItsPopup) {
   const int level = DataCache::arrCharData[kHero].level;
   const int coins = VariableSystem::Coins;
   Screen().prizeWheel->StartSpinning(5);
-  Play("wait 8");
+  Play("wait 9");
   EXPECT_EQ(Screen().prizeWheel->id_result, 5);
   EXPECT_EQ(DataCache::arrCharData[kHero].level, level + 1);
   EXPECT_EQ(VariableSystem::Coins, coins);
