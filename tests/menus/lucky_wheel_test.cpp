@@ -123,6 +123,27 @@ TEST(PrizeWheelSpin, ThePrizeIsAlwaysTheSliceUnderThePointer) {
   }
   // The pegs tick as they pass.
   EXPECT_GT(bare.ticks, 25 * 10);
+
+  // Slices drawn by their weights, a quarter, a quarter and a half, hold to the same rule.
+  BareWheel uneven({1, 1, 2}, false);
+  std::vector<int> wins(3);
+  for (int spin = 0; spin < 12; ++spin) {
+    const int slot = uneven.Spin(run);
+    EXPECT_EQ(slot, uneven.wheel->SlotUnderSelector()) << "uneven spin " << spin;
+    ++wins[static_cast<std::size_t>(std::max(slot, 0))];
+  }
+  EXPECT_GT(wins[2], 0);
+}
+
+TEST(PrizeWheelSpin, ThePegsAreSilentWithTheSoundOff) {
+  Engine run;
+  SeedRandom(5);
+  const bool sound = VariableSystem::IsSound;
+  VariableSystem::IsSound = false;
+  BareWheel bare(std::vector<float>(kSlots, 1));
+  bare.Spin(run);
+  EXPECT_EQ(bare.ticks, 0);
+  VariableSystem::IsSound = sound;
 }
 
 TEST(PrizeWheelSpin, OnlyABentPointerPushesTheWheelBack) {
