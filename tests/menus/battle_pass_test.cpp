@@ -11,6 +11,7 @@
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/rewards/reward_tables.h"
+#include "menus/shop/form_select_pack.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -162,6 +163,8 @@ TEST_F(BattlePass, TheReviewPresentationSellsTheMembershipFromItsPackList) {
   EXPECT_TRUE(VariableSystem::IsVipBattlePass);
   EXPECT_TRUE(VariableSystem::Restore_DragonMember);
   EXPECT_TRUE(MenuManager::Instance()->formMenu->objX2RewardOnline->IsActiveSelf());
+  // The pack list behind the offer no longer offers it.
+  EXPECT_FALSE(MenuManager::Instance()->formSelectPackHuman->objPackDragonMember->IsActiveSelf());
   Play("tap FormDragonMemberHuman/_OnClickOk\nwait 0.8");
   EXPECT_FALSE(MenuManager::Instance()->formDragonMemberHuman->isOpened);
   CC_Interface::current->isForReview = false;
