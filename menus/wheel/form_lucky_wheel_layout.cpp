@@ -191,7 +191,7 @@ View FormLuckyWheel::SpinButtons() {
                       .Bind(controller.btnPay)
                       .Bind(controller.txtCoinPay),
                   kit::Text("-1000", theme::kValue.Sized(30).Colored(theme::kRed))
-                      .Offset({0, kSpinButton.y * 0.7f})
+                      .Offset({kSpinButton.x * 0.22f, kSpinButton.y * 0.5f})
                       .Bind(controller.txtFly)
                       .Hidden()}),
            kit::Button(Tone::Secondary, "vip", Key::FreeSpin, HANDLER(AllowRoundVip), kSpinButton)
