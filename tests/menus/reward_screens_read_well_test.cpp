@@ -1,7 +1,8 @@
 // The free rewards' screens in the states that the menu road does not show them in: the wheel and the free coins
-// cooling down, the day's last video watched, a calendar part-way through its cycle, a pass with gifts to take and its
-// members-only notice up, the membership's own offer and the free souls. Every language, the narrowest, the design and
-// the widest screens, and both presentations; nothing may be cut off, outside its box, missing or overlapping.
+// cooling down, the day's last video watched, a calendar part-way through its second cycle, a pass with gifts to take,
+// its members-only notice up and a member's welcome, the membership's own offer and the free souls. Every language,
+// the narrowest, the design and the widest screens, and both presentations; nothing may be cut off, outside its box,
+// missing or overlapping.
 #include <fmt/core.h>
 
 #include <string>
@@ -35,13 +36,15 @@ class RewardScreensReadWell : public PlayTest, public testing::WithParamInterfac
  protected:
   RewardScreensReadWell() {
     options.engine.screenSize = GetParam().size;
-    // The day's videos are all watched, the calendar is a third of the way round, and the pass is part-way up.
+    // The day's videos are all watched, the calendar is a third of the way round its second cycle, and the pass is
+    // part-way up.
     options.set = {"keyTutorialInGame=int:1",
                    "keyTutorialUpgrade=int:1",
                    "keyResetDay=int:4",
                    "keyPrevDay=int:4",
                    "keyAutoOpenDaily=int:1",
                    "keygiftDailyPresent=int:9",
+                   "nextmonth=int:1",
                    "countwatchads=int:20",
                    "countwatchadsall=int:57",
                    "keyStarCollect=int:200",
@@ -84,6 +87,14 @@ TEST_P(RewardScreensReadWell, InTheirBusyStates) {
   Play("wait 0.8");
   Check(*Menu().formBattlePass, "tap FormBattlePass/_OnClickGiftGlory:0\nwait 0.3\n");
   Check(*Menu().formDragonMemberHuman);
+  // The membership's welcome, and the pass as a member sees it.
+  FormBattlePass& pass = *Menu().formBattlePass;
+  pass.Open();
+  Play("wait 0.6");
+  pass.PurchaseSuccess();
+  Play("wait 0.6\nclean\ntap FormBattlePass/_OnClickOk\nwait 0.4\nclean");
+  pass.Close();
+  Play("wait 0.8");
 
   Play(R"(tap FormMenu/_OnClickOpenSoulManager
           until FormSoulManager
