@@ -223,6 +223,22 @@ TEST_F(LuckyWheelScreen, AFreeSpinPaysAndCoolsDownForADayThatTheDeviceClockCanno
   EXPECT_EQ(Prefs().GetString(MiniGame_Controller::kFreeSpinKey), "");
 }
 
+TEST_F(LuckyWheelScreen, ClosedAsSoonAsItMayBeTheScreenStillPaysAndStartsTheCooldown) {
+  OpenWheel();
+  const int before = VariableSystem::Coins;
+  Play("tap FormLuckyWheel/StartSpinning\nwait 1");
+  for (int step = 0; Controller().spinning && step < 200; ++step) Play("wait 0.05");
+  ASSERT_FALSE(Controller().spinning);
+  Play("tap FormLuckyWheel/Close\nwait 2");
+  ASSERT_FALSE(Screen().isOpened);
+  const WheelSlot& won = RewardTables::Get().wheelSlots.at(static_cast<std::size_t>(Screen().prizeWheel->id_result));
+  EXPECT_EQ(VariableSystem::Coins - before, won.prize.kind == Prize::Kind::Coins ? won.prize.amount : 0);
+  ASSERT_TRUE(FreeSpinEnd());
+  EXPECT_NEAR(*FreeSpinEnd() - Clock::SteadyNow(), 86400, 10);
+  Play("tap FormMenu/_OnClickLuckyWheel\nwait 0.5");
+  EXPECT_FALSE(Controller().btnFree->interactable);
+}
+
 TEST_F(LuckyWheelScreen, APaidSpinNeedsItsCoinsAndASecondTapDuringTheSpinCostsNothing) {
   options.set.push_back("Coins=int:999");
   OpenWheel();
