@@ -39,7 +39,12 @@ struct BareWheel {
     GameObject& pegs = disc.AddChild("Pegs");
     GameObject& pointer = root.AddChild("Pointer");
     pointer.position = {0, kRadius + 42};
-    for (const float weight : weights) slices.AddChild().Add<PrizeWheel_Reward>().Probability = weight;
+    for (std::size_t slot = 0; slot < weights.size(); ++slot) {
+      auto& reward = slices.AddChild().Add<PrizeWheel_Reward>();
+      reward.Probability = weights[slot];
+      // The slot that pays is the one whose reward fires.
+      reward._OnRewarded.Connect(root, [this, slot](MiniGame*) { paid.push_back(static_cast<int>(slot)); });
+    }
     for (int i = 0; i < kSlots; ++i) pegs.AddChild().position = {0, kRadius + 6};
     wheel = &root.Add<PrizeWheel>();
     wheel->_Rewards = slices;
@@ -55,17 +60,18 @@ struct BareWheel {
     wheel->SetupGame();
   }
 
-  /// Spins once and ticks until the wheel is still.
+  /// Spins once and ticks until the wheel is still; the slot that paid.
   int Spin(Engine& run) {
-    const std::size_t before = finished.size();
+    const std::size_t before = paid.size();
     wheel->StartRound();
-    for (int tick = 0; finished.size() == before && tick < 60 * 20; ++tick) run.Tick();
-    EXPECT_EQ(finished.size(), before + 1) << "the wheel did not stop";
-    return finished.empty() ? -1 : finished.back();
+    for (int tick = 0; paid.size() == before && tick < 60 * 20; ++tick) run.Tick();
+    EXPECT_EQ(paid.size(), before + 1) << "the wheel did not stop, or paid more than one slot";
+    EXPECT_EQ(finished, paid) << "it stopped on one slot and paid another";
+    return paid.empty() ? -1 : paid.back();
   }
 
   PrizeWheel* wheel = nullptr;
-  std::vector<int> finished;
+  std::vector<int> finished, paid;
   int ticks = 0;
 };
 
