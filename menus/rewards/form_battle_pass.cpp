@@ -159,6 +159,9 @@ void FormBattlePass::_OnClickOk() {
 }
 
 void FormBattlePass::Close() {
+  // The members-only notice goes with the screen, rather than waiting to be taken down later.
+  noticeTimer_.Stop();
+  if (objNeedBecomeMember) objNeedBecomeMember->SetActive(false);
   if (MenuManager* menu = Menu()) {
     if (FormHero* hero = menu->formHero.Get(); hero && hero->isOpened) {
       if (hero->objLstHero) hero->objLstHero->SetActive(true);

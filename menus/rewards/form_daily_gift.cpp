@@ -14,12 +14,15 @@
 #include "menus/rewards/reward_tables.h"
 #include "menus/subscription/data_subcription.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/heroes/form_hero.h"
 
 namespace brawlora {
 namespace {
 
 constexpr int kDays = RewardTables::kCalendarDays;
+/// The daily challenge is offered to players past this story level.
+constexpr int kChallengeAfterLevel = 5;
 
 MenuManager* Menu() { return MenuManager::Instance(); }
 
@@ -145,7 +148,13 @@ void FormDailyGift::Close() {
     const bool heroGiftShown = menu->formGiftHero && menu->formGiftHero->isOpened;
     const bool freeCoinsShown = menu->formFreeCoin && static_cast<const FormBase*>(menu->formFreeCoin.Get())->isOpened;
     if (!heroGiftShown && !freeCoinsShown && menu->formMenu) menu->formMenu->SetEnableOutline(true, 0, false);
-    if (FormHero::IsTutorialDue()) {
+    if (!FormHero::IsTutorialDue()) {
+      // The day's challenge is offered next, when it has not been played today.
+      if (VariableSystem::IsPlayedChallenge == 0 && VariableSystem::LevelMax > kChallengeAfterLevel && !IsForReview() &&
+          menu->popupDaillyChallenge) {
+        menu->popupDaillyChallenge->Open();
+      }
+    } else {
       // The upgrade lesson is still to come: the calendar hands over to it.
       FormHero* hero = menu->formHero.Get();
       FormTutorialUpgrade* tutorial = menu->formTutorialUpgrade.Get();
@@ -157,7 +166,6 @@ void FormDailyGift::Close() {
         tutorial->Owner().SetActive(true);
       }
     }
-    // Otherwise the daily challenge's offer follows, which comes with that mode, and then the subscription's.
   }
   if (DataSubcription* subscription = DataSubcription::instance.Get()) subscription->OnCheckShowDailyGift();
   FormBase::Close();

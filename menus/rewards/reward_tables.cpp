@@ -9,6 +9,7 @@ namespace brawlora {
 namespace {
 
 constexpr int kMostStars = 506 * 3;
+constexpr float kSecondsAnHour = 3600;
 
 /// One of a pass level's gifts: coins, PvP coins, souls of a kind, or a hero that the gifted-hero popup can show.
 GiftDataPass ReadPassGift(const TableRow& row) {
@@ -59,6 +60,10 @@ RewardTables::RewardTables() {
   const TableRow file = TableRow::Load("tables/rewards.json");
   const TableRow playTime = file["playTime"];
   timerTarget = playTime["targets"].Floats(kPlayTimeSteps);
+  // Five boxes a day are meant to be earned in one sitting.
+  for (const float target : timerTarget) {
+    if (target <= 0 || target >= kSecondsAnHour) playTime["targets"].Fail("must each be above 0 and under an hour");
+  }
   lstCoinAddOnline = playTime["coins"].Ints(kPlayTimeDays);
 
   const TableRow calendar = file["calendar"];

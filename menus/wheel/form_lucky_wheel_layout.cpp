@@ -132,7 +132,7 @@ View FormLuckyWheel::Wheel() {
   game._Friction = 3.5f;
   game._Rotation_MinTime = 4;
   game._Rotation_MaxTime = 5;
-  game._TimeCollectReward = 0.4f;
+  game._TimeCollectReward = 0.8f;
   game._TimeNewRound = 0.6f;
   const std::vector<WheelSlot>& slots = RewardTables::Get().wheelSlots;
   for (std::size_t index = 0; index < slots.size(); ++index) {
@@ -148,11 +148,25 @@ View FormLuckyWheel::Wheel() {
     pegSound_->SetVolume(volume);
     pegSound_->Play(clip);
   });
-  game._OnStartSpinning.Connect(game, [this] {
+  // The rim chases while the disc turns; when it stops, the won slice flashes and the rim cheers until the popup.
+  const auto celebrate = [this](int winner) {
+    if (rim_) rim_->cheering = winner >= 0;
+    if (!prizeWheel) return;
+    const auto& slices = prizeWheel->mRewards;
+    for (std::size_t slot = 0; slot < slices.size(); ++slot) {
+      if (auto* face = slices[slot] ? slices[slot]->Owner().Get<wheel_art::Slice>() : nullptr) {
+        face->won = static_cast<int>(slot) == winner;
+      }
+    }
+  };
+  game._OnStart.Connect(game, [celebrate] { celebrate(-1); });
+  game._OnStartSpinning.Connect(game, [this, celebrate] {
+    celebrate(-1);
     if (rim_) rim_->lively = true;
   });
-  game._OnFinishSpinning.Connect(game, [this](int) {
+  game._OnFinishSpinning.Connect(game, [this, celebrate](int slot) {
     if (rim_) rim_->lively = false;
+    celebrate(slot);
   });
   prizeWheel = game;
   return wheel;
@@ -177,7 +191,7 @@ View FormLuckyWheel::SpinButtons() {
                       .Bind(controller.btnPay)
                       .Bind(controller.txtCoinPay),
                   kit::Text("-1000", theme::kValue.Sized(30).Colored(theme::kRed))
-                      .Offset({0, kSpinButton.y * 0.7f})
+                      .Offset({kSpinButton.x * 0.22f, kSpinButton.y * 0.5f})
                       .Bind(controller.txtFly)
                       .Hidden()}),
            kit::Button(Tone::Secondary, "vip", Key::FreeSpin, HANDLER(AllowRoundVip), kSpinButton)

@@ -25,7 +25,7 @@ constexpr float kBrightLabel = 1;
 constexpr float kDimLabel = 143.0f / 255.0f;
 /// How long the flown-off price stays in sight.
 constexpr float kFlySeconds = 2.3f;
-constexpr float kFlyRise = 90;
+constexpr float kFlyRise = 34;
 
 }  // namespace
 

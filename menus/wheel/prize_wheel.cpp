@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
@@ -334,21 +335,37 @@ void PrizeWheel::FinishSpin(int slot) {
 void PrizeWheel::CollectReward(int slot) {
   if (slot >= 0 && slot < std::ssize(mRewards)) mRewards[static_cast<std::size_t>(slot)]->Execute(*this, &Owner());
   id_result = slot;
+  owedPrize_ = slot;
+  roundOpen_ = _TimeNewRound >= 0 && _Controller;
   Run(PayPrize(slot));
-  if (_TimeNewRound < 0 || !_Controller) return;
+  if (!roundOpen_) return;
   if (_TimeNewRound == 0) {
-    _Controller->OnReadyForNextRound();
+    EndRound();
   } else {
-    After(_TimeNewRound, [this] {
-      if (_Controller) _Controller->OnReadyForNextRound();
-    });
+    After(_TimeNewRound, [this] { EndRound(); });
   }
+}
+
+void PrizeWheel::OnDisable() {
+  GrantPrize();
+  EndRound();
+}
+
+void PrizeWheel::EndRound() {
+  if (!std::exchange(roundOpen_, false)) return;
+  if (_Controller) _Controller->OnReadyForNextRound();
 }
 
 Routine PrizeWheel::PayPrize(int slot) {
   // From here on the screen may close again.
   if (_Controller) _Controller->spinning = false;
   co_await Seconds(kPrizeDelay);
+  if (owedPrize_ == slot) GrantPrize();
+}
+
+void PrizeWheel::GrantPrize() {
+  const int slot = std::exchange(owedPrize_, -1);
+  if (slot < 0) return;
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound(MenuSound::kReward);
   MenuManager* menu = MenuManager::Instance();
   if (const auto gift = heroGifts.find(slot); gift != heroGifts.end()) {
@@ -364,9 +381,9 @@ Routine PrizeWheel::PayPrize(int slot) {
       DataCache::SaveDataChar(hero);
     }
     if (menu && menu->formGiftHero) menu->formGiftHero->Init(gift->second.displayId);
-    co_return;
+    return;
   }
-  const int coins = slot >= 0 && slot < std::ssize(arrGiftAdd) ? arrGiftAdd[static_cast<std::size_t>(slot)] : 0;
+  const int coins = slot < std::ssize(arrGiftAdd) ? arrGiftAdd[static_cast<std::size_t>(slot)] : 0;
   VariableSystem::AddCoins(coins);
   VariableSystem::LogResource("source", "luckywheel", coins);
   if (menu && menu->formLuckyWheel) menu->formLuckyWheel->UpdateTxtCoin();

@@ -126,6 +126,11 @@ class PrizeWheel : public MiniGame {
   /// How far the pointer is bent from pointing at the centre, in degrees; 0 at rest.
   float SelectorBend() const;
 
+ protected:
+  /// A screen closed in the short waits after a stop still pays the prize and starts the cooldown, which would
+  /// otherwise end with the waits.
+  void OnDisable() override;
+
  private:
   Routine SpinMotion(int slot, float target);
   /// One step of the pointer among the pegs; true once it has settled. `current` is the peg that last touched it.
@@ -133,6 +138,10 @@ class PrizeWheel : public MiniGame {
   void FinishSpin(int slot);
   void CollectReward(int slot);
   Routine PayPrize(int slot);
+  /// Pays the prize that is still owed, once.
+  void GrantPrize();
+  /// Tells the controller that the round is over, once.
+  void EndRound();
   /// Turns the disc, or the pointer about it, to `angle`.
   void ApplyRotation(float angle);
   float DirectionDegrees() const { return static_cast<float>(_SelectorDirection) * 90; }
@@ -140,6 +149,10 @@ class PrizeWheel : public MiniGame {
   float PointerLength() const { return selectorSize.y * selectorPivot.y; }
   float KnotRadius() const { return Length(knotSize) / 2; }
   float TotalWeight() const;
+
+  /// The slot whose prize is owed, or -1; and whether the controller is still to hear that the round is over.
+  int owedPrize_ = -1;
+  bool roundOpen_ = false;
 };
 
 /// One slice: its art, its border and the fill of its background.

@@ -13,6 +13,9 @@ namespace {
 /// Arc points every few degrees.
 constexpr float kArcStep = 3;
 constexpr float kLightsPerSecond = 6;
+/// A won slice brightens and dims this often, and the rim's lights blink together this often.
+constexpr float kWinPulsesPerSecond = 2.5f;
+constexpr float kCheersPerSecond = 4;
 
 Color Lighter(Color color, float amount) { return Mix(color, kWhite, amount); }
 Color Darker(Color color, float amount) { return Mix(color, kBlack, amount); }
@@ -37,6 +40,10 @@ void Slice::Draw(Painter& painter) const {
   painter.FillPolygon(Sector(radius_ * 0.86f, sweep), base_);
   painter.FillPolygon(Sector(radius_ * 0.42f, sweep), Lighter(base_, 0.22f));
   painter.StrokeArc({}, radius_ * 0.88f, radius_ * 0.035f, Lighter(base_, 0.35f), 90 - sweep, 90);
+  if (!won) return;
+  const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(Time::RealElapsed()) * 2 * kPi * kWinPulsesPerSecond);
+  painter.FillPolygon(Sector(radius_, sweep), kWhite.WithAlpha(0.12f + 0.2f * pulse));
+  painter.StrokeArc({}, radius_ * 0.97f, radius_ * 0.05f, theme::kSun, 90 - sweep, 90);
 }
 
 void Separator::Draw(Painter& painter) const {
@@ -50,9 +57,10 @@ void Rim::Draw(Painter& painter) const {
   painter.StrokeArc({}, radius_ + 24, 5, theme::kGold);
   painter.StrokeArc({}, radius_ + 3, 6, Darker(theme::kGold, 0.35f));
   const int lit = lively ? static_cast<int>(Time::RealElapsed() * kLightsPerSecond) % 2 : 0;
+  const bool allOn = static_cast<int>(Time::RealElapsed() * kCheersPerSecond) % 2 == 0;
   for (int i = 0; i < lights_; ++i) {
     const Vec2 at = Direction(90 - 360.0f * static_cast<float>(i) / lights_ + 180.0f / lights_) * (radius_ + 14);
-    const bool on = (i % 2) == lit;
+    const bool on = cheering ? allOn : (i % 2) == lit;
     if (on) painter.Glow(at, Vec2(13), theme::kSun.WithAlpha(0.7f));
     painter.FillCircle(at, 5.5f, on ? kWhite : Darker(theme::kSun, 0.45f));
   }

@@ -13,6 +13,8 @@ class Slice : public Drawable {
  public:
   Slice(float radius, Color base) : radius_(radius), base_(base) {}
   float fill = 0.1f;
+  /// The slice that the wheel stopped on flashes until the next spin, so that the eye finds the prize at once.
+  bool won = false;
   void Draw(Painter& painter) const override;
 
  private:
@@ -30,11 +32,13 @@ class Separator : public Drawable {
   float radius_;
 };
 
-/// The dark ring round the disc, with lights that chase each other while `lively` says so.
+/// The dark ring round the disc, with lights that chase each other while `lively` says so, and blink all together
+/// while `cheering` does.
 class Rim : public Drawable {
  public:
   Rim(float radius, int lights) : radius_(radius), lights_(lights) {}
   bool lively = false;
+  bool cheering = false;
   void Draw(Painter& painter) const override;
 
  private:

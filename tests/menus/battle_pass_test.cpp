@@ -2,13 +2,16 @@
 
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/rewards/reward_tables.h"
+#include "menus/shop/form_select_pack.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -103,6 +106,68 @@ TEST_F(BattlePass, AHeroGiftShowsItsHeroEvenWhenItIsOwnedAlready) {
   Play("wait 0.6");
   EXPECT_TRUE(MenuManager::Instance()->formGiftHero->isOpened);
   EXPECT_EQ(PopupGiftHero::HeroShownAs(MenuManager::Instance()->formGiftHero->ID), level.giftGlory.indexHero);
+}
+
+TEST_F(BattlePass, AHeroGiftThatTheTableInUseLacksGrantsNothing) {
+  OpenPass(0);
+  const std::size_t heroes = DataCache::arrCharData.size();
+  FormBattlePass::AddGift(TypeUnlock::Hero, 0, SoulsID::NOTHING, static_cast<int>(heroes));
+  Play("wait 0.5");
+  EXPECT_EQ(DataCache::arrCharData.size(), heroes);
+  EXPECT_FALSE(MenuManager::Instance()->formGiftHero->isOpened);
+}
+
+TEST_F(BattlePass, TheMembersOnlyNoticeGoesWithItsScreen) {
+  OpenPass(Levels()[0].valueCondition);
+  const auto noticeShown = [this] {
+    return Play("screen")["texts"].Dump().find("Star Pass to claim") != std::string::npos;
+  };
+  Play("tap FormBattlePass/_OnClickGiftGlory:0\nwait 0.3");
+  ASSERT_TRUE(noticeShown());
+  // Closed and opened again within the notice's time, the pass does not show it any more.
+  Play("tap FormBattlePass/Close\nwait 0.3\ntap FormMenu/_OnClickBattlePass\nuntil FormBattlePass\nwait 0.2");
+  EXPECT_FALSE(noticeShown());
+  // Nor does a notice whose screen is gone with its scene touch it.
+  Play("tap FormBattlePass/_OnClickGiftGlory:0\nwait 0.3\nbattle story level=1\nuntil melee 10\nwait 2");
+}
+
+TEST_F(BattlePass, TheMembershipIsBoughtByTouchesFromThePass) {
+  OpenPass(Levels()[0].valueCondition);
+  Play("tap FormBattlePass/_OnClickBuyBattlePass\nuntil Store/confirm\ntap Store/cancel\nwait 1");
+  EXPECT_FALSE(VariableSystem::IsVipBattlePass);
+  Play("tap FormBattlePass/_OnClickBuyBattlePass\nuntil Store/confirm\ntap Store/confirm\nwait 1.5");
+  EXPECT_TRUE(VariableSystem::IsVipBattlePass);
+  EXPECT_TRUE(VariableSystem::IsRemoveAds);
+  // The welcome is shown, the buy button has gone, and the members' gift can now be taken.
+  EXPECT_NE(ErrorOf("tap FormBattlePass/_OnClickBuyBattlePass"), "");
+  Play("tap FormBattlePass/_OnClickOk\nwait 0.5");
+  const int before = VariableSystem::Coins;
+  Play("tap FormBattlePass/_OnClickGiftGlory:0\nwait 0.5");
+  EXPECT_EQ(VariableSystem::Coins - before, Levels()[0].giftGlory.valueGift);
+}
+
+TEST_F(BattlePass, TheReviewPresentationSellsTheMembershipFromItsPackList) {
+  Play("until FormMenu\nwait 1");
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  Play(R"(tap FormMenu/_OnClickPack
+          until FormSelectPack
+          wait 0.8
+          tap FormSelectPack/_OnClickMember
+          until FormDragonMemberHuman
+          wait 0.6
+          tap FormDragonMemberHuman/_OnClickBuy
+          until Store/confirm
+          tap Store/confirm
+          wait 1.5)");
+  EXPECT_TRUE(VariableSystem::IsVipBattlePass);
+  EXPECT_TRUE(VariableSystem::Restore_DragonMember);
+  EXPECT_TRUE(MenuManager::Instance()->formMenu->objX2RewardOnline->IsActiveSelf());
+  // The pack list behind the offer no longer offers it.
+  EXPECT_FALSE(MenuManager::Instance()->formSelectPackHuman->objPackDragonMember->IsActiveSelf());
+  Play("tap FormDragonMemberHuman/_OnClickOk\nwait 0.8");
+  EXPECT_FALSE(MenuManager::Instance()->formDragonMemberHuman->isOpened);
+  CC_Interface::current->isForReview = false;
 }
 
 }  // namespace

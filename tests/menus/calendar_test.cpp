@@ -10,6 +10,7 @@
 #include "menus/popups/popup_gift_hero.h"
 #include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/reward_tables.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -56,6 +57,25 @@ TEST_F(Calendar, OnAFreshPlayersFirstVisitItOpensByItselfAndClaimsTheFirstHero) 
   Play("until FormMenu\nwait 2");
   EXPECT_FALSE(MenuManager::Instance()->formDailyGift->isOpened);
   EXPECT_FALSE(MenuManager::Instance()->formMenu->objNotifyDaily->IsActiveSelf());
+}
+
+TEST_F(Calendar, ClosingItOffersTheDaysChallengeToAPlayerPastTheFifthLevel) {
+  // The menu holds its own offer back while the calendar is up, so the calendar makes it as it closes.
+  options.set.push_back("levelStoryMax_=int:6");
+  Play("until FormDailyGift 5\nwait 0.7\ntap PopupGiftHero/Close\nwait 0.8");
+  EXPECT_FALSE(MenuManager::Instance()->popupDaillyChallenge->isOpened);
+  Play("tap FormDailyGift/Close\nuntil PopupDaillyChallenge 2");
+
+  // Once played today, it is not offered again.
+  VariableSystem::IsPlayedChallenge = 1;
+  MenuManager& menu = *MenuManager::Instance();
+  menu.popupDaillyChallenge->Close();
+  Play("wait 0.8");
+  Screen().Open();
+  Play("wait 0.6");
+  Screen().Close();
+  Play("wait 0.8");
+  EXPECT_FALSE(menu.popupDaillyChallenge->isOpened);
 }
 
 TEST_F(Calendar, ItOpensByItselfOnlyOnceADayEvenWhenTheGiftWasLeft) {

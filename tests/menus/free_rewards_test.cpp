@@ -102,5 +102,13 @@ TEST_F(FreeRewards, TheCommunityPaysOnceAndTheVideoCoolsDownOnTheSteadyClock) {
   EXPECT_TRUE(Menu().formLuckyWheel->isOpened);
 }
 
+TEST_F(FreeRewards, AnUnreadableVideoCooldownCountsAsNone) {
+  options.set.push_back(std::string(FormFreeCoin::kVideoKey) + "=text:29/12/2026 16:00");
+  Play("until FormMenu\nwait 1\ntap FormMenu/_OnClickFreeCoin\nuntil FormFreeCoin\nwait 0.6");
+  EXPECT_FALSE(Menu().formFreeCoin->isWaitingForCanWatchAds);
+  EXPECT_EQ(Prefs().GetString(FormFreeCoin::kVideoKey), "");
+  EXPECT_TRUE(ErrorOf("tap FormFreeCoin/_OnClickWatchVideo").empty());
+}
+
 }  // namespace
 }  // namespace brawlora

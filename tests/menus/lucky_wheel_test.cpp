@@ -39,7 +39,12 @@ struct BareWheel {
     GameObject& pegs = disc.AddChild("Pegs");
     GameObject& pointer = root.AddChild("Pointer");
     pointer.position = {0, kRadius + 42};
-    for (const float weight : weights) slices.AddChild().Add<PrizeWheel_Reward>().Probability = weight;
+    for (std::size_t slot = 0; slot < weights.size(); ++slot) {
+      auto& reward = slices.AddChild().Add<PrizeWheel_Reward>();
+      reward.Probability = weights[slot];
+      // The slot that pays is the one whose reward fires.
+      reward._OnRewarded.Connect(root, [this, slot](MiniGame*) { paid.push_back(static_cast<int>(slot)); });
+    }
     for (int i = 0; i < kSlots; ++i) pegs.AddChild().position = {0, kRadius + 6};
     wheel = &root.Add<PrizeWheel>();
     wheel->_Rewards = slices;
@@ -55,17 +60,18 @@ struct BareWheel {
     wheel->SetupGame();
   }
 
-  /// Spins once and ticks until the wheel is still.
+  /// Spins once and ticks until the wheel is still; the slot that paid.
   int Spin(Engine& run) {
-    const std::size_t before = finished.size();
+    const std::size_t before = paid.size();
     wheel->StartRound();
-    for (int tick = 0; finished.size() == before && tick < 60 * 20; ++tick) run.Tick();
-    EXPECT_EQ(finished.size(), before + 1) << "the wheel did not stop";
-    return finished.empty() ? -1 : finished.back();
+    for (int tick = 0; paid.size() == before && tick < 60 * 20; ++tick) run.Tick();
+    EXPECT_EQ(paid.size(), before + 1) << "the wheel did not stop, or paid more than one slot";
+    EXPECT_EQ(finished, paid) << "it stopped on one slot and paid another";
+    return paid.empty() ? -1 : paid.back();
   }
 
   PrizeWheel* wheel = nullptr;
-  std::vector<int> finished;
+  std::vector<int> finished, paid;
   int ticks = 0;
 };
 
@@ -123,6 +129,27 @@ TEST(PrizeWheelSpin, ThePrizeIsAlwaysTheSliceUnderThePointer) {
   }
   // The pegs tick as they pass.
   EXPECT_GT(bare.ticks, 25 * 10);
+
+  // Slices drawn by their weights, a quarter, a quarter and a half, hold to the same rule.
+  BareWheel uneven({1, 1, 2}, false);
+  std::vector<int> wins(3);
+  for (int spin = 0; spin < 12; ++spin) {
+    const int slot = uneven.Spin(run);
+    EXPECT_EQ(slot, uneven.wheel->SlotUnderSelector()) << "uneven spin " << spin;
+    ++wins[static_cast<std::size_t>(std::max(slot, 0))];
+  }
+  EXPECT_GT(wins[2], 0);
+}
+
+TEST(PrizeWheelSpin, ThePegsAreSilentWithTheSoundOff) {
+  Engine run;
+  SeedRandom(5);
+  const bool sound = VariableSystem::IsSound;
+  VariableSystem::IsSound = false;
+  BareWheel bare(std::vector<float>(kSlots, 1));
+  bare.Spin(run);
+  EXPECT_EQ(bare.ticks, 0);
+  VariableSystem::IsSound = sound;
 }
 
 TEST(PrizeWheelSpin, OnlyABentPointerPushesTheWheelBack) {
@@ -182,7 +209,7 @@ TEST_F(LuckyWheelScreen, AFreeSpinPaysAndCoolsDownForADayThatTheDeviceClockCanno
   // The screen stays while the wheel turns.
   Screen().Close();
   EXPECT_TRUE(Screen().isOpened);
-  Play("wait 8");
+  Play("wait 9");
   const int slot = Screen().prizeWheel->id_result;
   EXPECT_EQ(slot, Screen().prizeWheel->SlotUnderSelector());
   const WheelSlot& won = RewardTables::Get().wheelSlots.at(static_cast<std::size_t>(slot));
@@ -202,6 +229,22 @@ TEST_F(LuckyWheelScreen, AFreeSpinPaysAndCoolsDownForADayThatTheDeviceClockCanno
   EXPECT_EQ(Prefs().GetString(MiniGame_Controller::kFreeSpinKey), "");
 }
 
+TEST_F(LuckyWheelScreen, ClosedAsSoonAsItMayBeTheScreenStillPaysAndStartsTheCooldown) {
+  OpenWheel();
+  const int before = VariableSystem::Coins;
+  Play("tap FormLuckyWheel/StartSpinning\nwait 1");
+  for (int step = 0; Controller().spinning && step < 200; ++step) Play("wait 0.05");
+  ASSERT_FALSE(Controller().spinning);
+  Play("tap FormLuckyWheel/Close\nwait 2");
+  ASSERT_FALSE(Screen().isOpened);
+  const WheelSlot& won = RewardTables::Get().wheelSlots.at(static_cast<std::size_t>(Screen().prizeWheel->id_result));
+  EXPECT_EQ(VariableSystem::Coins - before, won.prize.kind == Prize::Kind::Coins ? won.prize.amount : 0);
+  ASSERT_TRUE(FreeSpinEnd());
+  EXPECT_NEAR(*FreeSpinEnd() - Clock::SteadyNow(), 86400, 10);
+  Play("tap FormMenu/_OnClickLuckyWheel\nwait 0.5");
+  EXPECT_FALSE(Controller().btnFree->interactable);
+}
+
 TEST_F(LuckyWheelScreen, APaidSpinNeedsItsCoinsAndASecondTapDuringTheSpinCostsNothing) {
   options.set.push_back("Coins=int:999");
   OpenWheel();
@@ -217,7 +260,7 @@ TEST_F(LuckyWheelScreen, APaidSpinNeedsItsCoinsAndASecondTapDuringTheSpinCostsNo
   EXPECT_EQ(VariableSystem::Coins, 1500);
   Screen().AllowPayRound();
   EXPECT_EQ(VariableSystem::Coins, 1500);
-  Play("wait 8");
+  Play("wait 9");
   EXPECT_FALSE(Controller().spinning);
 }
 
@@ -225,7 +268,7 @@ TEST_F(LuckyWheelScreen, AVideoSpinCoolsDownForTheServedMinutes) {
   OpenWheel();
   Controller()._TimeToNextRound = 30;
   Controller().AllowVideoRound();
-  Play("wait 8");
+  Play("wait 9");
   EXPECT_FALSE(Controller().btnVSpin->interactable);
   EXPECT_EQ(Controller().CountTimeText->Text().substr(0, 3), "29:");
 }
@@ -234,6 +277,19 @@ TEST_F(LuckyWheelScreen, AnUnreadableCooldownCountsAsNone) {
   options.set.push_back(std::string("nextspinFreeTIme=text:tomorrow"));
   OpenWheel();
   EXPECT_TRUE(Controller().btnFree->interactable);
+
+  // A cooldown that was running, found unreadable on the return from the background, no longer holds either spin.
+  Controller().SetTimeFree();
+  Controller().SetTimeVideo();
+  Controller().InitTimer();
+  ASSERT_FALSE(Controller().btnFree->interactable);
+  ASSERT_FALSE(Controller().btnVSpin->interactable);
+  Prefs().SetString(MiniGame_Controller::kFreeSpinKey, "29/12/2026 16:00");
+  Prefs().SetString(MiniGame_Controller::kVideoSpinKey, "soon");
+  Play("background 5\nwait 0.5");
+  EXPECT_TRUE(Controller().btnFree->interactable);
+  EXPECT_TRUE(Controller().btnVSpin->interactable);
+  EXPECT_FALSE(Controller().txtCountTimeFree->Owner().IsActiveSelf());
 }
 
 TEST_F(LuckyWheelScreen, AHeroSliceRaisesAnOwnedHeroAndShowsItsPopup) {
@@ -243,7 +299,7 @@ TEST_F(LuckyWheelScreen, AHeroSliceRaisesAnOwnedHeroAndShowsItsPopup) {
   const int level = DataCache::arrCharData[kHero].level;
   const int coins = VariableSystem::Coins;
   Screen().prizeWheel->StartSpinning(5);
-  Play("wait 8");
+  Play("wait 9");
   EXPECT_EQ(Screen().prizeWheel->id_result, 5);
   EXPECT_EQ(DataCache::arrCharData[kHero].level, level + 1);
   EXPECT_EQ(VariableSystem::Coins, coins);

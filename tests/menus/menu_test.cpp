@@ -86,6 +86,21 @@ TEST_F(MainMenu, TheBoxLightsUpWhenItsTimeHasBeenPlayed) {
   EXPECT_EQ(Prefs().GetInt("keyTimerOnlineRewardDone"), 1);
 }
 
+TEST_F(MainMenu, PlayedTimeSurvivesARestartButTimeAwayIsNotCounted) {
+  options.set.push_back("keyResetDay=int:4");
+  const float target = RewardTables::Get().timerTarget[0];
+  Play(fmt::format("until FormMenu\nwait {}", target * 0.6f));
+  const float counted = Prefs().GetFloat("keyTimerOnlineReward");
+  EXPECT_GE(counted, target * 0.6f);
+  // An hour away, on the same day: the count goes on from where it was.
+  Game().Restart(3600);
+  Play("until FormMenu");
+  EXPECT_FALSE(Menu().objNotifyOnline->IsActiveSelf());
+  EXPECT_LT(Prefs().GetFloat("keyTimerOnlineReward"), target);
+  Play(fmt::format("wait {}", target - counted + 1));
+  EXPECT_TRUE(Menu().objNotifyOnline->IsActiveSelf());
+}
+
 TEST_F(MainMenu, TheFlashSaleGoesOnceAllItsOffersAreBought) {
   Play("until FormMenu");
   for (int bought = 0; bought < 3; ++bought) {
