@@ -199,6 +199,8 @@ class ThirtyDaysSlow : public PlayTest {
     if (heroDue) Play("tap PopupGiftHero/Close\nwait 0.8");
     if (subscribed) Play("tap FormGetRewardSub/Close\nwait 0.8");
     Play("tap FormDailyGift/Close\nwait 0.8");
+    // The day's challenge, not offered yet today, is offered as the calendar closes.
+    EXPECT_TRUE(Menu().popupDaillyChallenge->isOpened);
     // A player without the subscription is offered it when the calendar closes, once a day.
     EXPECT_EQ(Menu().formSubscription->isOpened, !DataSubcription::IsHeld());
   }
@@ -231,6 +233,11 @@ class ThirtyDaysSlow : public PlayTest {
   }
 
   void DeclineTheOffer() { Play("tap UISubcription/_CloseClick\nwait 0.8"); }
+  /// Dismissed, the challenge counts as offered for the rest of the day.
+  void DismissTheChallenge() {
+    Play("tap PopupDaillyChallenge/_OnClickClose\nwait 0.8");
+    EXPECT_EQ(VariableSystem::IsPlayedChallenge, 1);
+  }
 
   /// A launch later the same day pays nothing again, and offers the daily challenge if it has not been offered.
   void ComeBackLater(int day, int hour, bool challengeDue) {
@@ -367,7 +374,7 @@ class ThirtyDaysSlow : public PlayTest {
     EXPECT_FALSE(Menu().formLuckyWheel->miniGame_Controller->btnFree->interactable);
     // Nor does an hour's move and a launch later the same day.
     Play("tap FormLuckyWheel/Close\nwait 0.8\nclock -86400\nclock 3600");
-    ComeBackLater(day, 13, true);
+    ComeBackLater(day, 13, false);
     Play("tap FormMenu/_OnClickLuckyWheel\nuntil FormLuckyWheel\nwait 0.8");
     EXPECT_FALSE(Menu().formLuckyWheel->miniGame_Controller->btnFree->interactable);
     // Four hours on the device's clock since the spin, three of them real.
@@ -433,7 +440,8 @@ TEST_F(ThirtyDaysSlow, TheCalendarRunsIntoItsSecondCycleAndEachDayRenewsWhatItLi
   ASSERT_TRUE(Menu().formGetRewardSub->isOpened);
   EXPECT_EQ(Wallet::Now().Since(before), Wallet().Add(DataSubcription::kDailyGift).Add(DataSubcription::kTrialGift));
   Play("wait 1\ntap FormGetRewardSub/Close\nwait 0.8");
-  ComeBackLater(1, 11, true);
+  DismissTheChallenge();
+  ComeBackLater(1, 11, false);
   ComeBackLater(1, 15, false);
 
   for (int day = 2; day <= kDays; ++day) {
@@ -446,9 +454,10 @@ TEST_F(ThirtyDaysSlow, TheCalendarRunsIntoItsSecondCycleAndEachDayRenewsWhatItLi
       LeaveBeforeTheSubscriptionsGift(day);
     } else {
       ClaimTheDay(day, !overnight, day <= kLastPaidDay);
+      if (!DataSubcription::IsHeld()) DeclineTheOffer();
+      DismissTheChallenge();
     }
-    if (!DataSubcription::IsHeld()) DeclineTheOffer();
-    if (day == 3 || day == 6) ComeBackLater(day, 13, true);
+    if (day == 3 || day == 6) ComeBackLater(day, 13, false);
     if (const auto use = kUses.find(day); use != kUses.end()) (this->*use->second)(day);
     PlayTheDaysLimitsOut();
   }
