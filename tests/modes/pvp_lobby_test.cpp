@@ -36,6 +36,8 @@ struct PvpLobbyProbe {
   static bool NameFormShown(FormPvP& lobby) { return lobby.popupCreateName->IsActiveSelf(); }
   static bool PickShown(FormPvP& lobby) { return lobby.objPopupSelectHero->IsActiveSelf(); }
   static bool Loading(FormPvP& lobby) { return lobby.objLoading->IsActiveSelf(); }
+  static bool Searching(FormPvP& lobby) { return lobby.popupFindPlayer->IsActiveSelf(); }
+  static bool NoInternetShown(FormPvP& lobby) { return lobby.popupCheckInternet->IsActiveSelf(); }
   static std::string Rank(FormPvP& lobby) { return lobby.txtPvpRank->Text(); }
   static void RankReply(FormPvP& lobby, std::string body) { lobby.OnCallbackYourRank({.status = 200, .body = body}); }
   static void RankFailed(FormPvP& lobby) { lobby.OnErrorCallbackYourRank({.error = "timed out"}); }
@@ -43,6 +45,7 @@ struct PvpLobbyProbe {
   static std::string MatchesWon(FormPvP& lobby) { return lobby.txtMatchWon->Text(); }
   static std::string Note(FormPvP& lobby) { return lobby.txtNote->Text(); }
   static void ShowOpponentHero(FormPvP& lobby, HeroID id) { lobby.SetInfor(id, false); }
+  static bool OpponentRevealed(FormPvP& lobby) { return lobby.objArrowEnemy->IsActiveSelf(); }
   static int Countdown(FormInvitePvp& invite) { return std::stoi(invite.txtTime->Text()); }
   static std::string Title(FormPackVipPvp& pack) { return pack.txtTitleVip->Text(); }
   static bool ReviewBenefitsShown(FormPackVipPvp& pack) {
@@ -246,6 +249,27 @@ TEST_F(PvpLobby, EachLeagueOpensWhenAllItsConditionsHold) {
   EXPECT_FALSE(Probe::LeaguesShown(lobby));
 }
 
+// With no internet the search stops at its notice; a retry that fails again takes its indicator away, and the search
+// can be left for the leagues.
+TEST_F(PvpLobby, OfflineTheSearchWaitsForARetryAndCanBeLeft) {
+  Named();
+  FormPvP& lobby = Open();
+  Play("tap FormPvP/_OnClickSelectLeagues:0\nuntil FormPvP/_OnRetryConnect 10");
+  EXPECT_TRUE(Probe::NoInternetShown(lobby));
+  EXPECT_FALSE(Probe::Loading(lobby));
+  Play("tap FormPvP/_OnRetryConnect");
+  EXPECT_TRUE(Probe::Loading(lobby));
+  EXPECT_FALSE(Probe::NoInternetShown(lobby));
+  Play("until FormPvP/_OnRetryConnect 7");
+  EXPECT_FALSE(Probe::Loading(lobby)) << "a failed retry leaves no indicator behind";
+  EXPECT_TRUE(Probe::Searching(lobby));
+  Play("tap FormPvP/_OnLeaveSearch\nwait 0.2");
+  EXPECT_FALSE(Probe::Searching(lobby));
+  EXPECT_FALSE(Probe::NoInternetShown(lobby));
+  EXPECT_TRUE(Probe::LeaguesShown(lobby));
+  EXPECT_FALSE(Probe::PickShown(lobby));
+}
+
 class PvpSeason : public PvpLobby {
  protected:
   PvpSeason() { Named(); }
@@ -374,6 +398,11 @@ TEST_F(PvpPick, OnlyOwnedHeroesThatTheLeagueAdmitsCanBeChosenUntilTheCountdownEn
   EXPECT_EQ(lobby.timeCountdown, 0);
   Play("tap FormPvP/_OnClickSelectHero:7");
   EXPECT_EQ(lobby.IdSelect, 0) << "too late";
+  // Revealed, the opponent has been sized from the hero that fights, whose power the result will show.
+  Play("wait 1.2");
+  ASSERT_TRUE(Probe::OpponentRevealed(lobby));
+  EXPECT_EQ(lobby.battlePowerSelected, MeasureOf(0));
+  EXPECT_EQ(VariableSystem::leagueMatch.BPPlayer, MeasureOf(0));
   EXPECT_EQ(VariableSystem::leagueMatch.matchWinInLeague, 2);
   EXPECT_EQ(VariableSystem::leagueMatch.matchPlayedInLeague, 3);
   Play("until FormVS 5");
