@@ -16,6 +16,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_end_rank.h"
 #include "menus/profile/player_profile.h"
+#include "menus/shop/form_select_pack.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
 #include "modes/pvp/form_pvp.h"
@@ -464,6 +465,19 @@ TEST_F(PvpPick, TheVipPackIsGrantedOnceAndFramesTheCard) {
   pack.Open();
   EXPECT_EQ(Probe::Title(pack), "VIP");
   EXPECT_TRUE(Probe::ReviewBenefitsShown(pack));
+}
+
+// The review presentation sells the pack from its list of offers, which stops offering it once it is bought.
+TEST_F(PvpLobby, TheReviewListOffersThePackUntilItIsBought) {
+  Play("until FormMenu\nwait 0.2");
+  CC_Interface::current->isForReview = true;
+  FormSelectPack& list = *Menu().formSelectPackHuman;
+  list.Open();
+  Play("wait 0.6\ntap FormSelectPack/_OnClickVip\nuntil FormPackVipPvp");
+  ASSERT_TRUE(list.objPackVip->IsActiveSelf());
+  Menu().formPackVip->CallbackSuccessBuyVip();
+  EXPECT_FALSE(list.objPackVip->IsActiveSelf());
+  EXPECT_EQ(Prefs().GetInt("keyVipPvp"), 1);
 }
 
 }  // namespace
