@@ -193,11 +193,34 @@ void CreateOffers(MenuManager& menu, GameObject& canvas) {
   menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
   FormInvitePvp& invite = CreateForm<FormInvitePvp>(canvas);
   menu.formInvitePvp = invite;
-  // The pages that an accepted invitation closes on its way to the lobby.
-  for (FormBase* page : std::initializer_list<FormBase*>{
-           menu.formSelectMode.Get(), menu.formSelectDifficult.Get(), menu.formStory.Get(), menu.formPopupPlay.Get(),
-           menu.formVerus.Get(), menu.formSelectHeroStory.Get(), menu.formSelectMap.Get(), menu.formHero.Get(),
-           menu.formSoulManager.Get(), menu.formSetting.Get()}) {
+  // The pages that an accepted invitation closes on its way to the lobby: every page that it can come over and that
+  // would stand over the hero pick.
+  for (FormBase* page : std::initializer_list<FormBase*>{menu.formSelectMode.Get(),
+                                                         menu.formSelectDifficult.Get(),
+                                                         menu.formStory.Get(),
+                                                         menu.formPopupPlay.Get(),
+                                                         menu.formVerus.Get(),
+                                                         menu.formSelectHeroStory.Get(),
+                                                         menu.formSelectMap.Get(),
+                                                         menu.formHero.Get(),
+                                                         menu.formSoulManager.Get(),
+                                                         menu.formSetting.Get(),
+                                                         menu.formPopupChangeInforUser.Get(),
+                                                         menu.formPackVip.Get(),
+                                                         menu.formShopPvp.Get(),
+                                                         menu.formShop.Get(),
+                                                         menu.formSelectPack.Get(),
+                                                         menu.formSelectPackHuman.Get(),
+                                                         menu.formPack.Get(),
+                                                         menu.formPackHuman.Get(),
+                                                         menu.formFlashSale.Get(),
+                                                         menu.formFlashSaleReview.Get(),
+                                                         menu.formDailyGift.Get(),
+                                                         menu.formWatchAds.Get(),
+                                                         menu.formFreeCoin.Get(),
+                                                         menu.formBattlePass.Get(),
+                                                         menu.formDragonMemberHuman.Get(),
+                                                         menu.formLuckyWheel.Get()}) {
     if (page) invite.arrFormbaseChecker.emplace_back(*page);
   }
   PopupNotifyFlashSale& notice = CreateForm<PopupNotifyFlashSale>(canvas);

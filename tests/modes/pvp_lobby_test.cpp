@@ -16,7 +16,11 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_end_rank.h"
 #include "menus/profile/player_profile.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
+#include "menus/rewards/form_battle_pass.h"
+#include "menus/rewards/form_daily_gift.h"
 #include "menus/shop/form_select_pack.h"
+#include "menus/shop/form_shop.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
 #include "modes/pvp/form_pvp.h"
@@ -443,6 +447,20 @@ TEST_F(PvpPick, AnInvitationStandsThirtySecondsAndAcceptingClosesThePagesBelow) 
   EXPECT_EQ(Menu().formPvp->IdLeagueCurrent, 2) << "the invitation does not test the lock";
   EXPECT_EQ(VariableSystem::leagueMatch.giftMatch.giftCoins, Leagues::All()[2].giftMatch.giftCoins);
   EXPECT_FALSE(Probe::LeaguesShown(*Menu().formPvp));
+}
+
+// A challenge can come over any page of the menu; accepted, it clears the way to the pick.
+TEST_F(PvpPick, AnAcceptedInvitationLeavesNoPageOverThePick) {
+  Play("until FormMenu\nwait 0.2");
+  const std::vector<FormBase*> pages{Menu().formShop.Get(), Menu().formDailyGift.Get(), Menu().formBattlePass.Get(),
+                                     Menu().formShopPvp.Get(), Menu().formPackVip.Get()};
+  for (FormBase* page : pages) page->Open();
+  Play("wait 0.6");
+  Menu().formInvitePvp->Init(0);
+  Play("tap FormInvitePvp/_OnClickAccept\nwait 2.5");
+  for (FormBase* page : pages) EXPECT_FALSE(page->isOpened && !page->IsClosing()) << page->Owner().name;
+  Play("tap FormPvP/_OnClickSelectHero:0");
+  EXPECT_EQ(Menu().formPvp->IdSelect, 0);
 }
 
 TEST_F(PvpPick, TheVipPackIsGrantedOnceAndFramesTheCard) {
