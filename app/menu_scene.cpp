@@ -193,13 +193,21 @@ void CreateOffers(MenuManager& menu, GameObject& canvas) {
   menu.formGiftCode = CreateForm<FormGiftCode>(canvas);
   FormInvitePvp& invite = CreateForm<FormInvitePvp>(canvas);
   menu.formInvitePvp = invite;
-  // The pages that an accepted invitation closes on its way to the lobby.
-  for (FormBase* page : std::initializer_list<FormBase*>{
-           menu.formSelectMode.Get(), menu.formSelectDifficult.Get(), menu.formStory.Get(), menu.formPopupPlay.Get(),
-           menu.formVerus.Get(), menu.formSelectHeroStory.Get(), menu.formSelectMap.Get(), menu.formHero.Get(),
-           menu.formSoulManager.Get(), menu.formSetting.Get()}) {
-    if (page) invite.arrFormbaseChecker.emplace_back(*page);
-  }
+  // The pages that an accepted invitation closes on its way to the lobby: every page that it can come over and that
+  // would stand over the hero pick.
+  const auto closes = [&invite](std::initializer_list<FormBase*> pages) {
+    for (FormBase* page : pages) {
+      if (page) invite.arrFormbaseChecker.emplace_back(*page);
+    }
+  };
+  closes({menu.formSelectMode.Get(), menu.formSelectDifficult.Get(), menu.formStory.Get(), menu.formPopupPlay.Get()});
+  closes({menu.formVerus.Get(), menu.formSelectHeroStory.Get(), menu.formSelectMap.Get()});
+  closes({menu.formHero.Get(), menu.formSoulManager.Get(), menu.formSetting.Get()});
+  closes({menu.formPopupChangeInforUser.Get(), menu.formPackVip.Get(), menu.formShopPvp.Get(), menu.formShop.Get()});
+  closes({menu.formSelectPack.Get(), menu.formSelectPackHuman.Get(), menu.formPack.Get(), menu.formPackHuman.Get()});
+  closes({menu.formFlashSale.Get(), menu.formFlashSaleReview.Get(), menu.formDailyGift.Get()});
+  closes({menu.formWatchAds.Get(), menu.formFreeCoin.Get(), menu.formBattlePass.Get()});
+  closes({menu.formDragonMemberHuman.Get(), menu.formLuckyWheel.Get()});
   PopupNotifyFlashSale& notice = CreateForm<PopupNotifyFlashSale>(canvas);
   menu.popupNotifyFlashSale = notice;
   notice.formFlashsale = menu.formFlashSale;

@@ -159,8 +159,10 @@ Routine MenuManager::IEStartCheckOpenNext() {
   formMenu->OnCheckShowDailyChangllenge();
   VariableSystem::GetStrongestHeroBP();
   if (!routed) CheckUpdateVersion();
-  // The tower's, the ape planet's and the daily challenge's screens keep the invitation away too, once they are here.
-  if (!(formUpdate && formUpdate->isOpened)) CheckShowInvitePvp();
+  // No challenge is drawn over the update screen, the daily challenge's offer or a mode that the player came back to.
+  if (!IsOpen(formUpdate) && !IsOpen(popupDaillyChallenge) && !IsOpen(formTowerMode) && !IsOpen(formApePlanet)) {
+    CheckShowInvitePvp();
+  }
   co_await Seconds(kStartEnd);
 }
 
@@ -285,11 +287,8 @@ void MenuManager::CheckShowInvitePvp() {
 
 Routine MenuManager::IEShowInvite(int id, float time) {
   co_await Seconds(time);
-  // The ape planet's screen keeps it away too, once it is here.
-  for (FormBase* busy : {static_cast<FormBase*>(formVerus.Get()), static_cast<FormBase*>(formPvp.Get()),
-                         static_cast<FormBase*>(formVS.Get())}) {
-    if (busy && busy->isOpened) co_return;
-  }
+  // Not while the player is on the way to a fight of another mode, or already in the lobby.
+  if (IsOpen(formVerus) || IsOpen(formPvp) || IsOpen(formVS) || IsOpen(formApePlanet)) co_return;
   if (!formInvitePvp) co_return;
   Log::Info("SHOW INVITE------------------->");
   formInvitePvp->Init(id);

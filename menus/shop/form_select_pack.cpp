@@ -7,6 +7,7 @@
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/ui_pack.h"
+#include "modes/pvp/form_pack_vip_pvp.h"
 
 namespace brawlora {
 
@@ -42,6 +43,15 @@ void FormSelectPack::_OnClickPack(int id) {
 void FormSelectPack::_OnClickRestore() {
   PlaySoundClick();
   if (CC_Interface* facade = CC_Interface::current.Get()) facade->RestorePurchase();
+}
+
+void FormSelectPack::_OnClickVip() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPackVip) {
+    FormBase& pack = *menu->formPackVip;
+    pack.BringToFront();
+    pack.Open();
+  }
 }
 
 void FormSelectPack::_OnClickMember() {

@@ -18,7 +18,7 @@ class FormSelectPack : public FormBase {
   /// Entry i is pack i + 1; the holiday pack's, the last, is never listed.
   std::array<Ref<GameObject>, ShopTables::kPacks> arrPacks;
   Ref<GameObject> objTxtCommingSoon;
-  /// Only in the review presentation's list. The VIP PvP pack's entry comes with its screen.
+  /// Only in the review presentation's list, each while it is not held.
   Ref<GameObject> objPackVip, objPackDragonMember;
 
   void Open() override;
@@ -33,6 +33,7 @@ class FormSelectPack : public FormBase {
   void Build() override;
   View Entry(int pack);
   View Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color);
+  void _OnClickVip();
   void _OnClickMember();
 
   bool review_;

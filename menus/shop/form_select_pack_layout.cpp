@@ -50,6 +50,7 @@ void FormSelectPack::Build() {
   Views entries;
   for (int pack = 1; pack <= ShopTables::kPacks; ++pack) entries.push_back(Entry(pack));
   if (review_) {
+    entries.push_back(Extra("vip", "VIP", HANDLER(_OnClickVip), theme::kViolet).Bind(objPackVip));
     entries.push_back(
         Extra("pass", Key::DragonMember, HANDLER(_OnClickMember), theme::kGold).Bind(objPackDragonMember));
   }

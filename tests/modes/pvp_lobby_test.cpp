@@ -16,6 +16,11 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_end_rank.h"
 #include "menus/profile/player_profile.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
+#include "menus/rewards/form_battle_pass.h"
+#include "menus/rewards/form_daily_gift.h"
+#include "menus/shop/form_select_pack.h"
+#include "menus/shop/form_shop.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
 #include "modes/pvp/form_pvp.h"
@@ -36,6 +41,8 @@ struct PvpLobbyProbe {
   static bool NameFormShown(FormPvP& lobby) { return lobby.popupCreateName->IsActiveSelf(); }
   static bool PickShown(FormPvP& lobby) { return lobby.objPopupSelectHero->IsActiveSelf(); }
   static bool Loading(FormPvP& lobby) { return lobby.objLoading->IsActiveSelf(); }
+  static bool Searching(FormPvP& lobby) { return lobby.popupFindPlayer->IsActiveSelf(); }
+  static bool NoInternetShown(FormPvP& lobby) { return lobby.popupCheckInternet->IsActiveSelf(); }
   static std::string Rank(FormPvP& lobby) { return lobby.txtPvpRank->Text(); }
   static void RankReply(FormPvP& lobby, std::string body) { lobby.OnCallbackYourRank({.status = 200, .body = body}); }
   static void RankFailed(FormPvP& lobby) { lobby.OnErrorCallbackYourRank({.error = "timed out"}); }
@@ -43,6 +50,7 @@ struct PvpLobbyProbe {
   static std::string MatchesWon(FormPvP& lobby) { return lobby.txtMatchWon->Text(); }
   static std::string Note(FormPvP& lobby) { return lobby.txtNote->Text(); }
   static void ShowOpponentHero(FormPvP& lobby, HeroID id) { lobby.SetInfor(id, false); }
+  static bool OpponentRevealed(FormPvP& lobby) { return lobby.objArrowEnemy->IsActiveSelf(); }
   static int Countdown(FormInvitePvp& invite) { return std::stoi(invite.txtTime->Text()); }
   static std::string Title(FormPackVipPvp& pack) { return pack.txtTitleVip->Text(); }
   static bool ReviewBenefitsShown(FormPackVipPvp& pack) {
@@ -246,6 +254,27 @@ TEST_F(PvpLobby, EachLeagueOpensWhenAllItsConditionsHold) {
   EXPECT_FALSE(Probe::LeaguesShown(lobby));
 }
 
+// With no internet the search stops at its notice; a retry that fails again takes its indicator away, and the search
+// can be left for the leagues.
+TEST_F(PvpLobby, OfflineTheSearchWaitsForARetryAndCanBeLeft) {
+  Named();
+  FormPvP& lobby = Open();
+  Play("tap FormPvP/_OnClickSelectLeagues:0\nuntil FormPvP/_OnRetryConnect 10");
+  EXPECT_TRUE(Probe::NoInternetShown(lobby));
+  EXPECT_FALSE(Probe::Loading(lobby));
+  Play("tap FormPvP/_OnRetryConnect");
+  EXPECT_TRUE(Probe::Loading(lobby));
+  EXPECT_FALSE(Probe::NoInternetShown(lobby));
+  Play("until FormPvP/_OnRetryConnect 7");
+  EXPECT_FALSE(Probe::Loading(lobby)) << "a failed retry leaves no indicator behind";
+  EXPECT_TRUE(Probe::Searching(lobby));
+  Play("tap FormPvP/_OnLeaveSearch\nwait 0.2");
+  EXPECT_FALSE(Probe::Searching(lobby));
+  EXPECT_FALSE(Probe::NoInternetShown(lobby));
+  EXPECT_TRUE(Probe::LeaguesShown(lobby));
+  EXPECT_FALSE(Probe::PickShown(lobby));
+}
+
 class PvpSeason : public PvpLobby {
  protected:
   PvpSeason() { Named(); }
@@ -374,6 +403,11 @@ TEST_F(PvpPick, OnlyOwnedHeroesThatTheLeagueAdmitsCanBeChosenUntilTheCountdownEn
   EXPECT_EQ(lobby.timeCountdown, 0);
   Play("tap FormPvP/_OnClickSelectHero:7");
   EXPECT_EQ(lobby.IdSelect, 0) << "too late";
+  // Revealed, the opponent has been sized from the hero that fights, whose power the result will show.
+  Play("wait 1.2");
+  ASSERT_TRUE(Probe::OpponentRevealed(lobby));
+  EXPECT_EQ(lobby.battlePowerSelected, MeasureOf(0));
+  EXPECT_EQ(VariableSystem::leagueMatch.BPPlayer, MeasureOf(0));
   EXPECT_EQ(VariableSystem::leagueMatch.matchWinInLeague, 2);
   EXPECT_EQ(VariableSystem::leagueMatch.matchPlayedInLeague, 3);
   Play("until FormVS 5");
@@ -415,6 +449,20 @@ TEST_F(PvpPick, AnInvitationStandsThirtySecondsAndAcceptingClosesThePagesBelow) 
   EXPECT_FALSE(Probe::LeaguesShown(*Menu().formPvp));
 }
 
+// A challenge can come over any page of the menu; accepted, it clears the way to the pick.
+TEST_F(PvpPick, AnAcceptedInvitationLeavesNoPageOverThePick) {
+  Play("until FormMenu\nwait 0.2");
+  const std::vector<FormBase*> pages{Menu().formShop.Get(), Menu().formDailyGift.Get(), Menu().formBattlePass.Get(),
+                                     Menu().formShopPvp.Get(), Menu().formPackVip.Get()};
+  for (FormBase* page : pages) page->Open();
+  Play("wait 0.6");
+  Menu().formInvitePvp->Init(0);
+  Play("tap FormInvitePvp/_OnClickAccept\nwait 2.5");
+  for (FormBase* page : pages) EXPECT_FALSE(page->isOpened && !page->IsClosing()) << page->Owner().name;
+  Play("tap FormPvP/_OnClickSelectHero:0");
+  EXPECT_EQ(Menu().formPvp->IdSelect, 0);
+}
+
 TEST_F(PvpPick, TheVipPackIsGrantedOnceAndFramesTheCard) {
   Play(
       "until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode\ntap FormSelectMode/_OnClickPvp\nuntil FormPvP");
@@ -435,6 +483,19 @@ TEST_F(PvpPick, TheVipPackIsGrantedOnceAndFramesTheCard) {
   pack.Open();
   EXPECT_EQ(Probe::Title(pack), "VIP");
   EXPECT_TRUE(Probe::ReviewBenefitsShown(pack));
+}
+
+// The review presentation sells the pack from its list of offers, which stops offering it once it is bought.
+TEST_F(PvpLobby, TheReviewListOffersThePackUntilItIsBought) {
+  Play("until FormMenu\nwait 0.2");
+  CC_Interface::current->isForReview = true;
+  FormSelectPack& list = *Menu().formSelectPackHuman;
+  list.Open();
+  Play("wait 0.6\ntap FormSelectPack/_OnClickVip\nuntil FormPackVipPvp");
+  ASSERT_TRUE(list.objPackVip->IsActiveSelf());
+  Menu().formPackVip->CallbackSuccessBuyVip();
+  EXPECT_FALSE(list.objPackVip->IsActiveSelf());
+  EXPECT_EQ(Prefs().GetInt("keyVipPvp"), 1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/profile/nations.h"
+#include "modes/ape_planet/form_ape_planet.h"
+#include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/pvp/form_gift_card.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pvp.h"
@@ -234,28 +236,50 @@ TEST_F(PvpRoad, BackFromAMatchTheLobbyOpensAgain) {
   Play("until FormPvP/_OnClickSelectLeagues:0 5");
   EXPECT_FALSE(VariableSystem::isOpenPvpModeFormGame);
   EXPECT_EQ(VariableSystem::gameMode, GameMode::Pvp);
+  // The story is far enough on for the daily challenge, which is not offered over the lobby.
+  Play("wait 1");
+  EXPECT_FALSE(Menu().popupDaillyChallenge->isOpened);
   Play("tap FormPvP/Close\nuntil FormSelectMode");
+}
+
+/// A visit to the menu with a name and, when `played`, matches in leagues 0 and 3: the league of the challenge that
+/// comes within a few seconds, or -1. `during` runs once the visit's start is over, before any challenge can come.
+int VisitForAChallenge(std::uint64_t seed, bool played, const Callback& beforeStart = {}, const Callback& during = {}) {
+  PlaytestOptions options;
+  options.engine.seed = seed;
+  options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Rival9", "keyEndSeasonPvp2=int:1"};
+  if (played) options.set.insert(options.set.end(), {"keyCountMatchLeague0=int:4", "keyCountMatchLeague3=int:1"});
+  options.beforeStart = beforeStart;
+  ClaimCalendarOnFirstDay(options);
+  Playtest game(options);
+  // The start routine has run by then, and a challenge waits at least two seconds after it.
+  constexpr double kStartOver = 1.5;
+  game.Wait(kStartOver);
+  if (during) during();
+  const bool shown =
+      game.WaitUntil([] { return MenuManager::Instance() && MenuManager::Instance()->formInvitePvp->isOpened; }, 9);
+  return shown ? MenuManager::Instance()->formInvitePvp->IdLeague : -1;
 }
 
 // Half the visits draw a challenge, a few seconds in, for the highest league played; none comes before any is.
 TEST(PvpInvitation, ComesNowAndThenForTheHighestLeaguePlayed) {
-  const auto visit = [](std::uint64_t seed, bool played) {
-    PlaytestOptions options;
-    options.engine.seed = seed;
-    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Rival9", "keyEndSeasonPvp2=int:1"};
-    if (played) options.set.insert(options.set.end(), {"keyCountMatchLeague0=int:4", "keyCountMatchLeague3=int:1"});
-    ClaimCalendarOnFirstDay(options);
-    Playtest game(options);
-    const bool shown =
-        game.WaitUntil([] { return MenuManager::Instance() && MenuManager::Instance()->formInvitePvp->isOpened; }, 9);
-    return shown ? MenuManager::Instance()->formInvitePvp->IdLeague : -1;
-  };
   std::uint64_t seed = 1;
   constexpr std::uint64_t kTries = 12;
-  while (seed < kTries && visit(seed, true) < 0) ++seed;
+  while (seed < kTries && VisitForAChallenge(seed, true) < 0) ++seed;
   ASSERT_LT(seed, kTries) << "no challenge came in " << kTries << " visits";
-  EXPECT_EQ(visit(seed, true), 3);
-  EXPECT_EQ(visit(seed, false), -1);
+  EXPECT_EQ(VisitForAChallenge(seed, true), 3);
+  EXPECT_EQ(VisitForAChallenge(seed, false), -1);
+  // Nor does it come once the player has gone to the ape planet's screen.
+  EXPECT_EQ(VisitForAChallenge(seed, true, {}, [] { MenuManager::Instance()->formApePlanet->Open(); }), -1);
+}
+
+// Back from the tower or the ape planet, whose screens open again, no challenge is drawn on that visit.
+TEST(PvpInvitation, NeverComesOverAModeThatThePlayerCameBackTo) {
+  constexpr std::uint64_t kVisits = 6;
+  for (std::uint64_t seed = 1; seed <= kVisits; ++seed) {
+    EXPECT_EQ(VisitForAChallenge(seed, true, [] { VariableSystem::isOpenPowerChallengeMode = true; }), -1) << seed;
+    EXPECT_EQ(VisitForAChallenge(seed, true, [] { VariableSystem::isOpenApeMode = true; }), -1) << seed;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The PvP lobby's screens in every language, at the narrowest, the design and the widest screens, with nothing cut
 // off, outside its box, missing or overlapping: the name form, the leagues with a lock explained, the search with no
-// internet and with an opponent found, the VIP pack, the invitation and the hero pick.
+// internet and with an opponent found, the VIP pack in both presentations, the invitation and the hero pick.
 #include <fmt/core.h>
 
+#include "foundation/platform/cc_interface.h"
 #include "menus/menu_manager.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
@@ -60,6 +61,11 @@ class PvpScreensReadWell : public PlayTest, public testing::WithParamInterface<L
             until FormPvP/_OnClickSelectHero:0 5
             wait 0.6
             clean)");
+    // The review presentation's pack has benefits of its own.
+    CC_Interface::current->isForReview = true;
+    MenuManager::Instance()->formPackVip->Open();
+    Play("wait 0.6\nclean\ntap FormPackVipPvp/Close\nwait 0.6");
+    CC_Interface::current->isForReview = false;
   }
 
   /// On a server that answers, the search finds an opponent, who stands beside the player until the pick opens.
