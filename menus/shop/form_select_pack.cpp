@@ -7,6 +7,8 @@
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/ui_pack.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 
 namespace brawlora {
 
@@ -23,6 +25,7 @@ void FormSelectPack::_Init() {
     const Property<int>* bought = VariableSystem::PackBought(pack);
     arrPacks[static_cast<std::size_t>(i)]->SetActive(pack != PACK::NoelPack && !(bought && bought->Get() == 1));
   }
+  OnCheckInitSub();
   if (review_) {
     if (objPackVip) objPackVip->SetActive(VariableSystem::IsVipPvp.Get() != 1);
     if (objPackDragonMember) objPackDragonMember->SetActive(!VariableSystem::IsVipBattlePass.Get());
@@ -30,6 +33,11 @@ void FormSelectPack::_Init() {
   const bool anyLeft =
       std::ranges::any_of(arrPacks, [](const Ref<GameObject>& entry) { return entry && entry->IsActiveSelf(); });
   objTxtCommingSoon->SetActive(!anyLeft);
+}
+
+void FormSelectPack::OnCheckInitSub() {
+  EnsureBuilt();
+  arrPacks[kSubscriptionEntry]->SetActive(!DataSubcription::IsHeld());
 }
 
 void FormSelectPack::_OnClickPack(int id) {
@@ -50,6 +58,15 @@ void FormSelectPack::_OnClickMember() {
     FormBase& member = *menu->formDragonMemberHuman;
     member.BringToFront();
     member.Open();
+  }
+}
+
+void FormSelectPack::_OnClickSub() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formSubscription) {
+    UISubcription& offer = *menu->formSubscription;
+    offer.BringToFront();
+    offer.Init();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/ui/kit.h"
 #include "menus/menu_manager.h"
 #include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/select/form_select_hero_story.h"
@@ -40,13 +41,28 @@ void PopupPlayApePlanet::Init(const std::string& nameSkin, const std::string& na
   Init();
 }
 
-// The weekly subscription's button and its benefit note come with the subscription.
-void PopupPlayApePlanet::Init() { Open(); }
+void PopupPlayApePlanet::Init() {
+  EnsureBuilt();
+  ShowSubOffer();
+  Open();
+}
 
 void PopupPlayApePlanet::Open() {
   InitTimer();
   FormBase::Open();
   OnGetDataMode();
+  objBenefitSub->SetActive(DataSubcription::IsHeld());
+}
+
+void PopupPlayApePlanet::ShowSubOffer() { objBtnSub->SetActive(!DataSubcription::IsHeld()); }
+
+void PopupPlayApePlanet::_OnClickSub() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formSubscription) {
+    UISubcription& offer = *menu->formSubscription;
+    offer.BringToFront();
+    offer.Init();
+  }
 }
 
 void PopupPlayApePlanet::InitTimer() {

@@ -34,6 +34,8 @@ class PopupPlayApePlanet : public FormBase {
   std::array<Ref<ItemGamemodeApe>, 3> arrItemGameMode;
   std::array<Ref<ItemGiftApePlanet>, 3> arrItemGiftApe;
   Ref<GameObject> objFree, objVideoAndPay, objBtnPay, objBtnFightPay, objTimerVideo;
+  /// The weekly subscription's offer while it is not held, and what it gives here while it is.
+  Ref<GameObject> objBtnSub, objBenefitSub;
   Ref<kit::ButtonFace> imgBtnFree, imgBtnVideo, imgBtnPay;
   Ref<Label> txtCountFree, txtCountVideo, txtCountFightPay, txtTimeVideo;
   /// Seconds left of the wait between videos.
@@ -63,6 +65,7 @@ class PopupPlayApePlanet : public FormBase {
   void _OnClickPay();
   void OnPurchaseSuccessful();
   void _OnClickSelectMode(int id);
+  void _OnClickSub();
 
  private:
   void Build() override;
@@ -72,6 +75,7 @@ class PopupPlayApePlanet : public FormBase {
   /// On to the hero pick, leaving this popup and the ape screen.
   void GoToFight();
   void ShowCooldown();
+  void ShowSubOffer();
 
   bool tilesShown_ = false;
   /// The buy button, which also does nothing while the giant is down.

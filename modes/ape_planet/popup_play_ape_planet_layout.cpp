@@ -14,6 +14,7 @@ constexpr float kLeft = 360, kRight = 600;
 constexpr Vec2 kModeTile{184, 72};
 constexpr float kRewardTile = 104;
 constexpr Vec2 kEntry{280, 76};
+constexpr Vec2 kSubButton{300, 60};
 
 View ModeTile(int id, Ref<ItemGamemodeApe>& slot, Handler onClick) {
   const View tile = Stack().Size(kModeTile.x, kModeTile.y).OnClick(std::move(onClick));
@@ -43,6 +44,19 @@ void PopupPlayApePlanet::Build() {
               kit::Text("", theme::kTitle.Sized(30)).Bind(txtName).Width(kLeft),
               kit::Text(Key::RemainingBossHp, theme::kOverline),
               kit::Bar(theme::kRed, {kLeft - 20, 34}, 1).Bind(imgFillHpBoss).Bind(txtHpBoss),
+              // Only one of the two shows: the subscription's offer, or what it gives a subscriber here.
+              Stack({kit::Button(Tone::Purchase, "crown", Key::GodMember, HANDLER(_OnClickSub), kSubButton)
+                         .Bind(objBtnSub)
+                         .Hidden(),
+                     kit::Card(theme::Darker(theme::kViolet, 0.45f),
+                               {Row(theme::kGapSmall,
+                                    {kit::Icon("crown", 36),
+                                     Column(0, {kit::Text(Key::BenefitSub7FreePlayApe, theme::kNote.Left()),
+                                                kit::Text(Key::BenefitSub8CountdownAdsApe, theme::kNote.Left())})})})
+                         .Padding({12, 6})
+                         .Bind(objBenefitSub)
+                         .Hidden()})
+                  .Size(kLeft, kSubButton.y),
           })
           .Width(kLeft);
 
