@@ -163,5 +163,27 @@ TEST_F(DailyDeals, TheReviewPresentationShowsEightFixedDeals) {
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPack_2"), 0);
 }
 
+TEST_F(DailyDeals, AReviewDealIsBoughtByTouchesUnderItsOwnKey) {
+  CC_Interface::current->isForReview = true;
+  Play(R"(tap FormMenu/_OnClickOpenSoulManager
+          until FormSoulManager
+          wait 0.6
+          tap FormSoulManager/OnSelectTab:1
+          until FormDailyDeals
+          wait 0.6)");
+  const ItemDailyDeal& deal = *Deals().arrItemsDealHuman[6];
+  const auto tier = static_cast<SoulsID>(deal.idSoul - 1);
+  const int before = VariableSystem::GetCountSouls(tier);
+  Play(R"(tap FormDailyDeals/_OnClickBuy:6
+          until Store/confirm
+          tap Store/confirm
+          wait 1.5)");
+  EXPECT_EQ(VariableSystem::GetCountSouls(tier), before + deal.countItem);
+  EXPECT_EQ(Prefs().GetInt("PurchaseOkPackHuman_6"), 1);
+  EXPECT_TRUE(Menu().formPopupGetSoul->isOpened);
+  EXPECT_FALSE(deal.Owner().IsActiveSelf());
+  EXPECT_FALSE(Deals().objTxtNextDay->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace brawlora

@@ -10,6 +10,7 @@
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/flash_sale/item_flash_sale.h"
 #include "menus/flash_sale/popup_notify_flash_sale.h"
 #include "menus/flash_sale/set_timer_flash_sale.h"
@@ -226,6 +227,35 @@ TEST_F(FlashSaleTest, BoughtByTouchesThroughTheStoreWhileTheSoldOutMarkBlocksIts
   MenuManager::Instance()->formMenu->Open();
   Play("wait 0.6");
   EXPECT_NE(ErrorOf("tap FormMenu/_OnClickOpenFlashSale"), "");
+}
+
+TEST_F(FlashSaleTest, TheReviewRowIsBoughtByTouchesAndItsHeroIsOwnedThereafter) {
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  MenuManager::Instance()->formMenu->Open();
+  Play(R"(wait 0.6
+          tap FormMenu/_OnClickFlashSaleReview
+          until FormFlashSaleReview
+          wait 0.6)");
+  FormFlashSaleReview& review = *MenuManager::Instance()->formFlashSaleReview;
+  const ItemFlashSaleReview& offer = *review.arrItem.at(1);
+  const CharacterData& hero = DataCache::arrCharData.at(static_cast<std::size_t>(offer.IdHeroChecker));
+  ASSERT_FALSE(hero.isUnlock);
+  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
+          until Store/confirm
+          tap Store/cancel
+          wait 1)");
+  EXPECT_FALSE(hero.isUnlock);
+  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
+          until Store/confirm
+          tap Store/confirm
+          until FormFlashSaleReview/_OnClickCloseSuccess 5)");
+  EXPECT_TRUE(hero.isUnlock);
+  EXPECT_TRUE(offer.objBtnOwned->IsActiveSelf());
+  EXPECT_FALSE(offer.objBtnBuy->IsActiveSelf());
+  Play("tap FormFlashSaleReview/_OnClickCloseSuccess\nwait 0.3\ntap FormFlashSaleReview/_OnClickRestore\nwait 1");
+  EXPECT_NE(ErrorOf("tap FormFlashSaleReview/_OnClickBuy:1"), "");
+  EXPECT_EQ(ErrorOf("tap FormFlashSaleReview/_OnClickBuy:0"), "") << "the others are still for sale";
 }
 
 }  // namespace
