@@ -282,6 +282,12 @@ TEST_F(Subscription, ThePackListsOfferItUntilItIsHeld) {
   const GameObject& entry = *list.arrPacks[FormSelectPack::kSubscriptionEntry];
   EXPECT_TRUE(entry.IsActiveSelf());
   Play("tap FormSelectPack/_OnClickSub\nuntil UISubcription\nwait 0.5\nclean");
+  // A purchase given up leaves everything as it was, the offer still open.
+  Play("tap UISubcription/_SubClick\nuntil Store/cancel 2\ntap Store/cancel\nwait 1");
+  EXPECT_FALSE(DataSubcription::IsHeld());
+  EXPECT_TRUE(Menu().formSubscription->isOpened);
+  EXPECT_FALSE(Menu().formGetRewardSub->isOpened);
+  EXPECT_TRUE(entry.IsActiveSelf());
   Subscribe();
   EXPECT_FALSE(entry.IsActiveSelf()) << "the open list drops it";
   Play("wait 1\ntap FormGetRewardSub/Close\nwait 0.8\ntap FormSelectPack/Close\nwait 0.8");
