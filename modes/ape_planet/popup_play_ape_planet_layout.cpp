@@ -15,6 +15,9 @@ constexpr Vec2 kModeTile{184, 72};
 constexpr float kRewardTile = 104;
 constexpr Vec2 kEntry{280, 76};
 constexpr Vec2 kSubButton{300, 60};
+/// The subscriber's note, in as many lines as its language needs.
+constexpr theme::Type kSubNote = theme::kNote.Wrapped();
+constexpr float kSubNoteWidth = kLeft - 24;
 
 View ModeTile(int id, Ref<ItemGamemodeApe>& slot, Handler onClick) {
   const View tile = Stack().Size(kModeTile.x, kModeTile.y).OnClick(std::move(onClick));
@@ -49,14 +52,13 @@ void PopupPlayApePlanet::Build() {
                          .Bind(objBtnSub)
                          .Hidden(),
                      kit::Card(theme::Darker(theme::kViolet, 0.45f),
-                               {Row(theme::kGapSmall,
-                                    {kit::Icon("crown", 36),
-                                     Column(0, {kit::Text(Key::BenefitSub7FreePlayApe, theme::kNote.Left()),
-                                                kit::Text(Key::BenefitSub8CountdownAdsApe, theme::kNote.Left())})})})
+                               {kit::Text(Key::BenefitSub7FreePlayApe, kSubNote).Width(kSubNoteWidth),
+                                kit::Text(Key::BenefitSub8CountdownAdsApe, kSubNote).Width(kSubNoteWidth)},
+                               2)
                          .Padding({12, 6})
                          .Bind(objBenefitSub)
                          .Hidden()})
-                  .Size(kLeft, kSubButton.y),
+                  .Width(kLeft),
           })
           .Width(kLeft);
 

@@ -1,6 +1,7 @@
 // The weekly subscription's screens in every language, at the narrowest, the design and the widest screens, in both
-// presentations: the offer with its trial and with its plain price, the reward screen with the trial bonus, and the
-// pack list's entry. The battle's own offer and reward screen are looked at on the narrowest screen.
+// presentations: the offer with its trial and with its plain price, the reward screen with the trial bonus, the pack
+// list's entry and the isle popup's note of what a subscriber gets there. The battle's own offer and reward screen are
+// looked at on the narrowest screen.
 #include <fmt/core.h>
 
 #include <string>
@@ -9,7 +10,9 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
+#include "menus/menu_manager.h"
 #include "menus/subscription/data_subcription.h"
+#include "modes/ape_planet/form_ape_planet.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -28,7 +31,7 @@ class SubscriptionScreensReadWell : public PlayTest, public testing::WithParamIn
   SubscriptionScreensReadWell() {
     options.engine.screenSize = GetParam().size;
     options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyIsRemoveAds=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+                   "keyNamePlayer=text:Mira", fmt::format("keyLanguage=int:{}", GetParam().language)};
   }
   void Present() {
     CC_Interface::current->isForReview = GetParam().review;
@@ -61,6 +64,14 @@ TEST_P(SubscriptionScreensReadWell, TheOfferTheRewardAndThePackListsEntry) {
   // Once the trial has been had, the offer asks its plain price.
   DataSubcription::instance->OnShowSubPack();
   Play("until UISubcription/_CloseClick\nwait 0.6\nclean\ntap UISubcription/_CloseClick\nwait 0.8");
+  // The isle's popup tells a subscriber what the subscription gives there.
+  FormApePlanet& isle = *MenuManager::Instance()->formApePlanet;
+  isle.Open();
+  Play("wait 0.6");
+  isle._OnClickJoin();
+  Play(
+      "until PopupPlayApePlanet\nwait 0.6\nclean\ntap PopupPlayApePlanet/Close\nwait 0.8\ntap "
+      "FormApePlanet/Close\nwait 0.8");
 
   if (GetParam().size != kNarrowest) return;
   Play("battle story level=1\nuntil melee 10");
