@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/match/game_manager.h"
+#include "engine/services/device.h"
+#include "engine/services/settings.h"
 #include "engine/services/store.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
@@ -255,6 +257,19 @@ TEST_F(Subscription, BoughtInAFightItPaysOnTheBattlesScreens) {
   EXPECT_TRUE(game.formGetRewardSub->isOpened);
   EXPECT_EQ(before.Gained().coins, DataSubcription::kDailyGift.coins + DataSubcription::kTrialGift.coins);
   Play("wait 1\nclean");
+}
+
+TEST_F(Subscription, TheFinePrintsLinksComeFromTheSettings) {
+  Play("until FormMenu\nwait 1.5\ntap FormMenu/_OnClickOpenSubscription\nuntil UISubcription/_SubClick\nwait 0.5");
+  // Without the settings, nothing is opened.
+  Play("tap UISubcription/_TermsOfServiceClick\nwait 0.2");
+  EXPECT_TRUE(Device().openedUrls.empty());
+  Settings::Set(UISubcription::kTermsSetting, "https://example.org/terms");
+  Settings::Set(UISubcription::kPrivacySetting, "https://example.org/privacy");
+  Play("tap UISubcription/_TermsOfServiceClick\nwait 0.2\ntap UISubcription/_PrivacyPolicyClick\nwait 0.2");
+  EXPECT_EQ(Device().openedUrls,
+            (std::vector<std::string>{"https://example.org/terms", "https://example.org/privacy"}));
+  EXPECT_TRUE(Menu().formSubscription->isOpened);
 }
 
 // The day is used up only when the gift is given, and a menu left before then pays nothing on the battle's screens.
