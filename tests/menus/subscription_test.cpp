@@ -10,6 +10,7 @@
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_daily_gift.h"
 #include "menus/shop/form_select_pack.h"
@@ -257,6 +258,23 @@ TEST_F(Subscription, BoughtInAFightItPaysOnTheBattlesScreens) {
   EXPECT_TRUE(game.formGetRewardSub->isOpened);
   EXPECT_EQ(before.Gained().coins, DataSubcription::kDailyGift.coins + DataSubcription::kTrialGift.coins);
   Play("wait 1\nclean");
+}
+
+// Only the review presentation marks the play-time box as doubled for a subscriber.
+TEST_F(Subscription, InTheReviewPresentationItMarksThePlayTimeBoxDoubled) {
+  Play("until FormMenu\nwait 5");
+  const GameObject& mark = *Menu().formMenu->objX2RewardOnline;
+  CC_Interface::current->isForReview = true;
+  Data().OnShowSubPack();
+  Subscribe();
+  EXPECT_TRUE(mark.IsActiveSelf());
+
+  Game().Restart(60);
+  Play("until FormMenu\nwait 5");
+  ASSERT_TRUE(DataSubcription::IsHeld());
+  EXPECT_FALSE(Menu().formMenu->objX2RewardOnline->IsActiveSelf()) << "not in the normal presentation";
+  Data().OnGetBenefits();
+  EXPECT_FALSE(Menu().formMenu->objX2RewardOnline->IsActiveSelf());
 }
 
 TEST_F(Subscription, TheFinePrintsLinksComeFromTheSettings) {
