@@ -25,8 +25,9 @@ const DailyDealsTable& DailyDealsTable::Get() {
   return table;
 }
 
-DailyDealsTable::DailyDealsTable() {
-  const TableRow file = TableRow::Load("tables/daily_deals.json");
+DailyDealsTable::DailyDealsTable() : DailyDealsTable(TableRow::Load(kFile)) {}
+
+DailyDealsTable::DailyDealsTable(const TableRow& file) {
   int pack = 0;
   for (const TableRow& row : file["packs"].Rows(kPacks)) {
     SoulPackData data{.price = row["price"].Int(1),

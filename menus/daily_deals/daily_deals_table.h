@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "foundation/data/rewards.h"
+#include "foundation/prelude.h"
+
+namespace engine {
+class TableRow;
+}
 
 namespace brawlora {
 
@@ -15,8 +20,11 @@ struct DailyDealsTable {
   /// Each rank's row names at least this many packs and tiers, one for each deal of the day.
   static constexpr int kDeals = 3;
 
+  static constexpr const char* kFile = "tables/daily_deals.json";
+
   static const DailyDealsTable& Get();
   DailyDealsTable();
+  explicit DailyDealsTable(const TableRow& file);
 
   /// Pack p sells `brw_soulpack` p + 1; its item t is of tier t.
   std::vector<SoulPackData> arrPackData;

@@ -41,8 +41,9 @@ const FlashSaleTable& FlashSaleTable::Get() {
   return table;
 }
 
-FlashSaleTable::FlashSaleTable() {
-  const TableRow file = TableRow::Load(kFile);
+FlashSaleTable::FlashSaleTable() : FlashSaleTable(TableRow::Load(kFile)) {}
+
+FlashSaleTable::FlashSaleTable(const TableRow& file) {
   lstFactorMin = file["factorMin"].Floats(kFactors);
   lstFactorMax = file["factorMax"].Floats(kFactors);
   for (int i = 0; i < kFactors; ++i) {

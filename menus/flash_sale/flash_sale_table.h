@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "foundation/data/enums.h"
+#include "foundation/prelude.h"
+
+namespace engine {
+class TableRow;
+}
 
 namespace brawlora {
 
@@ -49,6 +54,7 @@ struct FlashSaleTable {
 
   static const FlashSaleTable& Get();
   FlashSaleTable();
+  explicit FlashSaleTable(const TableRow& file);
 
   std::vector<float> lstFactorMin, lstFactorMax;
   std::array<FlashSaleSlot, kFlashSaleSlots> slots;

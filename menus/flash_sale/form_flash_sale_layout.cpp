@@ -17,6 +17,9 @@ constexpr Vec2 kBuy{260, 64};
 constexpr float kMarkFromTop = 90;
 /// Each card pops in a little after the one before it.
 constexpr float kPopStep = 0.08f;
+/// The line through the normal price, and how far it reaches past the text on each side.
+constexpr float kStrike = 2;
+constexpr float kStrikeOver = 3;
 
 }  // namespace
 
@@ -32,7 +35,10 @@ View FormFlashSale::Slot(int slot) {
   arrItemFlashSale[static_cast<std::size_t>(slot)] = item;
 
   const Ref<ItemFlashSale> buyer = item;
-  const View oldPrice = kit::Text("", theme::kNote.Sized(18));
+  // The normal price, struck through: the line spans the label, whatever the price's length.
+  const View oldPrice =
+      kit::Text("", theme::kNote.Sized(18))
+          .Children({ui::Image().Tint(theme::kRed).Height(kStrike).FillWidth(-kStrikeOver).Pin(Anchor::Center)});
   const View buy = kit::Button(Tone::Purchase, "offer", "",
                                Handler{HandlerName("_OnClickBuy", slot),
                                        [buyer] {

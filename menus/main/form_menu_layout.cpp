@@ -108,7 +108,12 @@ void FormMenu::Build() {
           Tone::Dark,
           {
               Stack({kit::Glow(150, theme::kGold).Bind(objLightOnline).Hidden(),
-                     kit::Icon("chest", 74).Bind(imgBoxOnlineReward), kit::Badge("!").Bind(objNotifyOnline).Hidden()})
+                     kit::Icon("chest", 74).Bind(imgBoxOnlineReward), kit::Badge("!").Bind(objNotifyOnline).Hidden(),
+                     // Worn by the chest, where the row has no room to squeeze it.
+                     kit::Pill("x2", theme::kViolet, 30)
+                         .Pin(Anchor::BottomRight, {-8, -4})
+                         .Bind(objX2RewardOnline)
+                         .Hidden()})
                   .Size(84),
               Column(theme::kGapSmall,
                      {
@@ -118,7 +123,6 @@ void FormMenu::Build() {
                          kit::Bar(theme::kGold, {190, 14}, 0).Bind(imgOnlineProgress),
                      })
                   .AlignItems(Align::Start),
-              kit::Pill("x2", theme::kViolet).Bind(objX2RewardOnline).Hidden(),
           },
           HANDLER(_OnClickGetGiftOnline), {kCard.x, 110})
           .Bind(objBoxOnline);

@@ -8,6 +8,8 @@
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/ui_pack.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 
 namespace brawlora {
 
@@ -24,13 +26,19 @@ void FormSelectPack::_Init() {
     const Property<int>* bought = VariableSystem::PackBought(pack);
     arrPacks[static_cast<std::size_t>(i)]->SetActive(pack != PACK::NoelPack && !(bought && bought->Get() == 1));
   }
+  OnCheckInitSub();
   if (review_) {
     if (objPackVip) objPackVip->SetActive(VariableSystem::IsVipPvp.Get() != 1);
     if (objPackDragonMember) objPackDragonMember->SetActive(!VariableSystem::IsVipBattlePass.Get());
   }
-  const bool anyLeft =
-      std::ranges::any_of(arrPacks, [](const Ref<GameObject>& entry) { return entry && entry->IsActiveSelf(); });
+  const auto shown = [](const Ref<GameObject>& entry) { return entry && entry->IsActiveSelf(); };
+  const bool anyLeft = std::ranges::any_of(arrPacks, shown) || shown(objPackVip) || shown(objPackDragonMember);
   objTxtCommingSoon->SetActive(!anyLeft);
+}
+
+void FormSelectPack::OnCheckInitSub() {
+  EnsureBuilt();
+  arrPacks[kSubscriptionEntry]->SetActive(!DataSubcription::IsHeld());
 }
 
 void FormSelectPack::_OnClickPack(int id) {
@@ -60,6 +68,15 @@ void FormSelectPack::_OnClickMember() {
     FormBase& member = *menu->formDragonMemberHuman;
     member.BringToFront();
     member.Open();
+  }
+}
+
+void FormSelectPack::_OnClickSub() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formSubscription) {
+    UISubcription& offer = *menu->formSubscription;
+    offer.BringToFront();
+    offer.Init();
   }
 }
 

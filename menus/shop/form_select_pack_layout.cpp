@@ -36,19 +36,29 @@ View FormSelectPack::Entry(int pack) {
   return entry;
 }
 
-View FormSelectPack::Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color) {
-  return kit::Card(theme::Darker(color, 0.5f),
-                   {Stack({kit::Rays(kArt.x * 1.1f, color), kit::Icon(art, kArt.y * 0.7f)}).Size(kArt.x, kArt.y),
-                    kit::Text(name, theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20)},
-                   theme::kGapSmall)
+View FormSelectPack::Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color, Views below) {
+  Views parts{Stack({kit::Rays(kArt.x * 1.1f, color), kit::Icon(art, kArt.y * 0.7f)}).Size(kArt.x, kArt.y),
+              kit::Text(name, theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20)};
+  for (View& part : below) parts.push_back(std::move(part));
+  return kit::Card(theme::Darker(color, 0.5f), std::move(parts), theme::kGapSmall)
       .Padding({10, 10})
       .Size(kEntry.x, kEntry.y)
       .OnClick(std::move(handler));
 }
 
+View FormSelectPack::SubscriptionEntry() {
+  Ref<Label> price;
+  const View entry = Extra("crown", Key::GodMember, HANDLER(_OnClickSub), theme::kViolet,
+                           {kit::Pill("", theme::kGreen, 40).Bind(price)})
+                         .Bind(arrPacks[kSubscriptionEntry]);
+  LocalizePrice::On(*price).Show(IAP_Product::brw_vipweekly);
+  return entry;
+}
+
 void FormSelectPack::Build() {
   Views entries;
   for (int pack = 1; pack <= ShopTables::kPacks; ++pack) entries.push_back(Entry(pack));
+  entries.push_back(SubscriptionEntry());
   if (review_) {
     entries.push_back(Extra("vip", "VIP", HANDLER(_OnClickVip), theme::kViolet).Bind(objPackVip));
     entries.push_back(

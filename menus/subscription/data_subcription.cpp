@@ -9,6 +9,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/form_select_pack.h"
 #include "menus/subscription/form_get_reward_sub.h"
 #include "menus/subscription/ui_subcription.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -126,18 +127,17 @@ void DataSubcription::OnShowSubPack() {
 void DataSubcription::OnPurchaseSuccessful() {
   // The store has the week in force already when it reports the purchase.
   if (MenuManager* menu = MenuManager::Instance()) {
-    // The pack lists drop their subscription entry once the shop brings them.
+    // An open pack list drops its entry of the subscription, and an open isle popup its offer.
+    for (const Ref<FormSelectPack>& list : {menu->formSelectPack, menu->formSelectPackHuman}) {
+      if (IsOpen(list)) list->_Init();
+    }
+    if (menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) menu->formApePlanet->popupPlay->Init();
     if (IsOpen(menu->formSubscription)) menu->formSubscription->Close();
   } else if (GameManager* game = GameManager::Instance()) {
     if (IsOpen(game->formWin)) game->formWin->OnGetGiftWhenRegisterSub();
     if (IsOpen(game->formSubcription)) game->formSubcription->Close();
   }
   OnGetGiftEveryday();
-  // The ape isle's entry is refreshed once the day's gift has added its free fight, which it then shows.
-  if (MenuManager* menu = MenuManager::Instance();
-      menu && menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) {
-    menu->formApePlanet->popupPlay->OnGetDataMode();
-  }
   OnGetBenefits();
   OnGetGiftTry();
 }
@@ -145,6 +145,11 @@ void DataSubcription::OnPurchaseSuccessful() {
 void DataSubcription::OnGetGiftEveryday() {
   Pay(kDailyGift);
   DataApePlanetMode::CountFree = std::min<int>(DataApePlanetMode::CountFree + kDailyGift.apeFights, kMostFreeApeFights);
+  // An open isle popup counts the fight just given.
+  if (MenuManager* menu = MenuManager::Instance();
+      menu && menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) {
+    menu->formApePlanet->popupPlay->OnGetDataMode();
+  }
   if (FormGetRewardSub* reward = RewardScreen()) reward->Open();
 }
 

@@ -16,6 +16,7 @@
 #include "menus/menu_manager.h"
 #include "menus/shop/localize_price.h"
 #include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
 #include "modes/ape_planet/ape_tiles.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/select/form_select_hero_story.h"
@@ -43,7 +44,7 @@ void PopupPlayApePlanet::Init(const std::string& nameSkin, const std::string& na
 
 void PopupPlayApePlanet::Init() {
   EnsureBuilt();
-  ShowSubscription();
+  ShowSubOffer();
   Open();
 }
 
@@ -51,17 +52,18 @@ void PopupPlayApePlanet::Open() {
   InitTimer();
   FormBase::Open();
   OnGetDataMode();
+  objBenefitSub->SetActive(DataSubcription::IsHeld());
 }
 
-void PopupPlayApePlanet::ShowSubscription() {
-  const bool held = DataSubcription::IsHeld();
-  objBtnSub->SetActive(!held);
-  objBenefitSub->SetActive(held);
-}
+void PopupPlayApePlanet::ShowSubOffer() { objBtnSub->SetActive(!DataSubcription::IsHeld()); }
 
-void PopupPlayApePlanet::_OnClickSubscription() {
+void PopupPlayApePlanet::_OnClickSub() {
   PlaySoundClick();
-  if (DataSubcription::instance) DataSubcription::instance->OnShowSubPack();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formSubscription) {
+    UISubcription& offer = *menu->formSubscription;
+    offer.BringToFront();
+    offer.Init();
+  }
 }
 
 void PopupPlayApePlanet::InitTimer() {
@@ -125,7 +127,8 @@ void PopupPlayApePlanet::OnGetDataMode() {
   objBuyCount_->SetActive(bought <= 0);
   localPricePay->Show(IAP_Product::brw_fightapeplanet);
   // A subscription bought from this popup shows its benefit at once.
-  ShowSubscription();
+  ShowSubOffer();
+  objBenefitSub->SetActive(DataSubcription::IsHeld());
   OnSelectMode();
   GenRewards();
   ShowCooldown();

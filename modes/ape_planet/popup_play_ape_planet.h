@@ -35,12 +35,12 @@ class PopupPlayApePlanet : public FormBase {
   std::array<Ref<ItemGamemodeApe>, 3> arrItemGameMode;
   std::array<Ref<ItemGiftApePlanet>, 3> arrItemGiftApe;
   Ref<GameObject> objFree, objVideoAndPay, objBtnPay, objBtnFightPay, objTimerVideo;
+  /// The weekly subscription's offer while it is not held, and what it gives here while it is.
+  Ref<GameObject> objBtnSub, objBenefitSub;
   Ref<kit::ButtonFace> imgBtnFree, imgBtnVideo, imgBtnPay;
   Ref<Label> txtCountFree, txtCountVideo, txtCountFightPay, txtTimeVideo;
   /// The store's price of the bought fights.
   Ref<LocalizePrice> localPricePay;
-  /// The weekly subscription's offer while it is not held, and a note of what it gives while it is.
-  Ref<GameObject> objBtnSub, objBenefitSub;
   /// Seconds left of the wait between videos.
   float countdowntime = 0;
   int minute = 0, second = 0;
@@ -68,8 +68,7 @@ class PopupPlayApePlanet : public FormBase {
   void _OnClickPay();
   void OnPurchaseSuccessful();
   void _OnClickSelectMode(int id);
-  /// Opens the weekly subscription's offer.
-  void _OnClickSubscription();
+  void _OnClickSub();
 
  private:
   void Build() override;
@@ -79,7 +78,7 @@ class PopupPlayApePlanet : public FormBase {
   /// On to the hero pick, leaving this popup and the ape screen.
   void GoToFight();
   void ShowCooldown();
-  void ShowSubscription();
+  void ShowSubOffer();
 
   bool tilesShown_ = false;
   /// The buy button, which also does nothing while the giant is down.

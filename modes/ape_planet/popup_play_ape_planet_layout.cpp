@@ -15,7 +15,10 @@ constexpr float kLeft = 360, kRight = 600;
 constexpr Vec2 kModeTile{184, 72};
 constexpr float kRewardTile = 104;
 constexpr Vec2 kEntry{280, 76};
-constexpr Vec2 kMember{300, 56};
+constexpr Vec2 kSubButton{300, 60};
+/// The subscriber's note, in as many lines as its language needs.
+constexpr theme::Type kSubNote = theme::kNote.Wrapped();
+constexpr float kSubNoteWidth = kLeft - 24;
 
 View ModeTile(int id, Ref<ItemGamemodeApe>& slot, Handler onClick) {
   const View tile = Stack().Size(kModeTile.x, kModeTile.y).OnClick(std::move(onClick));
@@ -45,15 +48,18 @@ void PopupPlayApePlanet::Build() {
               kit::Text("", theme::kTitle.Sized(30)).Bind(txtName).Width(kLeft),
               kit::Text(Key::RemainingBossHp, theme::kOverline),
               kit::Bar(theme::kRed, {kLeft - 20, 34}, 1).Bind(imgFillHpBoss).Bind(txtHpBoss),
-              // The weekly subscription: offered while not held, and what it gives here while it is.
-              Stack(
-                  {kit::Button(Tone::Secondary, "crown", Caption{"shop.weekly"}, HANDLER(_OnClickSubscription), kMember)
-                       .Bind(objBtnSub),
-                   kit::Text(Caption{"ape.memberBenefit"}, theme::kNote.Colored(theme::kGold))
-                       .Width(kLeft)
-                       .Bind(objBenefitSub)
-                       .Hidden()})
-                  .Size(kLeft, kMember.y),
+              // Only one of the two shows: the subscription's offer, or what it gives a subscriber here.
+              Stack({kit::Button(Tone::Purchase, "crown", Key::GodMember, HANDLER(_OnClickSub), kSubButton)
+                         .Bind(objBtnSub)
+                         .Hidden(),
+                     kit::Card(theme::Darker(theme::kViolet, 0.45f),
+                               {kit::Text(Key::BenefitSub7FreePlayApe, kSubNote).Width(kSubNoteWidth),
+                                kit::Text(Key::BenefitSub8CountdownAdsApe, kSubNote).Width(kSubNoteWidth)},
+                               2)
+                         .Padding({12, 6})
+                         .Bind(objBenefitSub)
+                         .Hidden()})
+                  .Width(kLeft),
           })
           .Width(kLeft);
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/core/error.h"
+#include "engine/engine.h"
+#include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "engine/services/table.h"
 #include "engine/ui/label.h"
 #include "foundation/core/named_enum.h"
 #include "foundation/data/tables.h"
@@ -161,6 +167,66 @@ TEST_F(DailyDeals, TheReviewPresentationShowsEightFixedDeals) {
   Deals().OnPurchaseSuccess();
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPackHuman_2"), 1);
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPack_2"), 0);
+}
+
+TEST_F(DailyDeals, AReviewDealIsBoughtByTouchesUnderItsOwnKey) {
+  CC_Interface::current->isForReview = true;
+  Play(R"(tap FormMenu/_OnClickOpenSoulManager
+          until FormSoulManager
+          wait 0.6
+          tap FormSoulManager/OnSelectTab:1
+          until FormDailyDeals
+          wait 0.6)");
+  const ItemDailyDeal& deal = *Deals().arrItemsDealHuman[6];
+  const auto tier = static_cast<SoulsID>(deal.idSoul - 1);
+  const int before = VariableSystem::GetCountSouls(tier);
+  Play(R"(tap FormDailyDeals/_OnClickBuy:6
+          until Store/confirm
+          tap Store/confirm
+          wait 1.5)");
+  EXPECT_EQ(VariableSystem::GetCountSouls(tier), before + deal.countItem);
+  EXPECT_EQ(Prefs().GetInt("PurchaseOkPackHuman_6"), 1);
+  EXPECT_TRUE(Menu().formPopupGetSoul->isOpened);
+  EXPECT_FALSE(deal.Owner().IsActiveSelf());
+  EXPECT_FALSE(Deals().objTxtNextDay->IsActiveSelf());
+}
+
+// Every rank row names enough distinct packs and tiers for a day's three deals, and one a hero's rank can be looked up
+// by; a row that breaks that stops the game at load.
+TEST(DailyDealsTable, HasARowForEachRankAndRefusesRowsThatCannotBeDrawn) {
+  Engine run;
+  std::vector<std::string> ranks;
+  for (const RandomizeByRank& row : DailyDealsTable::Get().arrRdByRanks) ranks.emplace_back(NameOf(row.rankId));
+  EXPECT_EQ(ranks, (std::vector<std::string>{"E", "D", "C", "B", "A", "S", "SS", "U", "L", "SL", "SSL", "BE", "A2",
+                                             "B2", "S2", "SL2"}));
+
+  const std::string shipped = Resources::Read(DailyDealsTable::kFile);
+  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
+    std::string text = shipped;
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "the fixture is not in the file";
+    text.replace(at, from.size(), to);
+    try {
+      DailyDealsTable table(TableRow::Parse(text, "daily_deals.json"));
+    } catch (const InputError& error) {
+      return error.what();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(errorWith("", ""), "no error");
+  const std::vector<std::array<std::string_view, 3>> faults{
+      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "SS1", "packs": [1, 2, 3])", "without a 1"},
+      {R"({"rank": "D",)", R"({"rank": "E",)", "has a row already"},
+      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2])", "at least 3"},
+      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 2])", "twice"},
+      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 9])", "outside 1 to 8"},
+      {R"("tiers": [1, 2, 3]})", R"("tiers": [1, 2, 11]})", "outside 1 to 10"},
+  };
+  for (const auto& [from, to, expected] : faults) {
+    const std::string error = errorWith(from, to);
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_NE(error.find("daily_deals.json"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

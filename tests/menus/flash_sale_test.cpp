@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/core/error.h"
+#include "engine/engine.h"
+#include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "engine/services/table.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/label.h"
 #include "foundation/platform/cc_interface.h"
@@ -10,6 +16,7 @@
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/flash_sale/form_flash_sale.h"
+#include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/flash_sale/item_flash_sale.h"
 #include "menus/flash_sale/popup_notify_flash_sale.h"
 #include "menus/flash_sale/set_timer_flash_sale.h"
@@ -226,6 +233,68 @@ TEST_F(FlashSaleTest, BoughtByTouchesThroughTheStoreWhileTheSoldOutMarkBlocksIts
   MenuManager::Instance()->formMenu->Open();
   Play("wait 0.6");
   EXPECT_NE(ErrorOf("tap FormMenu/_OnClickOpenFlashSale"), "");
+}
+
+TEST_F(FlashSaleTest, TheReviewRowIsBoughtByTouchesAndItsHeroIsOwnedThereafter) {
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  MenuManager::Instance()->formMenu->Open();
+  Play(R"(wait 0.6
+          tap FormMenu/_OnClickFlashSaleReview
+          until FormFlashSaleReview
+          wait 0.6)");
+  FormFlashSaleReview& review = *MenuManager::Instance()->formFlashSaleReview;
+  const ItemFlashSaleReview& offer = *review.arrItem.at(1);
+  const CharacterData& hero = DataCache::arrCharData.at(static_cast<std::size_t>(offer.IdHeroChecker));
+  ASSERT_FALSE(hero.isUnlock);
+  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
+          until Store/confirm
+          tap Store/cancel
+          wait 1)");
+  EXPECT_FALSE(hero.isUnlock);
+  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
+          until Store/confirm
+          tap Store/confirm
+          until FormFlashSaleReview/_OnClickCloseSuccess 5)");
+  EXPECT_TRUE(hero.isUnlock);
+  EXPECT_TRUE(offer.objBtnOwned->IsActiveSelf());
+  EXPECT_FALSE(offer.objBtnBuy->IsActiveSelf());
+  Play("tap FormFlashSaleReview/_OnClickCloseSuccess\nwait 0.3\ntap FormFlashSaleReview/_OnClickRestore\nwait 1");
+  EXPECT_NE(ErrorOf("tap FormFlashSaleReview/_OnClickBuy:1"), "");
+  EXPECT_EQ(ErrorOf("tap FormFlashSaleReview/_OnClickBuy:0"), "") << "the others are still for sale";
+}
+
+// A row that the sale could not honour stops the game at load, naming the file and what is wrong.
+TEST(FlashSaleTable, RefusesRowsThatTheSaleCannotHonour) {
+  Engine run;
+  const std::string shipped = Resources::Read(FlashSaleTable::kFile);
+  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
+    std::string text = shipped;
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "the fixture is not in the file";
+    text.replace(at, from.size(), to);
+    try {
+      FlashSaleTable table(TableRow::Parse(text, "flash_sale.json"));
+    } catch (const InputError& error) {
+      return error.what();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(errorWith("", ""), "no error");
+  const std::vector<std::array<std::string_view, 3>> faults{
+      {R"("levelPoint": 40,)", R"("levelPoint": 15,)", "must rise"},
+      {R"("levelPoint": 507,)", R"("levelPoint": 506,)", "above the last story level"},
+      {R"("heroes": [80, 76, 78])", R"("heroes": [80, 76])", "3 entries"},
+      {R"("heroes": [80, 76, 78])", R"("heroes": [0, 76, 78])", "sold for money"},
+      {R"("timeChange": [1560, 1260,)", R"("timeChange": [1260, 1560,)", "descend"},
+      {R"("factorMin": [18,)", R"("factorMin": [0,)", "above 0"},
+      {R"("review": [6,)", R"("review": [1,)", "review presentation"},
+  };
+  for (const auto& [from, to, expected] : faults) {
+    const std::string error = errorWith(from, to);
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_NE(error.find("flash_sale.json"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

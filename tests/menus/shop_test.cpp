@@ -215,6 +215,9 @@ TEST_F(Shop, WithEveryPackBoughtOnlyTheComingSoonNoteIsLeftAndTheHolidayPackStil
   EXPECT_FALSE(list.objTxtCommingSoon->IsActiveSelf());
   for (int pack = 1; pack <= 11; ++pack) UIPack::ResetKeyPackBought(static_cast<PACK>(pack));
   list._Init();
+  EXPECT_FALSE(list.objTxtCommingSoon->IsActiveSelf()) << "the weekly subscription is still offered";
+  CC_IAP::current->subInformation = CC_IAP::SubInfor{.expireDate = VariableSystem::GetNow().AddSeconds(86400)};
+  list._Init();
   Play("wait 0.6");
   for (const Ref<GameObject>& entry : list.arrPacks) EXPECT_FALSE(entry->IsActiveSelf());
   EXPECT_TRUE(list.objTxtCommingSoon->IsActiveSelf());

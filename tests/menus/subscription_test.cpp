@@ -2,18 +2,25 @@
 #include <gtest/gtest.h>
 
 #include "battle/match/game_manager.h"
+#include "engine/services/device.h"
+#include "engine/services/settings.h"
 #include "engine/services/store.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_daily_gift.h"
+#include "menus/shop/form_select_pack.h"
 #include "menus/subscription/data_subcription.h"
 #include "menus/subscription/form_get_reward_sub.h"
 #include "menus/subscription/ui_subcription.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/ape_planet/form_ape_planet.h"
+#include "modes/ape_planet/popup_play_ape_planet.h"
+#include "modes/results/form_win.h"
 #include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
@@ -251,6 +258,129 @@ TEST_F(Subscription, BoughtInAFightItPaysOnTheBattlesScreens) {
   EXPECT_TRUE(game.formGetRewardSub->isOpened);
   EXPECT_EQ(before.Gained().coins, DataSubcription::kDailyGift.coins + DataSubcription::kTrialGift.coins);
   Play("wait 1\nclean");
+}
+
+// Only the review presentation marks the play-time box as doubled for a subscriber.
+TEST_F(Subscription, InTheReviewPresentationItMarksThePlayTimeBoxDoubled) {
+  Play("until FormMenu\nwait 5");
+  const GameObject& mark = *Menu().formMenu->objX2RewardOnline;
+  CC_Interface::current->isForReview = true;
+  Data().OnShowSubPack();
+  Subscribe();
+  EXPECT_TRUE(mark.IsActiveSelf());
+
+  Game().Restart(60);
+  Play("until FormMenu\nwait 5");
+  ASSERT_TRUE(DataSubcription::IsHeld());
+  EXPECT_FALSE(Menu().formMenu->objX2RewardOnline->IsActiveSelf()) << "not in the normal presentation";
+  Data().OnGetBenefits();
+  EXPECT_FALSE(Menu().formMenu->objX2RewardOnline->IsActiveSelf());
+}
+
+TEST_F(Subscription, TheFinePrintsLinksComeFromTheSettings) {
+  Play("until FormMenu\nwait 1.5\ntap FormMenu/_OnClickOpenSubscription\nuntil UISubcription/_SubClick\nwait 0.5");
+  // Without the settings, nothing is opened.
+  Play("tap UISubcription/_TermsOfServiceClick\nwait 0.2");
+  EXPECT_TRUE(Device().openedUrls.empty());
+  Settings::Set(UISubcription::kTermsSetting, "https://example.org/terms");
+  Settings::Set(UISubcription::kPrivacySetting, "https://example.org/privacy");
+  Play("tap UISubcription/_TermsOfServiceClick\nwait 0.2\ntap UISubcription/_PrivacyPolicyClick\nwait 0.2");
+  EXPECT_EQ(Device().openedUrls,
+            (std::vector<std::string>{"https://example.org/terms", "https://example.org/privacy"}));
+  EXPECT_TRUE(Menu().formSubscription->isOpened);
+}
+
+// The day is used up only when the gift is given, and a menu left before then pays nothing on the battle's screens.
+TEST_F(Subscription, ASubscriberWhoLeavesTheMenuBeforeTheGiftKeepsTheDay) {
+  Play("until FormMenu\nwait 1.5");
+  Data().OnShowSubPack();
+  Subscribe();
+  Play("wait 1\ntap FormGetRewardSub/Close\nwait 1");
+
+  Game().Restart(86400);
+  Play("until FormMenu 5\nwait 2\nbattle story level=1\nuntil melee 10");
+  const Balance before;
+  Play("wait 6");
+  EXPECT_EQ(before.Gained(), (Balance{0, 0, 0, 0, 0}));
+  EXPECT_FALSE(GameManager::Instance()->formGetRewardSub->isOpened);
+  EXPECT_NE(Prefs().GetInt(KeyData::keyResetSubNewDay), Today() + 1);
+}
+
+// The pack lists offer the subscription beside the packs until it is held, and an open list drops it when bought.
+TEST_F(Subscription, ThePackListsOfferItUntilItIsHeld) {
+  options.set.push_back("keyTutorialUpgrade=int:1");
+  // After the store's daily look, which would pay a week bought before it once more.
+  Play("until FormMenu\nwait 5\ntap FormMenu/_OnClickPack\nuntil FormSelectPack\nwait 0.6");
+  FormSelectPack& list = *Menu().formSelectPack;
+  const GameObject& entry = *list.arrPacks[FormSelectPack::kSubscriptionEntry];
+  EXPECT_TRUE(entry.IsActiveSelf());
+  Play("tap FormSelectPack/_OnClickSub\nuntil UISubcription\nwait 0.5\nclean");
+  // A purchase given up leaves everything as it was, the offer still open.
+  Play("tap UISubcription/_SubClick\nuntil Store/cancel 2\ntap Store/cancel\nwait 1");
+  EXPECT_FALSE(DataSubcription::IsHeld());
+  EXPECT_TRUE(Menu().formSubscription->isOpened);
+  EXPECT_FALSE(Menu().formGetRewardSub->isOpened);
+  EXPECT_TRUE(entry.IsActiveSelf());
+  Subscribe();
+  EXPECT_FALSE(entry.IsActiveSelf()) << "the open list drops it";
+  Play("wait 1\ntap FormGetRewardSub/Close\nwait 0.8\ntap FormSelectPack/Close\nwait 0.8");
+
+  CC_Interface::current->isForReview = true;
+  Play("tap FormMenu/_OnClickPack\nuntil FormSelectPack\nwait 0.6");
+  EXPECT_TRUE(Menu().formSelectPackHuman->isOpened);
+  EXPECT_FALSE(Menu().formSelectPackHuman->arrPacks[FormSelectPack::kSubscriptionEntry]->IsActiveSelf());
+  EXPECT_NE(ErrorOf("tap FormSelectPack/_OnClickSub"), "");
+}
+
+// The isle's popup offers it to a player who does not hold it, and once bought shows what it gives there.
+TEST_F(Subscription, TheIslesPopupOffersItAndThenShowsItsBenefit) {
+  options.set.insert(options.set.end(), {"levelStoryMax_=int:30", "keyNamePlayer=text:Mira"});
+  Play(R"(until PopupDaillyChallenge 10
+          wait 0.6
+          tap PopupDaillyChallenge/_OnClickClose
+          wait 0.8
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          wait 0.6
+          tap FormSelectMode/_OnClickTournamentMode
+          until FormApePlanet
+          wait 0.6
+          tap FormApePlanet/_OnClickJoin
+          until PopupPlayApePlanet
+          wait 0.6)");
+  PopupPlayApePlanet& popup = *Menu().formApePlanet->popupPlay;
+  EXPECT_TRUE(popup.objBtnSub->IsActiveSelf());
+  EXPECT_FALSE(popup.objBenefitSub->IsActiveSelf());
+  Play("tap PopupPlayApePlanet/_OnClickSub\nuntil UISubcription\nwait 0.5");
+  Subscribe();
+  EXPECT_TRUE(popup.isOpened);
+  EXPECT_FALSE(popup.objBtnSub->IsActiveSelf());
+  EXPECT_TRUE(popup.objBenefitSub->IsActiveSelf());
+  EXPECT_EQ(popup.txtCountFree->Text(), fmt::format("{}/4", DataApePlanetMode::CountFree.Get()));
+}
+
+// From the win screen, by touches: the battle's own offer, store and reward screen, and the win's bonus at once.
+TEST_F(Subscription, BoughtFromTheWinScreenByTouches) {
+  options.set.push_back("keyIsRemoveAds=int:1");
+  Play(R"(until FormMenu
+          wait 1.5
+          battle story level=1
+          until melee 10
+          fight
+          until FormWin 10
+          wait 1
+          tap FormWin/_OnClickShowSub
+          until UISubcription
+          wait 0.5)");
+  const Balance before;
+  Subscribe();
+  const GameManager& game = *GameManager::Instance();
+  EXPECT_TRUE(game.formGetRewardSub->isOpened);
+  EXPECT_FALSE(game.formWin->objPackSub->IsActiveSelf());
+  EXPECT_TRUE(game.formWin->objX2VipSub->IsActiveSelf());
+  EXPECT_GE(before.Gained().coins, DataSubcription::kDailyGift.coins + DataSubcription::kTrialGift.coins);
+  Play("wait 1\ntap FormGetRewardSub/Close\nwait 0.8");
+  EXPECT_FALSE(game.formGetRewardSub->isOpened);
 }
 
 }  // namespace

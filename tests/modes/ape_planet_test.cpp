@@ -168,7 +168,7 @@ TEST_F(ApePlanetOnAMonday, TheEntrySellsFightsAtTheirPriceAndTheSubscriptionWhos
   ASSERT_TRUE(Popup().objBtnSub->IsActiveSelf());
   EXPECT_FALSE(Popup().objBenefitSub->IsActiveSelf());
 
-  Play(R"(tap PopupPlayApePlanet/_OnClickSubscription
+  Play(R"(tap PopupPlayApePlanet/_OnClickSub
           until UISubcription/_SubClick 2
           tap UISubcription/_SubClick
           until Store/confirm 2
