@@ -45,7 +45,11 @@ class FormTutorialVersus : public FormBase {
   /// Back to its place among the screens, under the versus screens that are made after it.
   void BackUnder();
 
+  /// Puts what the lesson shows over every screen, and hides or shows it with the lesson.
+  void ShowOver(bool shown);
+
   int homeIndex_ = -1;
+  Ref<GameObject> objOver_;
 };
 
 }  // namespace brawlora
