@@ -5,6 +5,8 @@
 
 #include "engine/ui/image.h"
 #include "menus/menu_manager.h"
+#include "modes/select/form_select_map.h"
+#include "modes/versus/form_verus.h"
 
 namespace brawlora {
 namespace {
@@ -21,6 +23,7 @@ void FormTutorialVersus::Open() {
     homeIndex_ = static_cast<int>(std::ranges::find(children, &Owner()) - children.begin());
   }
   FormBase::Open();
+  wasOnTheRoad_ = false;
   ShowOver(true);
   indexTut = 0;
   isTutorial = true;
@@ -43,6 +46,15 @@ void FormTutorialVersus::ShowOver(bool shown) {
     objOver_->SetSiblingIndex(std::numeric_limits<int>::max());
   }
   objOver_->SetActive(shown);
+}
+
+void FormTutorialVersus::Update() {
+  if (!isTutorial) return;
+  MenuManager* menu = MenuManager::Instance();
+  const auto open = [](const FormBase* form) { return form && form->isOpened; };
+  const bool onTheRoad = menu && (open(menu->formVerus.Get()) || open(menu->formSelectMap.Get()));
+  if (!onTheRoad && wasOnTheRoad_) Close();
+  wasOnTheRoad_ = onTheRoad;
 }
 
 void FormTutorialVersus::Close() {

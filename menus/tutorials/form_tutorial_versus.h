@@ -42,6 +42,9 @@ class FormTutorialVersus : public FormBase {
 
  private:
   void Build() override;
+  /// A player who leaves the versus road before its end leaves the lesson with it, so that it cannot lie over other
+  /// screens.
+  void Update() override;
   /// Back to its place among the screens, under the versus screens that are made after it.
   void BackUnder();
 
@@ -49,6 +52,7 @@ class FormTutorialVersus : public FormBase {
   void ShowOver(bool shown);
 
   int homeIndex_ = -1;
+  bool wasOnTheRoad_ = false;
   Ref<GameObject> objOver_;
 };
 

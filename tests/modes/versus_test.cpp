@@ -234,6 +234,20 @@ TEST_F(VersusLesson, OpensOnceForAnOwnerOfTheEighthHeroAndFollowsThePicks) {
 namespace brawlora {
 namespace {
 
+TEST_F(VersusLesson, LeavingTheSetUpEndsItSoThatNothingOfItStaysOverTheMenu) {
+  Play(
+      "until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode\ntap FormSelectMode/_OnClickVerusMode\n"
+      "until FormVerus\nwait 0.6");
+  FormTutorialVersus& lesson = *MenuManager::Instance()->formTutorialVersus;
+  ASSERT_TRUE(lesson.isTutorial);
+  Play("tap FormVerus/_OnClickSelected:0\ntap FormVerus/Close\nwait 0.5");
+  EXPECT_FALSE(lesson.isTutorial);
+  EXPECT_FALSE(lesson.lstTutVersus[1].objShow->IsActiveInScene());
+  EXPECT_FALSE(lesson.objTxtWhoSelect1->IsActiveInScene());
+  Play("until FormSelectMode/_OnClickVerusMode 2\ntap FormSelectMode/_OnClickVerusMode\nuntil FormVerus\nwait 0.6");
+  EXPECT_FALSE(lesson.isTutorial) << "given once";
+}
+
 TEST_F(VersusLesson, TheReviewPresentationNeverOpensIt) {
   Play("until FormMenu");
   CC_Interface::current->isForReview = true;
