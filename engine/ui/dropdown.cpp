@@ -39,6 +39,7 @@ void Dropdown::OnClick() {
     const Callback choose = [this, index] {
       Fold();
       SetValue(index);
+      chosen.Emit(index);
     };
     return makeOption(options_[index], index == value_).OnClick({HandlerName(name, index), choose});
   }));
@@ -54,6 +55,7 @@ void Dropdown::OnClick() {
   const float y =
       fitsBelow ? button.min.y - kListGap - half : std::min(button.max.y + kListGap + half, area.max.y - half);
   list.Offset({button.Center().x, y});
+  unfolded.Emit();
 }
 
 void Dropdown::Fold() {

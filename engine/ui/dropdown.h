@@ -14,6 +14,9 @@ class Dropdown : public Button {
  public:
   /// Raised whenever the value changes, by `SetValue` too.
   Signal<int> changed;
+  /// Raised when the list has unfolded, and when an option of it is tapped, even the one already chosen.
+  Signal<> unfolded;
+  Signal<int> chosen;
   /// Shows the chosen option.
   Ref<Label> caption;
   /// The looks of one option, and of the list around them all.

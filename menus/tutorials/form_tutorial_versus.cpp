@@ -1,9 +1,12 @@
 #include "menus/tutorials/form_tutorial_versus.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/image.h"
 #include "menus/menu_manager.h"
+#include "modes/select/form_select_map.h"
+#include "modes/versus/form_verus.h"
 
 namespace brawlora {
 namespace {
@@ -20,6 +23,8 @@ void FormTutorialVersus::Open() {
     homeIndex_ = static_cast<int>(std::ranges::find(children, &Owner()) - children.begin());
   }
   FormBase::Open();
+  wasOnTheRoad_ = false;
+  ShowOver(true);
   indexTut = 0;
   isTutorial = true;
   if (!lstTutVersus.empty() && lstTutVersus.front().objShow) {
@@ -34,8 +39,27 @@ void FormTutorialVersus::BackUnder() {
   if (canvas && homeIndex_ >= 0) Owner().SetSiblingIndex(homeIndex_);
 }
 
+void FormTutorialVersus::ShowOver(bool shown) {
+  if (!objOver_) return;
+  if (GameObject* canvas = Owner().Parent(); canvas && shown) {
+    objOver_->SetParent(canvas);
+    objOver_->SetSiblingIndex(std::numeric_limits<int>::max());
+  }
+  objOver_->SetActive(shown);
+}
+
+void FormTutorialVersus::Update() {
+  if (!isTutorial) return;
+  MenuManager* menu = MenuManager::Instance();
+  const auto open = [](const FormBase* form) { return form && form->isOpened; };
+  const bool onTheRoad = menu && (open(menu->formVerus.Get()) || open(menu->formSelectMap.Get()));
+  if (!onTheRoad && wasOnTheRoad_) Close();
+  wasOnTheRoad_ = onTheRoad;
+}
+
 void FormTutorialVersus::Close() {
   isTutorial = false;
+  ShowOver(false);
   FormBase::Close();
 }
 
@@ -64,6 +88,7 @@ void FormTutorialVersus::OnNextGuide() {
       imgRaycast->SetRaycastTarget(false);
       sortingOrder = kOverAll;
       BringToFront();
+      ShowOver(true);
       break;
     case 6:
       objBlack->SetActive(true);
@@ -105,8 +130,7 @@ void FormTutorialVersus::CheckTutorial(int id) {
 
 void FormTutorialVersus::AdvanceFrom(int step) {
   MenuManager* menu = MenuManager::Instance();
-  FormTutorialVersus* lesson = menu ? menu->formTutorialVersus.Get() : nullptr;
-  if (lesson && lesson->isTutorial && lesson->indexTut == step) lesson->OnNextGuide();
+  if (FormTutorialVersus* lesson = menu ? menu->formTutorialVersus.Get() : nullptr) lesson->CheckTutorial(step);
 }
 
 }  // namespace brawlora

@@ -42,10 +42,18 @@ class FormTutorialVersus : public FormBase {
 
  private:
   void Build() override;
+  /// A player who leaves the versus road before its end leaves the lesson with it, so that it cannot lie over other
+  /// screens.
+  void Update() override;
   /// Back to its place among the screens, under the versus screens that are made after it.
   void BackUnder();
 
+  /// Puts what the lesson shows over every screen, and hides or shows it with the lesson.
+  void ShowOver(bool shown);
+
   int homeIndex_ = -1;
+  bool wasOnTheRoad_ = false;
+  Ref<GameObject> objOver_;
 };
 
 }  // namespace brawlora

@@ -11,6 +11,8 @@ class FormFreeSoul : public FormBase {
  public:
   void Open() override;
   void SetCountItems();
+  /// By tier.
+  const std::vector<Ref<ItemSoulFreeShop>>& Items() const { return arrItems; }
 
  private:
   void Build() override;

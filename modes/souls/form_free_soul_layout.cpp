@@ -11,6 +11,7 @@ namespace {
 constexpr int kColumns = 5;
 constexpr Vec2 kCell{224, 196};
 constexpr float kIcon = 74;
+constexpr Vec2 kGet{170, 52};
 
 }  // namespace
 
@@ -29,7 +30,13 @@ void FormFreeSoul::Build() {
             .Children({kit::Card(theme::Darker(SoulColor(soul), 0.5f),
                                  {kit::Text("", theme::kValue.Sized(18)).FillWidth().Bind(tile.txtTitleSoul),
                                   Stack({kit::Glow(kIcon, SoulColor(soul)), kit::Icon(SoulPicture(soul), kIcon)}),
-                                  kit::Button(Tone::Video, "video", "+1", HANDLER(_OnClickWatch, tier), {170, 52})},
+                                  // A subscriber of the review presentation sees no video on it: the soul is free.
+                                  Stack({kit::Button(Tone::Video, "video", "+1", HANDLER(_OnClickWatch, tier), kGet)
+                                             .Bind(tile.objGetNormal),
+                                         kit::Button(Tone::Primary, "gift", "+1", HANDLER(_OnClickWatch, tier), kGet)
+                                             .Bind(tile.objGetForReview)
+                                             .Hidden()})
+                                      .Size(kGet.x, kGet.y)},
                                  4)
                            .Padding({8, 8})
                            .Fill(),

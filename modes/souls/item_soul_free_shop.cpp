@@ -13,6 +13,7 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/souls/form_free_soul.h"
 #include "modes/souls/form_soul_manager.h"
 #include "modes/souls/soul_tables.h"
@@ -31,6 +32,9 @@ void ItemSoulFreeShop::OnEnable() { _Init(); }
 
 void ItemSoulFreeShop::_Init() {
   if (txtTitleSoul) SoulName(static_cast<SoulsID>(ID)).ShowOn(*txtTitleSoul);
+  const bool free = IsForReview() && DataSubcription::IsHeld();
+  if (objGetNormal) objGetNormal->SetActive(!free);
+  if (objGetForReview) objGetForReview->SetActive(free);
 }
 
 void ItemSoulFreeShop::InitTime() {

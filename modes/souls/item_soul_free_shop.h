@@ -22,7 +22,10 @@ class ItemSoulFreeShop : public Component {
 
   Ref<GameObject> objFrameBlack;
   Ref<Label> txtTimer, txtTitleSoul;
+  /// The two looks of the get button.
+  Ref<GameObject> objGetNormal, objGetForReview;
 
+  /// The title, and the get button's look.
   void _Init();
   void InitTime();
   void _OnClickWatchAds();

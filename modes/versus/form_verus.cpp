@@ -9,6 +9,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/localization/localize.h"
+#include "foundation/platform/presentation.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
@@ -235,10 +236,11 @@ void FormVerus::CheckTutorial() { Run(IECheckTutorial(kTutorialWait)); }
 Routine FormVerus::IECheckTutorial(float time) {
   co_await Seconds(time);
   // A player who owns hero 7 and has not had the versus lesson is given it here, on the normal difficulty; everyone
-  // else starts on the easiest.
+  // else starts on the easiest. The review presentation has no lessons.
   constexpr HeroID kHeroThatOpensTheLesson = 7;
   FormTutorialVersus* lesson = MenuManager::Instance()->formTutorialVersus.Get();
-  if (lesson && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 && IsUnlocked(kHeroThatOpensTheLesson)) {
+  if (lesson && !IsForReview() && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 &&
+      IsUnlocked(kHeroThatOpensTheLesson)) {
     dropDownSelect->SetValue(int(DifficultMode::Normal));
     Prefs().SetInt(KeyData::keyTutorialVersus, 1);
     lesson->Open();

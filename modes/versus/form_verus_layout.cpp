@@ -4,6 +4,7 @@
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/fighters/portrait.h"
 #include "foundation/ui/kit.h"
+#include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/versus/form_verus.h"
 #include "modes/versus/item_hero_select_verus.h"
 
@@ -23,6 +24,8 @@ constexpr float kCentreWidth = 380;
 constexpr float kNameWidth = 260;
 constexpr Vec2 kFight{280, 84};
 constexpr Vec2 kDropdown{320, 54};
+constexpr int kLessonOpensTheList = 4;
+constexpr int kLessonTakesAnOption = 5;
 
 }  // namespace
 
@@ -120,6 +123,9 @@ void FormVerus::Build() {
                           heroes,
                       }));
   cover->interactable = false;
+  // The lesson's two steps on the difficulty: the list unfolds, then an option is taken, even the one it stood on.
+  dropDownSelect->unfolded.Connect(*this, [] { FormTutorialVersus::AdvanceFrom(kLessonOpensTheList); });
+  dropDownSelect->chosen.Connect(*this, [](int) { FormTutorialVersus::AdvanceFrom(kLessonTakesAnOption); });
 }
 
 }  // namespace brawlora

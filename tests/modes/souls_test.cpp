@@ -3,18 +3,26 @@
 #include "engine/services/store.h"
 #include "engine/time/date_time.h"
 #include "foundation/core/utils.h"
+#include "foundation/data/tables.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/platform/cc_interface.h"
+#include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
+#include "modes/souls/form_free_soul.h"
+#include "modes/souls/form_merge_soul.h"
+#include "modes/souls/form_soul_manager.h"
 #include "modes/souls/item_soul_free_shop.h"
 #include "modes/souls/soul_offer.h"
 #include "modes/souls/soul_tables.h"
+#include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
 namespace {
 
+MenuManager& Menu() { return *MenuManager::Instance(); }
 int Held(int tier) { return VariableSystem::GetCountSouls(static_cast<SoulsID>(tier)); }
 int BoughtToday(int tier) { return VariableSystem::SoulsBoughtInDay(static_cast<SoulsID>(tier))->Get(); }
 
@@ -226,6 +234,119 @@ TEST_F(SoulPage, AStoredEndInThePastUnlocksTheTile) {
   OpenTab(2, "FormFreeSoul");
   Play("wait 0.1\nuntil FormFreeSoul/_OnClickWatch:0 1");
   EXPECT_EQ(Prefs().GetString("keyTimerSoul_0"), "");
+}
+
+// The whole round of the souls page by touches: bought with both currencies, split, merged and topped up, spent on
+// the hero's breakthrough, and the special that it opens used in a fight.
+TEST_F(SoulPage, SoulsAreBoughtSplitMergedAndSpentOnABreakthroughWhoseSpecialThenWorks) {
+  constexpr int kCoins = 1000000, kCoinPvp = 1000;
+  options.set.insert(options.set.end(),
+                     {"Char_Unlock_1=text:True", "Char_Level_1=int:45", fmt::format("Coins=int:{}", kCoins),
+                      fmt::format("keyPvpCoin=int:{}", kCoinPvp)});
+  Play("until FormMenu");
+  const std::vector<SoulData>& prices = SoulTables::Get().soulData;
+  const souls::Need need = souls::SoulsNeeded(Tables::Ingame().dataPriceSoulRanks, DataCache::arrCharData[1].rank, 0,
+                                              [](SoulsID) { return 0; });
+  // The script makes the souls of the tier from the tiers on either side of it.
+  ASSERT_EQ(need.tier, SoulsID::Soul2);
+  ASSERT_GT(need.count, 8);
+
+  Play(R"(tap FormMenu/_OnClickOpenSoulManager
+          until FormShopSoul
+          tap FormShopSoul/_OnClickSelectItem:2
+          tap FormShopSoul/_OnClickIncrease
+          tap FormShopSoul/_OnClickBuySoulByCoinPvp
+          wait 2.5
+          tap FormShopSoul/_OnClickSelectItem:0
+          tap FormShopSoul/_OnClickIncrease
+          tap FormShopSoul/_OnClickIncrease
+          tap FormShopSoul/_OnClickIncrease
+          tap FormShopSoul/_OnClickBuySoulsByCoin
+          wait 2.5)");
+  EXPECT_EQ(VariableSystem::CoinPvp.Get(), kCoinPvp - 2 * prices[2].pricePvp);
+  EXPECT_EQ(Held(2), 2);
+  EXPECT_EQ(Held(0), 4);
+
+  // The tiles go by what is held: the first tier, then the third.
+  Play(R"(tap FormSoulManager/OnSelectTab:4
+          until FormSplitSouls
+          tap FormSplitSouls/_OnClickChooseItem:1
+          tap FormSplitSouls/_OnClickSplit:0
+          wait 2.5
+          tap FormSoulManager/OnSelectTab:3
+          until FormMergeSoul
+          tap FormMergeSoul/_OnClickChooseItem:0
+          tap FormMergeSoul/_OnClickMergeFast)");
+  EXPECT_EQ(Held(2), 0);
+  const int merged = Held(1) - 4;
+  EXPECT_EQ(Held(0), 4 - 2 * merged - (2 - merged)) << "two attempts, each spending two souls or one";
+  // A success and a failure make two pages.
+  const int pages = merged == 1 ? 2 : 1;
+  for (int page = 0; page < pages; ++page) {
+    Play("until PopupMergeResult/_OnClickReceived 3\ntap PopupMergeResult/_OnClickReceived\nwait 0.5");
+  }
+  EXPECT_FALSE(ErrorOf("until PopupMergeResult/_OnClickReceived 1").empty()) << "the popup has closed";
+
+  const int lacking = need.count - Held(1);
+  Play("tap FormSoulManager/OnSelectTab:0\nuntil FormShopSoul\ntap FormShopSoul/_OnClickSelectItem:1");
+  for (int more = 1; more < lacking; ++more) Play("tap FormShopSoul/_OnClickIncrease");
+  Play("tap FormShopSoul/_OnClickBuySoulsByCoin\nwait 2.5");
+  EXPECT_EQ(VariableSystem::Coins.Get(), kCoins - 4 * prices[0].priceCoin - lacking * prices[1].priceCoin);
+  EXPECT_EQ(Held(1), need.count);
+
+  Play(R"(tap FormSoulManager/_OnClickBack
+          until FormMenu/_OnClickHero 3
+          tap FormMenu/_OnClickHero
+          until FormHero
+          tap FormHero/_OnClickTile:1
+          wait 0.5
+          tap FormHero/_OnClickBreakThrough
+          wait 3)");
+  EXPECT_EQ(Prefs().GetInt("Char_IndexBreakthrough_1"), 1);
+  EXPECT_EQ(Held(1), 0);
+
+  Play(R"(until PopupEffectStar/_OnClickOk 4
+          tap PopupEffectStar/_OnClickOk
+          wait 1
+          tap FormHero/_OnClickBack
+          until FormMenu/_OnClickPlay 3
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          tap FormSelectMode/_OnClickStoryMode
+          until FormStory
+          tap FormStory/_OnClickSelectLevel:0
+          until FormPopupPlay
+          tap FormPopupPlay/_OnClickNext
+          until FormSelectHeroStory
+          tap FormSelectHeroStory/_OnClickSelectedHero:1
+          tap FormSelectHeroStory/_OnClickPlay
+          until melee 15)");
+  const double before = Play("match")["hero"]["damage"].AsDouble();
+  Play("tap special\nwait 1\nuntil melee 2");
+  EXPECT_GT(Play("match")["hero"]["damage"].AsDouble(), before) << "the boost of the first breakthrough";
+}
+
+TEST_F(SoulPage, InTheReviewPresentationTheSoulComesAtOnceAndASubscriberSeesNoVideoOnIt) {
+  Play("until FormMenu");
+  CC_Interface::current->isForReview = true;
+  OpenTab(2, "FormFreeSoul");
+  const ItemSoulFreeShop& tile = *Menu().formSoulManager->formFreeSoul->Items().at(3);
+  EXPECT_TRUE(tile.objGetNormal->IsActiveSelf());
+  EXPECT_FALSE(tile.objGetForReview->IsActiveSelf());
+  Play("tap FormFreeSoul/_OnClickWatch:3\nwait 0.5");
+  EXPECT_EQ(Held(3), 1);
+  EXPECT_FALSE(Prefs().GetString("keyTimerSoul_3").empty()) << "the cooldown starts as after a video";
+  EXPECT_FALSE(ErrorOf("until Ad/close 1").empty()) << "no video";
+
+  CC_IAP::current->subInformation = CC_IAP::SubInfor{
+      .idSub = "brw_vipweekly", .isSubcribe = true, .expireDate = *DateTime::Parse("2100-01-01T00:00:00")};
+  Play(
+      "wait 2.5\ntap FormSoulManager/OnSelectTab:0\nuntil FormShopSoul\ntap FormSoulManager/OnSelectTab:2\nuntil "
+      "FormFreeSoul");
+  EXPECT_FALSE(tile.objGetNormal->IsActiveSelf());
+  EXPECT_TRUE(tile.objGetForReview->IsActiveSelf());
+  CC_IAP::current->subInformation.reset();
+  CC_Interface::current->isForReview = false;
 }
 
 TEST(SoulOffer, TheStrongestHeroIsOfferedWhatItLacksForItsNextStep) {

@@ -4,6 +4,7 @@
 #include "engine/services/table.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
@@ -206,10 +207,56 @@ TEST_F(VersusLesson, OpensOnceForAnOwnerOfTheEighthHeroAndFollowsThePicks) {
   EXPECT_EQ(lesson.indexTut, 0);
   EXPECT_EQ(form.dropDownSelect->Value(), int(DifficultMode::Normal));
   EXPECT_EQ(Prefs().GetInt("keyTutorialVersus"), 1);
-  form.arrItems.front()->_OnClickSelected();
-  EXPECT_EQ(lesson.indexTut, 1);
-  form._OnClickLockSelected(0);
-  EXPECT_EQ(lesson.indexTut, 2);
+  // Every step by touches, as the hints ask: each pick and lock, the list and an option of it, and both fights.
+  const std::vector<std::pair<std::string, int>> steps{
+      {"FormVerus/_OnClickSelected:0", 1},
+      {"FormVerus/_OnClickLockSelected:0", 2},
+      {"FormVerus/_OnClickSelected:7", 3},
+      {"FormVerus/_OnClickLockSelected:1", 4},
+      {"FormVerus/DropdownValueChanged", 5},
+      // The option that the list already stands on still counts.
+      {"FormVerus/DropdownValueChanged:1", 6},
+      {"FormVerus/_OnClickFight", 7},
+  };
+  for (const auto& [button, reached] : steps) {
+    Play("tap " + button + "\nwait 0.1");
+    EXPECT_EQ(lesson.indexTut, reached) << button;
+  }
+  EXPECT_EQ(VariableSystem::diffMode, DifficultMode::Normal);
+  Play("until FormSelectMap\ntap FormSelectMap/_OnClickFight\nwait 0.1");
+  EXPECT_FALSE(lesson.isTutorial);
+  EXPECT_EQ(lesson.indexTut, FormTutorialVersus::kLastStep);
+}
+
+}  // namespace
+}  // namespace brawlora
+
+namespace brawlora {
+namespace {
+
+TEST_F(VersusLesson, LeavingTheSetUpEndsItSoThatNothingOfItStaysOverTheMenu) {
+  Play(
+      "until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode\ntap FormSelectMode/_OnClickVerusMode\n"
+      "until FormVerus\nwait 0.6");
+  FormTutorialVersus& lesson = *MenuManager::Instance()->formTutorialVersus;
+  ASSERT_TRUE(lesson.isTutorial);
+  Play("tap FormVerus/_OnClickSelected:0\ntap FormVerus/Close\nwait 0.5");
+  EXPECT_FALSE(lesson.isTutorial);
+  EXPECT_FALSE(lesson.lstTutVersus[1].objShow->IsActiveInScene());
+  EXPECT_FALSE(lesson.objTxtWhoSelect1->IsActiveInScene());
+  Play("until FormSelectMode/_OnClickVerusMode 2\ntap FormSelectMode/_OnClickVerusMode\nuntil FormVerus\nwait 0.6");
+  EXPECT_FALSE(lesson.isTutorial) << "given once";
+}
+
+TEST_F(VersusLesson, TheReviewPresentationNeverOpensIt) {
+  Play("until FormMenu");
+  CC_Interface::current->isForReview = true;
+  // Its Play leads elsewhere; the set-up is opened as its mode's button would.
+  Play("wait 1.5\nopen FormVerus\nwait 0.6");
+  EXPECT_FALSE(MenuManager::Instance()->formTutorialVersus->isTutorial);
+  EXPECT_EQ(Prefs().GetInt("keyTutorialVersus"), 0);
+  EXPECT_EQ(MenuManager::Instance()->formVerus->dropDownSelect->Value(), int(DifficultMode::Easy));
+  CC_Interface::current->isForReview = false;
 }
 
 }  // namespace
