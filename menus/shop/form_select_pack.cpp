@@ -7,9 +7,9 @@
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/ui_pack.h"
-#include "modes/pvp/form_pack_vip_pvp.h"
 #include "menus/subscription/data_subcription.h"
 #include "menus/subscription/ui_subcription.h"
+#include "modes/pvp/form_pack_vip_pvp.h"
 
 namespace brawlora {
 
