@@ -7,6 +7,9 @@
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_dragon_member_human.h"
 #include "menus/shop/ui_pack.h"
+#include "menus/subscription/data_subcription.h"
+#include "menus/subscription/ui_subcription.h"
+#include "modes/pvp/form_pack_vip_pvp.h"
 
 namespace brawlora {
 
@@ -23,6 +26,7 @@ void FormSelectPack::_Init() {
     const Property<int>* bought = VariableSystem::PackBought(pack);
     arrPacks[static_cast<std::size_t>(i)]->SetActive(pack != PACK::NoelPack && !(bought && bought->Get() == 1));
   }
+  arrPacks.back()->SetActive(!DataSubcription::IsHeld());
   if (review_) {
     if (objPackVip) objPackVip->SetActive(VariableSystem::IsVipPvp.Get() != 1);
     if (objPackDragonMember) objPackDragonMember->SetActive(!VariableSystem::IsVipBattlePass.Get());
@@ -42,6 +46,23 @@ void FormSelectPack::_OnClickPack(int id) {
 void FormSelectPack::_OnClickRestore() {
   PlaySoundClick();
   if (CC_Interface* facade = CC_Interface::current.Get()) facade->RestorePurchase();
+}
+
+void FormSelectPack::_OnClickSubscription() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formSubscription) {
+    menu->formSubscription->BringToFront();
+    menu->formSubscription->Init();
+  }
+}
+
+void FormSelectPack::_OnClickVip() {
+  PlaySoundClick();
+  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPackVip) {
+    FormBase& vip = *menu->formPackVip;
+    vip.BringToFront();
+    vip.Open();
+  }
 }
 
 void FormSelectPack::_OnClickMember() {

@@ -1,6 +1,6 @@
-// The list of offer packs that the main menu opens: an entry for every pack not yet bought, and once all are bought a
-// note that more are coming. The review presentation's list also offers the VIP PvP pack and the membership until they
-// are held. Each presentation has its own list.
+// The list of offer packs that the main menu opens: an entry for every pack not yet bought and one for the weekly
+// subscription while it is not held, and once none is left a note that more are coming. The review presentation's list
+// also offers the VIP PvP pack and the membership until they are held. Each presentation has its own list.
 #pragma once
 
 #include <array>
@@ -15,10 +15,10 @@ class FormSelectPack : public FormBase {
  public:
   explicit FormSelectPack(bool review = false) : review_(review) {}
 
-  /// Entry i is pack i + 1; the holiday pack's, the last, is never listed.
-  std::array<Ref<GameObject>, ShopTables::kPacks> arrPacks;
+  /// Entry i is pack i + 1, and the holiday pack's, the twelfth, is never listed; the last is the subscription's.
+  std::array<Ref<GameObject>, ShopTables::kPacks + 1> arrPacks;
   Ref<GameObject> objTxtCommingSoon;
-  /// Only in the review presentation's list. The VIP PvP pack's entry comes with its screen.
+  /// Only in the review presentation's list.
   Ref<GameObject> objPackVip, objPackDragonMember;
 
   void Open() override;
@@ -32,7 +32,9 @@ class FormSelectPack : public FormBase {
  private:
   void Build() override;
   View Entry(int pack);
-  View Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color);
+  View Extra(const kit::Art& art, const kit::Words& name, IAP_Product product, Handler handler, Color color);
+  void _OnClickSubscription();
+  void _OnClickVip();
   void _OnClickMember();
 
   bool review_;

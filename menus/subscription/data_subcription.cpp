@@ -9,6 +9,7 @@
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/shop/form_select_pack.h"
 #include "menus/subscription/form_get_reward_sub.h"
 #include "menus/subscription/ui_subcription.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -126,7 +127,9 @@ void DataSubcription::OnShowSubPack() {
 void DataSubcription::OnPurchaseSuccessful() {
   // The store has the week in force already when it reports the purchase.
   if (MenuManager* menu = MenuManager::Instance()) {
-    // The pack lists drop their subscription entry once the shop brings them.
+    for (const Ref<FormSelectPack>& packs : {menu->formSelectPack, menu->formSelectPackHuman}) {
+      if (IsOpen(packs)) packs->_Init();
+    }
     if (menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) menu->formApePlanet->popupPlay->OnGetDataMode();
     if (IsOpen(menu->formSubscription)) menu->formSubscription->Close();
   } else if (GameManager* game = GameManager::Instance()) {

@@ -8,6 +8,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
+#include "menus/shop/form_select_pack.h"
 #include "modes/pvp/form_pvp.h"
 
 namespace brawlora {
@@ -67,8 +68,11 @@ void FormPackVipPvp::CallbackSuccessBuyVip() {
   OnBought(true);
   VariableSystem::CoinPvp = VariableSystem::CoinPvp + kPvpCoinsOnPurchase;
   if (!IsForReview() && Menu() && Menu()->popupGetCoinPvp) Menu()->popupGetCoinPvp->_Init(kPvpCoinsOnPurchase);
-  // In the review presentation the open pack list is laid out again (`FormSelectPack::_Init`) once the pack screens
-  // are here.
+  // The review presentation's pack list offers this pack too.
+  if (FormSelectPack* packs = IsForReview() && Menu() ? Menu()->formSelectPackHuman.Get() : nullptr;
+      packs && packs->isOpened) {
+    packs->_Init();
+  }
   if (FormPvP* lobby = Menu() ? Menu()->formPvp.Get() : nullptr; lobby && lobby->isOpened) {
     lobby->SetCoinPvp();
     lobby->SetStatusVipPack();
