@@ -67,11 +67,14 @@ TEST_F(SoulOfferInBattle, EachSlotSellsWhatTheHeroLacksOnceAndThenAllAreGone) {
   EXPECT_TRUE(boughtAll);
 }
 
-TEST_F(SoulOfferInBattle, ThePackSlotShowsTheStoresPrice) {
+TEST_F(SoulOfferInBattle, ThePackSlotShowsTheStoresPriceAndSellsThroughTheStore) {
   OpenOffer(0);
-  ASSERT_GT(Match().formShopSpecial->SoulsPackAdd(), 0);
+  const int packSouls = Match().formShopSpecial->SoulsPackAdd();
+  ASSERT_GT(packSouls, 0);
   const std::string texts = Play("wait 0.6\nscreen")["texts"].Dump();
   EXPECT_NE(texts.find("US$"), std::string::npos) << texts;
+  Play("tap FormShopSpecial/_OnClickBuyPack\nuntil Store/confirm 2\ntap Store/confirm\nwait 0.5");
+  EXPECT_EQ(VariableSystem::GetCountSouls(tier), packSouls);
 }
 
 TEST_F(SoulOfferInBattle, TooFewCoinsBuyNothingAndAFullStepIsOfferedToWhoeverHasEnough) {
