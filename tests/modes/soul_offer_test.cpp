@@ -81,12 +81,19 @@ TEST_F(SoulOfferInBattle, TooFewCoinsBuyNothingAndAFullStepIsOfferedToWhoeverHas
   options.set = {"Coins=int:0", "keyPvpCoin=int:0"};
   FormShopSpecial& offer = OpenOffer(1000);
   EXPECT_EQ(offer.CountSoulNeed(), step);
-  // Too few coins lead to the battle's coin shop, and too few PvP coins to a notice.
+  const int price = RoundToInt(SoulTables::Get().arrDataPrice[ToIndex(tier)].priceCoin * step);
+  // A coin short leads to the battle's coin shop, and too few PvP coins to a notice.
+  VariableSystem::Coins = price - 1;
   Play("tap FormShopSpecial/_OnClickBuy:0\nuntil FormShop 1\ntap FormShop/Close\nwait 0.7");
   Play("tap FormShopSpecial/_OnClickBuy:2\nwait 0.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(tier), 1000);
+  EXPECT_EQ(VariableSystem::Coins, price - 1);
+  // The exact price buys it.
+  VariableSystem::Coins = price;
+  Play("tap FormShopSpecial/_OnClickBuy:0\nwait 0.1");
   EXPECT_EQ(VariableSystem::Coins, 0);
-  Play("until FormShopSpecial/_OnClickBuy:0 1");
+  EXPECT_EQ(VariableSystem::GetCountSouls(tier), 1000 + step);
+  EXPECT_FALSE(ErrorOf("tap FormShopSpecial/_OnClickBuy:0").empty());
 }
 
 }  // namespace
