@@ -6,6 +6,7 @@
 #include "foundation/ui/kit.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
 #include "modes/heroes/hero_numbers.h"
 
 namespace brawlora {
@@ -56,6 +57,10 @@ bool PopupGiftHero::ShowsPicture() const { return stage_ && stage_->IsActiveSelf
 
 void PopupGiftHero::Close() {
   if (stage_) stage_->SetActive(false);
+  // The PvP-coin shop cleared its shelf for this presentation.
+  if (MenuManager* menu = MenuManager::Instance()) {
+    if (FormShopPvp* shop = menu->formShopPvp.Get(); shop && shop->isOpened) shop->_Init();
+  }
   FormBase::Close();
 }
 

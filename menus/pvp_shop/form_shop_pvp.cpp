@@ -59,12 +59,16 @@ void ItemHeroShopPvp::_OnClickBuyHero() const {
     hero->_Init();
     hero->SetInforCharCurrent();
   }
-  for (int display = kFirstShopDisplay; display <= kLastShopDisplay; ++display) {
-    if (PopupGiftHero::HeroShownAs(display) == ID && menu && menu->formGiftHero) menu->formGiftHero->Init(display);
+  bool presented = false;
+  for (int display = kFirstShopDisplay; display <= kLastShopDisplay && !presented; ++display) {
+    if (PopupGiftHero::HeroShownAs(display) != ID || !menu || !menu->formGiftHero) continue;
+    menu->formGiftHero->Init(display);
+    presented = true;
   }
   LogManager::LogResource("sink", "buyheroPvp", "none", "coinPvP", price, VariableSystem::LevelMax);
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound(MenuSound::kReward);
-  if (shop) shop->OnHideAllItem();
+  // The shelf clears for the presentation, whose closing lays it out again; without one it stays as `_Init` left it.
+  if (shop && presented) shop->OnHideAllItem();
 }
 
 void FormShopPvp::Open() {

@@ -37,8 +37,7 @@ class FormSelectPack : public FormBase {
  private:
   void Build() override;
   View Entry(int pack);
-  View Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color, Views below = {});
-  View SubscriptionEntry();
+  View Extra(const kit::Art& art, const kit::Words& name, IAP_Product product, Handler handler, Color color);
   void _OnClickVip();
   void _OnClickMember();
   void _OnClickSub();

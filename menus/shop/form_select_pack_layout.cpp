@@ -36,33 +36,32 @@ View FormSelectPack::Entry(int pack) {
   return entry;
 }
 
-View FormSelectPack::Extra(const kit::Art& art, const kit::Words& name, Handler handler, Color color, Views below) {
-  Views parts{Stack({kit::Rays(kArt.x * 1.1f, color), kit::Icon(art, kArt.y * 0.7f)}).Size(kArt.x, kArt.y),
-              kit::Text(name, theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20)};
-  for (View& part : below) parts.push_back(std::move(part));
-  return kit::Card(theme::Darker(color, 0.5f), std::move(parts), theme::kGapSmall)
-      .Padding({10, 10})
-      .Size(kEntry.x, kEntry.y)
-      .OnClick(std::move(handler));
-}
-
-View FormSelectPack::SubscriptionEntry() {
+/// An offer of another screen: its art, its name and, where it has one, its product's price.
+View FormSelectPack::Extra(const kit::Art& art, const kit::Words& name, IAP_Product product, Handler handler,
+                           Color color) {
   Ref<Label> price;
-  const View entry = Extra("crown", Key::GodMember, HANDLER(_OnClickSub), theme::kViolet,
-                           {kit::Pill("", theme::kGreen, 40).Bind(price)})
-                         .Bind(arrPacks[kSubscriptionEntry]);
-  LocalizePrice::On(*price).Show(IAP_Product::brw_vipweekly);
+  Views content{Stack({kit::Rays(kArt.x * 1.1f, color), kit::Icon(art, kArt.y * 0.7f)}).Size(kArt.x, kArt.y),
+                kit::Text(name, theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20)};
+  if (product != IAP_Product::None) content.push_back(kit::Pill("", theme::kGreen, 40).Bind(price));
+  const View entry = kit::Card(theme::Darker(color, 0.5f), std::move(content), theme::kGapSmall)
+                         .Padding({10, 10})
+                         .Size(kEntry.x, kEntry.y)
+                         .OnClick(std::move(handler));
+  if (price) LocalizePrice::On(*price).Show(product);
   return entry;
 }
 
 void FormSelectPack::Build() {
   Views entries;
   for (int pack = 1; pack <= ShopTables::kPacks; ++pack) entries.push_back(Entry(pack));
-  entries.push_back(SubscriptionEntry());
+  entries.push_back(Extra("crown", Key::GodMember, IAP_Product::brw_vipweekly, HANDLER(_OnClickSub), theme::kViolet)
+                        .Bind(arrPacks[kSubscriptionEntry]));
   if (review_) {
-    entries.push_back(Extra("vip", "VIP", HANDLER(_OnClickVip), theme::kViolet).Bind(objPackVip));
     entries.push_back(
-        Extra("pass", Key::DragonMember, HANDLER(_OnClickMember), theme::kGold).Bind(objPackDragonMember));
+        Extra("vip", "VIP", IAP_Product::brw_vippack, HANDLER(_OnClickVip), theme::kGold).Bind(objPackVip));
+    entries.push_back(
+        Extra("pass", Key::DragonMember, IAP_Product::brw_dragonmember, HANDLER(_OnClickMember), theme::kGold)
+            .Bind(objPackDragonMember));
   }
   const int columns = (static_cast<int>(entries.size()) + kRows - 1) / kRows;
   MountPage(

@@ -127,11 +127,10 @@ void DataSubcription::OnShowSubPack() {
 void DataSubcription::OnPurchaseSuccessful() {
   // The store has the week in force already when it reports the purchase.
   if (MenuManager* menu = MenuManager::Instance()) {
-    // An open pack list drops its entry of the subscription, and an open isle popup its offer.
-    for (const Ref<FormSelectPack>& list : {menu->formSelectPack, menu->formSelectPackHuman}) {
-      if (IsOpen(list)) list->_Init();
+    for (const Ref<FormSelectPack>& packs : {menu->formSelectPack, menu->formSelectPackHuman}) {
+      if (IsOpen(packs)) packs->_Init();
     }
-    if (menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) menu->formApePlanet->popupPlay->Init();
+    if (menu->formApePlanet && IsOpen(menu->formApePlanet->popupPlay)) menu->formApePlanet->popupPlay->OnGetDataMode();
     if (IsOpen(menu->formSubscription)) menu->formSubscription->Close();
   } else if (GameManager* game = GameManager::Instance()) {
     if (IsOpen(game->formWin)) game->formWin->OnGetGiftWhenRegisterSub();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/purchase_grants.h"
 #include "battle/match/game_manager.h"
 #include "engine/services/store.h"
 #include "foundation/platform/cc_interface.h"
@@ -75,6 +76,11 @@ double ReviewSaleSold() {
   const HeroID hero = Menu().formFlashSaleReview->arrItem.at(0)->IdHeroChecker;
   return Flag(DataCache::arrCharData.at(static_cast<std::size_t>(hero)).isUnlock);
 }
+void OpenReviewPack() {
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  Menu().formPackHuman->Init(PACK::StarterPack);
+}
 FormDailyDeals& Deals() { return *Menu().formSoulManager->formDailyDeals; }
 void OpenDailyDeals() {
   Menu().formSoulManager->Open();
@@ -114,6 +120,17 @@ const GrantCase kCases[] = {
      [] { return double(VariableSystem::Coins.Get()) / ShopTables::Get().arrCoins[0]; }, 1, "iapshop"},
     {"TheRemoveAdsPack", brw_removeads, kMenu, [] { Menu().formPack->Init(PACK::RemoveAdsPack); },
      [] { return Flag(VariableSystem::IsRemoveAds); }, 1, "iappack"},
+    {"DoubleCoinsFromTheMenusPack", brw_doublecoin, kMenu, [] { Menu().formPack->Init(PACK::DoubleCoinPack); },
+     [] { return Flag(VariableSystem::IsDoubleCoin); }, 1, "iappack"},
+    {"TheHolidayPack", brw_noel, kMenu, [] { Menu().formPack->Init(PACK::NoelPack); },
+     [] { return double(Prefs().GetInt("keyNoelPack")); }, 1, "iappack"},
+    // The review presentation's packs are its own form's, under its own keys.
+    {"APackInTheReviewPresentation", brw_starterpack, kMenu, OpenReviewPack,
+     [] { return double(Prefs().GetInt("keyStarterPackHuman") * 10 + Prefs().GetInt("keyStarterPack")); }, 10,
+     "iappack"},
+    {"DoubleCoinsInTheReviewPresentation", brw_doublecoin, kMenu,
+     [] { OpenReviewPack(); Menu().formPackHuman->Init(PACK::DoubleCoinPack); },
+     [] { return Flag(VariableSystem::IsDoubleCoin); }, 1, "iappack"},
     {"DoubleCoinsOnTheWinScreen", brw_doublecoin, "battle story level=1", [] { Battle().formWin->EnsureBuilt(); },
      [] { return Flag(VariableSystem::IsDoubleCoin); }, 1, "iapdoublecoinendgame"},
     {"VipPackInTheMenu", brw_vippack, kMenu, Nothing, [] { return double(VariableSystem::IsVipPvp.Get()); }, 1,
@@ -218,6 +235,28 @@ TEST_F(PurchaseGrants, AHeroBoughtForMoneyFromTheHeroScreenIsOwnedAfterTheStoreC
   EXPECT_TRUE(DataCache::arrCharData.at(kSoldHero).isUnlock);
   EXPECT_EQ(Prefs().GetString("Char_Unlock_74"), "True");
   EXPECT_EQ(reports, std::vector<std::string>{"brw_rankl_char iapbuyheroinshop"});
+}
+
+// No screen sells a spare product number or `None`: the first still goes to the pack on show, as a pack would, and
+// the second to nobody.
+TEST_F(PurchaseGrants, ASpareProductGoesToThePackOnShowAndNoneToNobody) {
+  Play(std::string(kMenu));
+  Menu().formPack->Init(PACK::RemoveAdsPack);
+  Play("wait 0.3");
+  CC_Interface::current->productID = "brw_spare";
+  GrantPurchase(static_cast<IAP_Product>(60));
+  EXPECT_TRUE(VariableSystem::IsRemoveAds);
+  EXPECT_EQ(reports, std::vector<std::string>{"brw_spare iappack"});
+
+  reports.clear();
+  const int coins = VariableSystem::Coins.Get();
+  Menu().formShop->Open();
+  Menu().formPack->Init(PACK::StarterPack);
+  Play("wait 0.3");
+  for (const IAP_Product nothing : {None, static_cast<IAP_Product>(120)}) GrantPurchase(nothing);
+  EXPECT_EQ(VariableSystem::Coins.Get(), coins);
+  EXPECT_EQ(Prefs().GetInt("keyStarterPack"), 0);
+  EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

@@ -134,6 +134,14 @@ TEST_F(Countdowns, AnUnreadableStoredTimeStartsAFreshRun) {
     EXPECT_TRUE(DateTime::Parse(Prefs().GetString("keyPackEnds"))) << stored;
     Close(timers);
   }
+  // A frozen run whose saved remainder cannot be read takes what its end time leaves.
+  Prefs().SetString("keyPackEnds", "");
+  Prefs().SetString("keyPackEndsOn", "1 minute left");
+  done = 0;
+  CountDownTimes& frozen = Launch(45, TimeType::Seconds, false);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(frozen.countDowns[0].countDownTime, 45);
+  EXPECT_EQ(Prefs().GetString("keyPackEndsOn"), "-00:00:45");
 }
 
 TEST(TimeSpans, TheTextFormReadsBackAndRejectsWhatItDoesNotWrite) {

@@ -26,6 +26,7 @@ class PvpShop : public PlayTest {
   static int PriceOf(HeroID id) { return DataCache::arrCharData[static_cast<std::size_t>(id)].coinUnlock; }
   /// The slot's button, by its place in the shop.
   static std::string Buy(int place) { return "tap FormShopPvp/_OnClickBuyHero:" + std::to_string(place); }
+  std::string Buttons() { return Play("screen")["buttons"].Dump(); }
 };
 
 TEST_F(PvpShop, AHeroBoughtWithTheExactBalanceIsUnlockedAndPresented) {
@@ -38,6 +39,30 @@ TEST_F(PvpShop, AHeroBoughtWithTheExactBalanceIsUnlockedAndPresented) {
   EXPECT_EQ(VariableSystem::CoinPvp, 0);
   EXPECT_TRUE(MenuManager::Instance()->formGiftHero->isOpened);
   EXPECT_EQ(MenuManager::Instance()->formGiftHero->ID, 10);
+  // Closing the presentation puts the heroes still for sale back on the shelf.
+  Play("tap PopupGiftHero/Close\nwait 0.6");
+  const std::string buttons = Buttons();
+  EXPECT_NE(buttons.find("_OnClickBuyHero:0"), std::string::npos) << buttons;
+  EXPECT_EQ(buttons.find("_OnClickBuyHero:2"), std::string::npos) << buttons;
+}
+
+// A hero that the presentation has no picture for is bought without one, and the shelf stays as it was.
+TEST_F(PvpShop, AHeroWithNoPresentationLeavesTheOtherSlotsOnSale) {
+  constexpr HeroID kUnpresented = 60;
+  Play("until FormMenu\nwait 1");
+  CharacterData& hero = DataCache::arrCharData[kUnpresented];
+  hero.typeUnlock = TypeUnlock::CoinPvp;
+  hero.coinUnlock = 300;
+  ASSERT_FALSE(hero.isUnlock);
+  OpenShop(kUnpresented);
+  // It sorts between hero 59, the fifth, and the VIP heroes.
+  Play(Buy(5) + "\nwait 0.6");
+  EXPECT_TRUE(hero.isUnlock);
+  EXPECT_EQ(VariableSystem::CoinPvp, 0);
+  EXPECT_FALSE(MenuManager::Instance()->formGiftHero->isOpened);
+  const std::string buttons = Buttons();
+  EXPECT_NE(buttons.find("_OnClickBuyHero:0"), std::string::npos) << buttons;
+  EXPECT_EQ(buttons.find("_OnClickBuyHero:5"), std::string::npos) << buttons;
 }
 
 TEST_F(PvpShop, TooFewCoinsOrNoVipPackBuyNothing) {

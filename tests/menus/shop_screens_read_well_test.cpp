@@ -1,6 +1,6 @@
-// The coin shop, the pack list and all twelve packs in every language, at the narrowest, the design and the widest
-// screens, in both presentations: nothing cut off, outside its box, missing or overlapping. The battle's coin shop is
-// looked at on the narrowest screen, where it is most crowded.
+// The coin shops of both scenes, the pack list and all twelve packs, the PvP-coin hero shop and the soul offer between
+// tower floors, in every language, at the narrowest, the design and the widest screens, in both presentations: nothing
+// cut off, outside its box, missing or overlapping.
 #include <fmt/core.h>
 
 #include <string>
@@ -10,9 +10,11 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "menus/menu_manager.h"
+#include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/shop/form_shop.h"
 #include "menus/shop/shop_tables.h"
 #include "menus/shop/ui_pack.h"
+#include "modes/souls/form_shop_special.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -62,11 +64,16 @@ TEST_P(ShopScreensReadWell, TheCoinShopAndEveryPack) {
   form.Init(PACK::NoelPack);
   Play("wait 0.8\nclean\ntap UIPack/_CloseClick\nwait 0.8");
 
-  if (GetParam().size != kNarrowest) return;
+  MenuManager::Instance()->formShopPvp->Open();
+  Play("until FormShopPvp\nwait 0.8\nclean\ntap FormShopPvp/Close\nwait 0.8");
+
   Play("battle story level=1\nuntil melee 10");
   CC_Interface::current->isForReview = GetParam().review;
-  GameManager::Instance()->formShop->Open();
+  GameManager& game = *GameManager::Instance();
+  game.formShop->Open();
   Play("until FormShop\nwait 1\nclean\ntap FormShop/Close\nwait 0.8");
+  game.formShopSpecial->_Init();
+  Play("until FormShopSpecial/_OnClickBuy:0 2\nwait 0.8\nclean");
   CC_Interface::current->isForReview = false;
 }
 

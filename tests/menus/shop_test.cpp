@@ -3,6 +3,8 @@
 
 #include "battle/match/game_manager.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "menus/shop/localize_price.h"
 #include "menus/shop/shop_tables.h"
 #include "menus/shop/ui_pack.h"
+#include "menus/subscription/data_subcription.h"
 #include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
@@ -215,7 +218,8 @@ TEST_F(Shop, WithEveryPackBoughtOnlyTheComingSoonNoteIsLeftAndTheHolidayPackStil
   EXPECT_FALSE(list.objTxtCommingSoon->IsActiveSelf());
   for (int pack = 1; pack <= 11; ++pack) UIPack::ResetKeyPackBought(static_cast<PACK>(pack));
   list._Init();
-  EXPECT_FALSE(list.objTxtCommingSoon->IsActiveSelf()) << "the weekly subscription is still offered";
+  EXPECT_TRUE(list.arrPacks[FormSelectPack::kSubscriptionEntry]->IsActiveSelf()) << "the subscription is still offered";
+  EXPECT_FALSE(list.objTxtCommingSoon->IsActiveSelf());
   CC_IAP::current->subInformation = CC_IAP::SubInfor{.expireDate = VariableSystem::GetNow().AddSeconds(86400)};
   list._Init();
   Play("wait 0.6");
@@ -255,6 +259,41 @@ TEST_F(Shop, TheReviewPresentationSellsItsOwnHeroesUnderItsOwnKeys) {
   ASSERT_TRUE(Menu().formSelectPackHuman->objPackDragonMember->IsActiveSelf());
   Menu().formDragonMemberHuman->CallbackSuccess();
   EXPECT_FALSE(Menu().formSelectPackHuman->objPackDragonMember->IsActiveSelf());
+  Review(false);
+}
+
+// The list also sells what other screens sell: the subscription in both presentations, and in the review one the VIP
+// PvP pack. Each leaves the open list once it is held.
+TEST_F(Shop, TheListsOtherOffersLeaveItOnceHeld) {
+  Play("until FormMenu\nwait 1");
+  const auto buyFrom = [this](std::string_view entry, std::string_view buy) {
+    Play(fmt::format(R"(tap FormMenu/_OnClickPack
+                        until FormSelectPack
+                        wait 0.6
+                        tap FormSelectPack/{}
+                        until {} 2
+                        tap {}
+                        until Store/confirm 2
+                        tap Store/confirm
+                        wait 1)",
+                     entry, buy, buy));
+  };
+  FormSelectPack& list = *Menu().formSelectPack;
+  buyFrom("_OnClickSub", "UISubcription/_SubClick");
+  EXPECT_TRUE(DataSubcription::IsHeld());
+  EXPECT_TRUE(list.isOpened);
+  EXPECT_FALSE(list.arrPacks.back()->IsActiveSelf());
+  EXPECT_FALSE(Menu().formSelectPackHuman->objPackVip) << "the normal list has no VIP entry";
+  list.Close();
+  Play("wait 2\ntap FormGetRewardSub/Close\nwait 0.6");
+
+  Review(true);
+  FormSelectPack& review = *Menu().formSelectPackHuman;
+  buyFrom("_OnClickVip", "FormPackVipPvp/_OnClickBuyVip");
+  EXPECT_EQ(VariableSystem::IsVipPvp.Get(), 1);
+  EXPECT_TRUE(review.isOpened);
+  EXPECT_FALSE(review.objPackVip->IsActiveSelf());
+  EXPECT_FALSE(review.arrPacks.back()->IsActiveSelf()) << "the subscription is held";
   Review(false);
 }
 

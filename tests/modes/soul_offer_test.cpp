@@ -67,23 +67,33 @@ TEST_F(SoulOfferInBattle, EachSlotSellsWhatTheHeroLacksOnceAndThenAllAreGone) {
   EXPECT_TRUE(boughtAll);
 }
 
-TEST_F(SoulOfferInBattle, ThePackSlotShowsTheStoresPrice) {
+TEST_F(SoulOfferInBattle, ThePackSlotShowsTheStoresPriceAndSellsThroughTheStore) {
   OpenOffer(0);
-  ASSERT_GT(Match().formShopSpecial->SoulsPackAdd(), 0);
+  const int packSouls = Match().formShopSpecial->SoulsPackAdd();
+  ASSERT_GT(packSouls, 0);
   const std::string texts = Play("wait 0.6\nscreen")["texts"].Dump();
   EXPECT_NE(texts.find("US$"), std::string::npos) << texts;
+  Play("tap FormShopSpecial/_OnClickBuyPack\nuntil Store/confirm 2\ntap Store/confirm\nwait 0.5");
+  EXPECT_EQ(VariableSystem::GetCountSouls(tier), packSouls);
 }
 
 TEST_F(SoulOfferInBattle, TooFewCoinsBuyNothingAndAFullStepIsOfferedToWhoeverHasEnough) {
   options.set = {"Coins=int:0", "keyPvpCoin=int:0"};
   FormShopSpecial& offer = OpenOffer(1000);
   EXPECT_EQ(offer.CountSoulNeed(), step);
-  // Too few coins lead to the battle's coin shop, and too few PvP coins to a notice.
+  const int price = RoundToInt(SoulTables::Get().arrDataPrice[ToIndex(tier)].priceCoin * step);
+  // A coin short leads to the battle's coin shop, and too few PvP coins to a notice.
+  VariableSystem::Coins = price - 1;
   Play("tap FormShopSpecial/_OnClickBuy:0\nuntil FormShop 1\ntap FormShop/Close\nwait 0.7");
   Play("tap FormShopSpecial/_OnClickBuy:2\nwait 0.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(tier), 1000);
+  EXPECT_EQ(VariableSystem::Coins, price - 1);
+  // The exact price buys it.
+  VariableSystem::Coins = price;
+  Play("tap FormShopSpecial/_OnClickBuy:0\nwait 0.1");
   EXPECT_EQ(VariableSystem::Coins, 0);
-  Play("until FormShopSpecial/_OnClickBuy:0 1");
+  EXPECT_EQ(VariableSystem::GetCountSouls(tier), 1000 + step);
+  EXPECT_FALSE(ErrorOf("tap FormShopSpecial/_OnClickBuy:0").empty());
 }
 
 }  // namespace
