@@ -13,10 +13,8 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/form_base.h"
 #include "foundation/ui/kit.h"
-#include "menus/flash_sale/set_timer_flash_sale.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/shop/form_shop.h"
-#include "menus/subscription/data_subcription.h"
 #include "menus/subscription/form_get_reward_sub.h"
 #include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_control.h"
@@ -34,7 +32,6 @@
 #include "modes/tower/form_result_power_challenge.h"
 #include "modes/tower/popup_more_item.h"
 #include "modes/tower/popup_select_item.h"
-#include "online/leaderboards/net_controller.h"
 #include "online/promotion/form_push.h"
 #include "online/promotion/form_rate.h"
 
@@ -83,10 +80,7 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
 
 void BuildBattleScene() {
   GameObject::Create("Sound").Add<SoundControlInGame>();
-  GameObject::Create("NetController").Add<NetController>();
-  // The flash sale runs on through a fight, and its end is stored again if the game goes to the background here.
-  GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
-  GameObject::Create("Subscription").Add<DataSubcription>();
+  CreateSceneServices();
   GameManager& game = GameObject::Create("GameManager").Add<GameManager>();
   BuildStage(game);
   game.arrPrefabSkill1 = BlastTemplates();

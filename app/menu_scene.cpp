@@ -11,7 +11,6 @@
 #include "menus/flash_sale/form_flash_sale.h"
 #include "menus/flash_sale/form_flash_sale_review.h"
 #include "menus/flash_sale/popup_notify_flash_sale.h"
-#include "menus/flash_sale/set_timer_flash_sale.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
@@ -32,7 +31,6 @@
 #include "menus/shop/form_select_pack.h"
 #include "menus/shop/form_shop.h"
 #include "menus/shop/ui_pack.h"
-#include "menus/subscription/data_subcription.h"
 #include "menus/subscription/form_get_reward_sub.h"
 #include "menus/subscription/ui_subcription.h"
 #include "menus/system/form_loading.h"
@@ -67,7 +65,6 @@
 #include "online/leaderboards/form_leaderboard.h"
 #include "online/leaderboards/form_leaderboard_ape.h"
 #include "online/leaderboards/form_leaderboard_power_mode.h"
-#include "online/leaderboards/net_controller.h"
 #include "online/net/net_behaviour.h"
 #include "online/promotion/cc_push_more_games.h"
 #include "online/store/cc_iap.h"
@@ -91,11 +88,7 @@ void CreateServices() {
   GameObject::Create("MoreGames").Add<CC_PushMoreGames>();
   GameObject::Create("NetBehaviour").Add<NetBehaviour>();
   GameObject::Create("UserSaveLoad").Add<UserSaveLoad>();
-  // The leaderboard client lives and ends with the scene.
-  GameObject::Create("NetController").Add<NetController>();
-  // So does the flash sale's clock; the battle scene has one of its own.
-  GameObject::Create("FlashSaleTimer").Add<SetTimerFlashSale>();
-  GameObject::Create("Subscription").Add<DataSubcription>();
+  CreateSceneServices();
 }
 
 void CreateMainMenu(MenuManager& menu, GameObject& canvas) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/projectiles/energy_paint.h"
 #include "engine/core/random.h"
 #include "engine/draw/painter.h"
 #include "engine/time/ease.h"
@@ -10,6 +11,11 @@
 
 namespace brawlora {
 namespace {
+
+/// How dark the rim of a shape is, and how opaque.
+constexpr float kRimShade = 0.62f, kRimOpacity = 0.85f;
+/// Straight pieces in a ring.
+constexpr std::size_t kRingSteps = 24;
 
 /// It swells out of the hand over this long, with a flash that dies away a little later.
 constexpr float kSwellSeconds = 0.12f, kFlashSeconds = 0.16f;
@@ -24,11 +30,6 @@ struct Frame {
   Color deep;
 };
 
-Color Deepened(Color color) {
-  constexpr float kShade = 0.62f;
-  return Color{color.r * kShade, color.g * kShade, color.b * kShade, 0.85f};
-}
-
 std::vector<Vec2> Scaled(std::vector<Vec2> outline, float by) {
   for (Vec2& point : outline) point *= by;
   return outline;
@@ -37,16 +38,6 @@ std::vector<Vec2> Scaled(std::vector<Vec2> outline, float by) {
 template <std::size_t N>
 std::vector<Vec2> Scaled(const std::array<Vec2, N>& outline, float by) {
   return Scaled(std::vector<Vec2>(outline.begin(), outline.end()), by);
-}
-
-Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
-
-std::vector<Vec2> StarOutline(float spin, int points, float outer, float inner, Vec2 center = {}) {
-  std::vector<Vec2> outline;
-  for (int i = 0; i < points * 2; ++i) {
-    outline.push_back(center + Direction(spin + float(i) * 180 / float(points)) * (i % 2 ? inner : outer));
-  }
-  return outline;
 }
 
 /// The white-hot heart: a flare whose spikes flicker and turn, in a glow of its colour.
@@ -178,16 +169,6 @@ void DrawBolt(const Frame& f) {
     Lightning(f, side + 1, {2.0f, float(side) * 0.25f}, {-3.4f, float(side) * 0.75f}, 0.5f);
 }
 
-void Ellipse(const Frame& f, Vec2 center, Vec2 radii, float width, Color color) {
-  constexpr int kSteps = 24;
-  std::array<StrokePoint, kSteps + 1> ring{};
-  for (int i = 0; i <= kSteps; ++i) {
-    const Vec2 around = Direction(float(i) * 360 / kSteps);
-    ring[std::size_t(i)] = {center + Vec2(around.x * radii.x, around.y * radii.y), width, color};
-  }
-  f.painter.Stroke(ring);
-}
-
 void DrawRing(const Frame& f) {
   Tail(f, 4.5f, 0.8f);
   // Rings that it sheds, widening and fading behind it.
@@ -195,12 +176,12 @@ void DrawRing(const Frame& f) {
   const float phase = std::fmod(f.age, kShedEvery) / kShedEvery;
   for (int i = 0; i < 3; ++i) {
     const float age = (float(i) + phase) / 3;
-    Ellipse(f, {-0.6f - 3.2f * age, 0}, Vec2(0.45f, 1.4f + 1.1f * age), 0.22f * (1 - age),
-            Faded(f.style.energy, 1 - age));
+    StrokeEllipse<kRingSteps>(f.painter, {-0.6f - 3.2f * age, 0}, Vec2(0.45f, 1.4f + 1.1f * age), 0.22f * (1 - age),
+                              Faded(f.style.energy, 1 - age));
   }
   Core(f);
   const float pulse = 1 + 0.1f * std::sin(f.age * 50);
-  Ellipse(f, {0.1f, 0}, Vec2(0.5f, 1.65f) * pulse, 0.26f, f.style.core);
+  StrokeEllipse<kRingSteps>(f.painter, {0.1f, 0}, Vec2(0.5f, 1.65f) * pulse, 0.26f, f.style.core);
 }
 
 void DrawShard(const Frame& f) {
@@ -273,7 +254,7 @@ void BlastLook::Draw(Painter& painter) const {
   const auto age = float(Time::Elapsed() - shownAt_);
   const float swell = Mix(kSmallestAtStart, 1.0f, Eased(Ease::OutBack, age / kSwellSeconds));
   painter.Transform(Affine::Of({}, 0, Vec2(style.radius * swell)));
-  const Frame frame{painter, style, age, Deepened(style.energy)};
+  const Frame frame{painter, style, age, Deepened(style.energy, kRimShade, kRimOpacity)};
 
   painter.Glow({-0.9f, 0}, {4.2f, 2.9f}, Faded(style.energy, 0.85f));
   const float flash = 1 - Clamp01(age / kFlashSeconds);

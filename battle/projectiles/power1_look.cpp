@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/projectiles/energy_paint.h"
 #include "engine/core/random.h"
 #include "engine/draw/line.h"
 #include "engine/draw/painter.h"
@@ -13,6 +14,11 @@
 namespace brawlora {
 namespace {
 
+/// How dark the rim of a shape is, and how opaque.
+constexpr float kRimShade = 0.55f, kRimOpacity = 0.9f;
+/// Straight pieces in a ring.
+constexpr std::size_t kRingSteps = 20;
+
 struct Frame {
   Painter& painter;
   const Power1Style& style;
@@ -20,21 +26,6 @@ struct Frame {
   /// A darker rim of the energy's colour, so that the shape holds against a pale sky too.
   Color deep;
 };
-
-Color Deepened(Color color) {
-  constexpr float kShade = 0.55f;
-  return Color{color.r * kShade, color.g * kShade, color.b * kShade, 0.9f};
-}
-
-Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
-
-std::vector<Vec2> StarOutline(float spin, int points, float outer, float inner, Vec2 center = {}) {
-  std::vector<Vec2> outline;
-  for (int i = 0; i < points * 2; ++i) {
-    outline.push_back(center + Direction(spin + float(i) * 180 / float(points)) * (i % 2 ? inner : outer));
-  }
-  return outline;
-}
 
 void Line(const Frame& f, Vec2 from, Vec2 to, float width, Color color, float softness = 0.5f) {
   const std::array<StrokePoint, 2> line{{{from, width, color}, {to, width, color}}};
@@ -142,24 +133,14 @@ void DrawTideBeam(const Frame& f, const Shaft& s) {
   BeamEnds(f, s);
 }
 
-void Ellipse(const Frame& f, Vec2 center, Vec2 radii, float width, Color color) {
-  constexpr int kSteps = 20;
-  std::array<StrokePoint, kSteps + 1> ring{};
-  for (int i = 0; i <= kSteps; ++i) {
-    const Vec2 around = Direction(float(i) * 360 / kSteps);
-    ring[std::size_t(i)] = {center + Vec2(around.x * radii.x, around.y * radii.y), width, color};
-  }
-  f.painter.Stroke(ring);
-}
-
 void DrawGearBeam(const Frame& f, const Shaft& s) {
   BeamBody(f, s, f.style.energy);
   // Rings that march out along the shaft, as from a machine that stamps them.
   constexpr float kSpacing = 1.6f;
   const float shift = std::fmod(f.age * 14, kSpacing);
   for (float x = shift; x < s.length - 0.3f; x += kSpacing) {
-    Ellipse(f, {x, 0}, {s.half * 0.45f, s.half * 2.0f}, 0.13f, f.deep);
-    Ellipse(f, {x, 0}, {s.half * 0.4f, s.half * 1.85f}, 0.08f, f.style.core);
+    StrokeEllipse<kRingSteps>(f.painter, {x, 0}, {s.half * 0.45f, s.half * 2.0f}, 0.13f, f.deep);
+    StrokeEllipse<kRingSteps>(f.painter, {x, 0}, {s.half * 0.4f, s.half * 1.85f}, 0.08f, f.style.core);
   }
   // A dashed core, the look of pulses.
   for (float x = std::fmod(f.age * 30, 1.0f); x < s.length - 0.5f; x += 1.0f) {
@@ -286,9 +267,9 @@ void DrawPrism(const Frame& f) {
   const float r = f.style.size;
   const float pulse = 1 + 0.1f * std::sin(f.age * 25);
   f.painter.Glow({}, {r * 3.5f, r * 1.3f}, Faded(f.style.energy, 0.8f));
-  Ellipse(f, {}, Vec2(r * 2.2f, r * 0.55f) * pulse, 0.16f, f.deep);
-  Ellipse(f, {}, Vec2(r * 2.1f, r * 0.5f) * pulse, 0.1f, f.style.core);
-  Ellipse(f, {}, Vec2(r * 1.3f, r * 0.3f) / pulse, 0.08f, f.style.energy);
+  StrokeEllipse<kRingSteps>(f.painter, {}, Vec2(r * 2.2f, r * 0.55f) * pulse, 0.16f, f.deep);
+  StrokeEllipse<kRingSteps>(f.painter, {}, Vec2(r * 2.1f, r * 0.5f) * pulse, 0.1f, f.style.core);
+  StrokeEllipse<kRingSteps>(f.painter, {}, Vec2(r * 1.3f, r * 0.3f) / pulse, 0.08f, f.style.energy);
   for (int i = 0; i < 10; ++i) {
     const float run = std::fmod(f.age * 1.3f + float(i) * 0.1f, 1.0f);
     const float x = (std::fmod(float(i) * 0.47f, 1.0f) - 0.5f) * r * 3.6f * (1 - run);
@@ -312,7 +293,8 @@ void DrawRay(const Frame& f) {
   }
   // Thin rings at the mouth, like a lens.
   for (int i = 0; i < 3; ++i) {
-    Ellipse(f, {0.6f + float(i) * 0.7f, 0}, {h * 0.5f, h * (4.2f - float(i))}, 0.07f, f.style.core);
+    StrokeEllipse<kRingSteps>(f.painter, {0.6f + float(i) * 0.7f, 0}, {h * 0.5f, h * (4.2f - float(i))}, 0.07f,
+                              f.style.core);
   }
   Flare(f, {kLength, 0}, h * 1.6f, 10);
 }
@@ -361,8 +343,8 @@ void DrawStarBall(const Frame& f) {
     const float tilt = f.age * (i ? -90.0f : 130.0f) + float(i) * 60;
     Painter::Scope scope(f.painter);
     f.painter.Transform(Affine::Of({}, tilt));
-    Ellipse(f, {}, {r * 1.9f, r * 0.55f}, r * 0.16f, f.deep);
-    Ellipse(f, {}, {r * 1.85f, r * 0.5f}, r * 0.09f, f.style.core);
+    StrokeEllipse<kRingSteps>(f.painter, {}, {r * 1.9f, r * 0.55f}, r * 0.16f, f.deep);
+    StrokeEllipse<kRingSteps>(f.painter, {}, {r * 1.85f, r * 0.5f}, r * 0.09f, f.style.core);
   }
   f.painter.FillCircle({}, r * 1.05f, f.deep);
   f.painter.FillCircle({}, r, f.style.energy);
@@ -448,7 +430,7 @@ void Power1Look::OnEnable() { shownAt_ = Time::Elapsed(); }
 
 void Power1Look::Draw(Painter& painter) const {
   const auto age = float(Time::Elapsed() - shownAt_);
-  const Frame f{painter, style, age, Deepened(style.energy)};
+  const Frame f{painter, style, age, Deepened(style.energy, kRimShade, kRimOpacity)};
   using enum Power1Shape;
   if (style.shape <= AstralBeam) {
     const auto* line = Owner().Get<LineRenderer>();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/projectiles/energy_paint.h"
 #include "engine/core/random.h"
 #include "engine/draw/line.h"
 #include "engine/draw/painter.h"
@@ -13,20 +14,8 @@ namespace {
 /// The dragon's body follows its head over this many marks, one a tick.
 constexpr std::size_t kDragonMarks = 26;
 
-Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
-
-Color Deepened(Color color) {
-  constexpr float kShade = 0.55f;
-  return Color{color.r * kShade, color.g * kShade, color.b * kShade, 0.9f};
-}
-
-std::vector<Vec2> Star(float spin, int points, float outer, float inner, Vec2 center = {}) {
-  std::vector<Vec2> outline;
-  for (int i = 0; i < points * 2; ++i) {
-    outline.push_back(center + Direction(spin + float(i) * 180 / float(points)) * (i % 2 ? inner : outer));
-  }
-  return outline;
-}
+/// How dark the rim of a shape is, and how opaque.
+constexpr float kRimShade = 0.55f, kRimOpacity = 0.9f;
 
 void Ellipse(Painter& painter, Vec2 center, Vec2 radii, float tilt, float width, Color color, float from = 0,
              float to = 360) {
@@ -46,7 +35,7 @@ void Heart(Painter& painter, const UltimateStyle& style, float age, float size) 
   painter.SetBlend(Blend::Additive);
   painter.Glow({}, Vec2(2.3f * size), Faded(style.energy, 0.9f));
   painter.SetBlend(Blend::Normal);
-  painter.FillCircle({}, 1.0f * size * flicker, Deepened(style.energy));
+  painter.FillCircle({}, 1.0f * size * flicker, Deepened(style.energy, kRimShade, kRimOpacity));
   painter.FillCircle({}, 0.9f * size * flicker, style.energy);
   painter.FillCircle({0.08f * size, 0.08f * size}, 0.68f * size, style.core);
   painter.Glow({0.12f * size, 0.12f * size}, Vec2(0.8f * size), kWhite);
@@ -56,8 +45,9 @@ void Heart(Painter& painter, const UltimateStyle& style, float age, float size) 
 void DrawBall(Painter& painter, const UltimateStyle& style, float age) {
   constexpr int kFlares = 9;
   // The corona: long flares that turn one way, short ones the other.
-  painter.FillPolygon(Star(age * 70, kFlares, 1.75f + 0.1f * std::sin(age * 13), 1.05f), Faded(style.energy, 0.55f));
-  painter.FillPolygon(Star(-age * 110 + 20, kFlares, 1.45f, 1.0f), Faded(style.core, 0.65f));
+  painter.FillPolygon(StarOutline(age * 70, kFlares, 1.75f + 0.1f * std::sin(age * 13), 1.05f),
+                      Faded(style.energy, 0.55f));
+  painter.FillPolygon(StarOutline(-age * 110 + 20, kFlares, 1.45f, 1.0f), Faded(style.core, 0.65f));
   Heart(painter, style, age, 1);
   // Rings of light that wind about it on tilted paths.
   for (int i = 0; i < 3; ++i) {
@@ -80,7 +70,7 @@ void DrawOrb(Painter& painter, const UltimateStyle& style, float age) {
   const float tilt = -22 + 8 * std::sin(age * 3);
   // The back of the ring, then the body, then the front.
   Ellipse(painter, {}, {1.7f, 0.45f}, tilt, 0.18f, Faded(style.energy, 0.8f), 0, 180);
-  painter.FillCircle({}, 1.02f, Deepened(style.energy));
+  painter.FillCircle({}, 1.02f, Deepened(style.energy, kRimShade, kRimOpacity));
   painter.FillCircle({}, 0.94f, style.energy);
   // Bands that roll across it.
   for (int i = 0; i < 3; ++i) {
@@ -110,20 +100,20 @@ void DrawBlade(Painter& painter, const UltimateStyle& style, float age) {
   const std::array<Vec2, 5> blade{{{-0.2f, 0.34f}, {3.1f, 0.26f}, {3.9f, 0}, {3.1f, -0.26f}, {-0.2f, -0.34f}}};
   std::vector<Vec2> rim(blade.begin(), blade.end());
   for (Vec2& point : rim) point = (point - Vec2(1.8f, 0)) * 1.12f + Vec2(1.8f, 0);
-  painter.FillPolygon(rim, Deepened(style.energy));
+  painter.FillPolygon(rim, Deepened(style.energy, kRimShade, kRimOpacity));
   painter.FillPolygon(blade, style.energy);
   const std::array<Vec2, 4> edge{{{-0.1f, 0.12f}, {3.2f, 0.08f}, {3.7f, 0}, {-0.1f, -0.06f}}};
   painter.FillPolygon(edge, style.core);
   // A gleam that runs up the blade, and runes along its flat.
   const Vec2 glint{Mix(-0.1f, 3.7f, gleam), 0.03f};
   painter.Glow(glint, Vec2(0.5f), kWhite);
-  painter.FillPolygon(Star(age * 300, 4, 0.45f, 0.08f, glint), kWhite);
+  painter.FillPolygon(StarOutline(age * 300, 4, 0.45f, 0.08f, glint), kWhite);
   for (int i = 0; i < 4; ++i) painter.FillCircle({0.5f + 0.75f * float(i), -0.16f}, 0.05f, Faded(style.core, 0.8f));
   // The guard and the grip.
   const std::array<Vec2, 4> guard{{{-0.25f, 0.7f}, {-0.05f, 0.7f}, {-0.05f, -0.7f}, {-0.25f, -0.7f}}};
-  painter.FillPolygon(guard, Deepened(style.energy));
-  painter.FillLimb({-0.25f, 0}, {-1.1f, 0}, 0.13f, 0.11f, Deepened(style.energy));
-  painter.FillCircle({-1.15f, 0}, 0.14f, Deepened(style.energy));
+  painter.FillPolygon(guard, Deepened(style.energy, kRimShade, kRimOpacity));
+  painter.FillLimb({-0.25f, 0}, {-1.1f, 0}, 0.13f, 0.11f, Deepened(style.energy, kRimShade, kRimOpacity));
+  painter.FillCircle({-1.15f, 0}, 0.14f, Deepened(style.energy, kRimShade, kRimOpacity));
   painter.FillCircle({-1.15f, 0}, 0.09f, style.core);
 }
 
@@ -148,7 +138,7 @@ void DrawPillar(Painter& painter, const UltimateStyle& style, float age) {
   const std::array<Vec2, 5> head{{{2.4f, 0}, {0.2f, 0.85f}, {-0.5f, 0.4f}, {-0.5f, -0.4f}, {0.2f, -0.85f}}};
   std::vector<Vec2> rim(head.begin(), head.end());
   for (Vec2& point : rim) point *= 1.15f;
-  painter.FillPolygon(rim, Deepened(style.energy));
+  painter.FillPolygon(rim, Deepened(style.energy, kRimShade, kRimOpacity));
   painter.FillPolygon(head, style.energy);
   const std::array<Vec2, 3> shine{{{2.0f, 0}, {0.1f, 0.45f}, {0.1f, -0.3f}}};
   painter.FillPolygon(shine, style.core);
@@ -195,7 +185,8 @@ void UltimateLook::Draw(Painter& painter) const {
                                        path_[i] + across * size * 0.6f + way * size * 0.5f}};
         painter.FillPolygon(fin, Faded(style.core, 0.85f * (1 - along)));
       }
-      painter.FillCircle(path_[i], size * 1.14f, Faded(Deepened(style.energy), 1 - along * 0.6f));
+      painter.FillCircle(path_[i], size * 1.14f,
+                         Faded(Deepened(style.energy, kRimShade, kRimOpacity), 1 - along * 0.6f));
       painter.FillCircle(path_[i], size,
                          Faded(i % 2 ? style.energy : Mix(style.energy, style.core, 0.45f), 1 - along * 0.5f));
       painter.FillCircle(path_[i] - across * size * 0.35f, size * 0.4f, Faded(style.core, 0.75f * (1 - along)));
@@ -219,7 +210,7 @@ void UltimateLook::Draw(Painter& painter) const {
         {{2.1f, jaw}, {0.6f, 0.95f}, {-0.9f, 0.8f}, {-0.9f, -0.8f}, {0.6f, -0.7f}, {2.0f, -jaw}}};
     std::vector<Vec2> rim(head.begin(), head.end());
     for (Vec2& point : rim) point *= 1.14f;
-    painter.FillPolygon(rim, Deepened(style.energy));
+    painter.FillPolygon(rim, Deepened(style.energy, kRimShade, kRimOpacity));
     painter.FillPolygon(head, style.energy);
     // Horns swept back, a mane of flame, an eye.
     for (const float side : {1.0f, -1.0f}) {
@@ -229,7 +220,7 @@ void UltimateLook::Draw(Painter& painter) const {
       painter.Stroke(horn, 0.3f);
     }
     painter.FillCircle({0.7f, 0.35f}, 0.28f, kWhite);
-    painter.FillCircle({0.78f, 0.35f}, 0.12f, Deepened(style.energy));
+    painter.FillCircle({0.78f, 0.35f}, 0.12f, Deepened(style.energy, kRimShade, kRimOpacity));
     painter.Glow({2.2f, 0}, Vec2(0.7f + jaw), style.core);
     return;
   }
@@ -279,7 +270,8 @@ void BeamLook::Draw(Painter& painter) const {
     painter.Stroke(glow, 0.8f);
     painter.SetBlend(Blend::Normal);
     std::array<StrokePoint, kSteps + 1> rim = body;
-    for (StrokePoint& point : rim) point = {point.position, point.width * 1.15f, Deepened(energy_)};
+    for (StrokePoint& point : rim)
+      point = {point.position, point.width * 1.15f, Deepened(energy_, kRimShade, kRimOpacity)};
     painter.Stroke(rim, 0.3f);
     painter.Stroke(body, 0.4f);
     painter.Stroke(core, 0.5f);
@@ -295,8 +287,8 @@ void BeamLook::Draw(Painter& painter) const {
     painter.Glow(from, Vec2(width * 1.6f), energy_);
     painter.Glow(to, Vec2(width * 2.6f), energy_);
     painter.SetBlend(Blend::Normal);
-    painter.FillPolygon(Star(age * 400, 5, width * 0.75f, width * 0.4f, from), core_);
-    painter.FillPolygon(Star(-age * 500, 7, width * 1.3f * (1 + 0.15f * std::sin(age * 50)), width * 0.65f, to),
+    painter.FillPolygon(StarOutline(age * 400, 5, width * 0.75f, width * 0.4f, from), core_);
+    painter.FillPolygon(StarOutline(-age * 500, 7, width * 1.3f * (1 + 0.15f * std::sin(age * 50)), width * 0.65f, to),
                         Faded(core_, 0.95f));
     painter.FillCircle(to, width * 0.6f, kWhite);
   }

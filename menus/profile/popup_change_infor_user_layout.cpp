@@ -1,10 +1,8 @@
 // The profile popup: two tabs over two pages, and the question that a paid rename asks over both.
 #include "engine/ui/canvas.h"
-#include "engine/ui/text_input.h"
-#include "foundation/fighters/portrait.h"
 #include "foundation/ui/kit.h"
-#include "menus/profile/player_profile.h"
 #include "menus/profile/popup_change_infor_user.h"
+#include "menus/profile/profile_fields_layout.h"
 
 namespace brawlora {
 namespace {
@@ -15,7 +13,6 @@ constexpr float kAvatarTile = 160;
 constexpr float kAvatarPortrait = 140;
 constexpr float kFieldWidth = 420;
 constexpr Vec2 kNationButton{420, 60};
-constexpr Vec2 kFlag{56, 42};
 constexpr Vec2 kRecordCell{330, 64};
 
 View RecordCell(Key title, const char* icon, Ref<Label>& value) {
@@ -30,38 +27,22 @@ View RecordCell(Key title, const char* icon, Ref<Label>& value) {
 }  // namespace
 
 View PopupChangeInforUser::ProfilePage() {
-  const View avatar = Stack({
-                                kit::Card(theme::kEdge).Fill(),
-                                FighterPortrait(kAvatarPortrait).Bind(imgAvt).Pin(Anchor::Center),
-                                kit::IconButton(Tone::Secondary, "edit", HANDLER(_OnClickOpenAvatar), 44)
-                                    .Pin(Anchor::BottomRight, {-6, 6}),
-                            })
-                          .Size(kAvatarTile)
-                          .OnClick(HANDLER(_OnClickOpenAvatar));
-  const View nation = kit::CustomButton(Tone::Dark,
-                                        {
-                                            ui::Image().Size(kFlag.x, kFlag.y).Bind(imgNational),
-                                            kit::Text("", theme::kValue.Sized(20).Left()).Bind(txtNational).Grow(),
-                                            kit::Icon("next", 30),
-                                        },
-                                        HANDLER(_OnClickOpenNational), kNationButton);
-  const View fields =
-      Column(
-          theme::kGapSmall,
-          {
-              kit::Text(Key::Name, theme::kOverline),
-              kit::TextInput("name", Key::EnterName, {kFieldWidth, 58}).Bind(ipFieldName),
-              Stack(
-                  {kit::Text(Key::SpecialCharacters, theme::kNote.Colored(theme::kRed)).Bind(objWarningName).Hidden()})
-                  .Size(kFieldWidth, 24),
-              kit::Text(Key::Nationaly, theme::kOverline),
-              nation,
-          })
-          .AlignItems(Align::Start);
-  ipFieldName->characterLimit = Profile::kNameLimit;
+  const View fields = ProfileFields({.avatarTile = kAvatarTile,
+                                     .avatarPortrait = kAvatarPortrait,
+                                     .fieldWidth = kFieldWidth,
+                                     .nationButton = kNationButton,
+                                     .nameTitle = Key::Name,
+                                     .nationTitle = Key::Nationaly},
+                                    {.avatar = imgAvt,
+                                     .name = ipFieldName,
+                                     .flag = imgNational,
+                                     .nation = txtNational,
+                                     .onOpenAvatar = HANDLER(_OnClickOpenAvatar),
+                                     .onOpenNation = HANDLER(_OnClickOpenNational)},
+                                    NameWarning().Bind(objWarningName));
   return Column(theme::kGap,
                 {
-                    Row(theme::kGapLarge, {avatar, fields}),
+                    fields,
                     kit::PriceButton(Tone::Purchase, Caption{"profile.rename"}, "pvp_coin", "",
                                      HANDLER(_OnCheckEditName), {380, 72})
                         .Bind(txtCoinPvpNeedChange),

@@ -9,10 +9,19 @@
 #include "menus/profile/profile_chooser.h"
 
 namespace brawlora {
+namespace {
+
+/// Marks the entry whose id is `id`, and no other.
+template <class Entry>
+void MarkOnly(const std::vector<Ref<Entry>>& entries, int id) {
+  for (const Ref<Entry>& entry : entries) entry->ShowMark(entry->ID == id);
+}
+
+}  // namespace
 
 const FighterLook& ItemAvtSelect::GetAvt() const { return Profile::AvatarLook(ID); }
 
-void PopupSelectAvatar::Open() {
+void ProfilePicker::Open() {
   EnsureBuilt();
   _Init();
   FormBase::Open();
@@ -25,13 +34,7 @@ void PopupSelectAvatar::_Init() {
 
 void PopupSelectAvatar::Mark(int id) {
   EnsureBuilt();
-  for (const Ref<ItemAvtSelect>& item : arrItemAvtSelect) {
-    if (item->ID == id) {
-      item->OnSelect();
-    } else {
-      item->OnDeselected();
-    }
-  }
+  MarkOnly(arrItemAvtSelect, id);
 }
 
 void PopupSelectAvatar::CheckAvtAvaiable() {
@@ -45,23 +48,11 @@ void PopupSelectAvatar::_OnClickSelectAvt(int id) {
   Close();
 }
 
-void PopupSelectNational::Open() {
-  EnsureBuilt();
-  _Init();
-  FormBase::Open();
-}
-
 void PopupSelectNational::_Init() { Mark(Prefs().GetInt(KeyData::keyIDNational)); }
 
 void PopupSelectNational::Mark(int id) {
   EnsureBuilt();
-  for (const Ref<ItemFlagNational>& item : arrItemFlagNationals) {
-    if (item->ID == id) {
-      item->_OnSelect();
-    } else {
-      item->Deselected();
-    }
-  }
+  MarkOnly(arrItemFlagNationals, id);
 }
 
 void PopupSelectNational::_OnClickSelectNational(int id) {

@@ -68,26 +68,26 @@ DataUser DataUser::Current() {
 }
 
 Json DataUser::ToJson() const {
-  Json json = Json::Object();
-  json.Set("Id", Id);
-  json.Set("Name", Name);
-  json.Set("IdNational", IdNational);
-  json.Set("IdAvt", IdAvt);
-  json.Set("Coin", Coin);
-  json.Set("PvpPoint", PvpPoint);
-  json.Set("PvpCoin", PvpCoin);
-  json.Set("WinRate", WinRate);
-  json.Set("MatchWon", MatchWon);
-  json.Set("MatchPlayed", MatchPlayed);
-  json.Set("MaxLevelUnlocked", MaxLevelUnlocked);
-  json.Set("MaxDPS", MaxDPS);
-  json.Set("CharUnlocked", CharUnlocked);
-  json.Set("CharStrongest", CharStrongest);
-  json.Set("BPCharStrongest", BPCharStrongest);
-  json.Set("TotalBP", TotalBP);
-  json.Set("StagePowerChallenge", StagePowerChallenge);
-  json.Set("RaidScore", RaidScore);
-  return json;
+  return Json::Object({
+      {"Id", Id},
+      {"Name", Name},
+      {"IdNational", IdNational},
+      {"IdAvt", IdAvt},
+      {"Coin", Coin},
+      {"PvpPoint", PvpPoint},
+      {"PvpCoin", PvpCoin},
+      {"WinRate", WinRate},
+      {"MatchWon", MatchWon},
+      {"MatchPlayed", MatchPlayed},
+      {"MaxLevelUnlocked", MaxLevelUnlocked},
+      {"MaxDPS", MaxDPS},
+      {"CharUnlocked", CharUnlocked},
+      {"CharStrongest", CharStrongest},
+      {"BPCharStrongest", BPCharStrongest},
+      {"TotalBP", TotalBP},
+      {"StagePowerChallenge", StagePowerChallenge},
+      {"RaidScore", RaidScore},
+  });
 }
 
 void NetController::Awake() {
@@ -195,30 +195,18 @@ Routine NetController::Get(std::string url, float timeOut, FailureLog failureLog
     }
     co_return;
   }
-  const std::string errorText = finished.IsNetworkError() ? finished.error : "HTTP " + std::to_string(finished.status);
-  switch (failureLog) {
-    case FailureLog::Board:
-      if (timedOut) Log::Error(" --------Respone Timeout");
-      if (callbackError) {
-        callbackError(finished);
-      } else {
-        Log::Error("---ERROR RESPONE---: {}", errorText);
-      }
-      break;
-    case FailureLog::Stage:
-      if (callbackError) {
-        if (timedOut) Log::Error(" --------Respone Timeout");
-        callbackError(finished);
-        break;
-      }
-      [[fallthrough]];
-    case FailureLog::Plain:
-      if (callbackError) {
-        callbackError(finished);
-      } else {
-        Log::Error("---ERROR RESPONE---: {}", timedOut ? std::string("Timeout") : errorText);
-      }
-      break;
+  // A board's list always logs its timeout, and a stage's only when a handler will hear of it. The handler hears of the
+  // failure, or else the log does, where every list but a board's names a timeout as such.
+  if (timedOut && (failureLog == FailureLog::Board || (failureLog == FailureLog::Stage && callbackError))) {
+    Log::Error(" --------Respone Timeout");
+  }
+  if (callbackError) {
+    callbackError(finished);
+  } else if (timedOut && failureLog != FailureLog::Board) {
+    Log::Error("---ERROR RESPONE---: Timeout");
+  } else {
+    Log::Error("---ERROR RESPONE---: {}",
+               finished.IsNetworkError() ? finished.error : "HTTP " + std::to_string(finished.status));
   }
 }
 

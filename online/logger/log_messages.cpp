@@ -11,53 +11,38 @@ CSClientLog::CSClientLog() {
   platform = facts.platform;
 }
 
-void CSClientLog::AddClientFacts(Json& json) const {
-  json.Set("country", country).Set("version", version).Set("platform", platform);
+Json::Members CSClientLog::Fields() const {
+  Json::Members fields = OwnFields();
+  fields.insert(fields.end(), {{"country", country}, {"version", version}, {"platform", platform}});
+  return fields;
 }
 
-void CSLevelLog::AddFields(Json& json) const {
-  json.Set("level", level)
-      .Set("difficulty", difficulty)
-      .Set("duration", duration)
-      .Set("status", status)
-      .Set("where", where);
-  AddClientFacts(json);
+Json::Members CSLevelLog::OwnFields() const {
+  return {{"level", level}, {"difficulty", difficulty}, {"duration", duration}, {"status", status}, {"where", where}};
 }
 
-void CSInAppLog::AddFields(Json& json) const {
-  json.Set("productId", productId)
-      .Set("transactionId", transactionId)
-      .Set("purchaseToken", purchaseToken)
-      .Set("currencyCode", currencyCode)
-      .Set("price", price)
-      .Set("where", where)
-      .Set("level", level);
-  AddClientFacts(json);
+Json::Members CSInAppLog::OwnFields() const {
+  return {{"productId", productId},
+          {"transactionId", transactionId},
+          {"purchaseToken", purchaseToken},
+          {"currencyCode", currencyCode},
+          {"price", price},
+          {"where", where},
+          {"level", level}};
 }
 
-void CSResourceLog::AddFields(Json& json) const {
-  json.Set("flowType", flowType)
-      .Set("itemType", itemType)
-      .Set("itemId", itemId)
-      .Set("currency", currency)
-      .Set("amount", amount)
-      .Set("level", level);
-  AddClientFacts(json);
+Json::Members CSResourceLog::OwnFields() const {
+  return {{"flowType", flowType}, {"itemType", itemType}, {"itemId", itemId},
+          {"currency", currency}, {"amount", amount},     {"level", level}};
 }
 
-void CSAdLog::AddFields(Json& json) const {
-  json.Set("sessionId", sessionId)
-      .Set("type", type)
-      .Set("adId", adId)
-      .Set("adSource", adSource)
-      .Set("adName", adName)
-      .Set("adWhere", adWhere)
-      .Set("level", level);
-  AddClientFacts(json);
+Json::Members CSAdLog::OwnFields() const {
+  return {{"sessionId", sessionId}, {"type", type},       {"adId", adId},  {"adSource", adSource},
+          {"adName", adName},       {"adWhere", adWhere}, {"level", level}};
 }
 
-void CSLoadGameLog::AddFields(Json& json) const { json.Set("timeLoadGame", timeLoadGame).Set("level", level); }
+Json::Members CSLoadGameLog::Fields() const { return {{"timeLoadGame", timeLoadGame}, {"level", level}}; }
 
-void CSUpdateAdLog::AddFields(Json& json) const { json.Set("sessionId", sessionId).Set("status", status); }
+Json::Members CSUpdateAdLog::Fields() const { return {{"sessionId", sessionId}, {"status", status}}; }
 
 }  // namespace brawlora::QLNetWork

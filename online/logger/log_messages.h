@@ -45,7 +45,9 @@ class CSClientLog : public CSMessage {
   CSClientLog();
 
  protected:
-  void AddClientFacts(Json& json) const;
+  /// The report's own fields, which the client facts follow.
+  virtual Json::Members OwnFields() const = 0;
+  Json::Members Fields() const final;
 };
 
 class CSLevelLog : public CSClientLog {
@@ -60,7 +62,7 @@ class CSLevelLog : public CSClientLog {
   std::string GetEvent() const override { return CoreEvents::CS_LEVEL_LOG; }
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members OwnFields() const override;
 };
 
 class CSInAppLog : public CSClientLog {
@@ -71,7 +73,7 @@ class CSInAppLog : public CSClientLog {
   std::string GetEvent() const override { return CoreEvents::CS_INAPP_LOG; }
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members OwnFields() const override;
 };
 
 class CSResourceLog : public CSClientLog {
@@ -84,7 +86,7 @@ class CSResourceLog : public CSClientLog {
   std::string GetEvent() const override { return CoreEvents::CS_RESOURCE_LOG; }
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members OwnFields() const override;
 };
 
 class CSAdLog : public CSClientLog {
@@ -95,7 +97,7 @@ class CSAdLog : public CSClientLog {
   std::string GetEvent() const override { return CoreEvents::CS_AD_LOG; }
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members OwnFields() const override;
 };
 
 /// How long the game took to load. It carries no client facts.
@@ -108,7 +110,7 @@ class CSLoadGameLog : public CSMessage {
   std::string GetEvent() const override { return CoreEvents::CS_LOAD_GAME_LOG; }
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members Fields() const override;
 };
 
 /// It carries no client facts.
@@ -121,7 +123,7 @@ class CSUpdateAdLog : public CSMessage {
   std::string GetEvent() const override { return CoreEvents::CS_UPDATE_AD_LOG; }
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members Fields() const override;
 };
 
 }  // namespace brawlora::QLNetWork

@@ -27,20 +27,20 @@ CSEvent::CSEvent()
       country(Device().region),
       timezone(Device().timeZone) {}
 
-void CSEvent::AddFields(Json& json) const {
-  json.Set("request_id", request_id)
-      .Set("player_id", player_id)
-      .Set("type", type)
-      .Set("product_id", product_id)
-      .Set("transaction_id", transaction_id)
-      .Set("purchase_token", purchase_token)
-      .Set("purchase_value", purchase_value)
-      .Set("purchase_currency", purchase_currency)
-      .Set("purchase_date", purchase_date)
-      .Set("app_ver", app_ver)
-      .Set("platform", platform)
-      .Set("country", country)
-      .Set("timezone", timezone);
+Json::Members CSEvent::Fields() const {
+  return {{"request_id", request_id},
+          {"player_id", player_id},
+          {"type", type},
+          {"product_id", product_id},
+          {"transaction_id", transaction_id},
+          {"purchase_token", purchase_token},
+          {"purchase_value", purchase_value},
+          {"purchase_currency", purchase_currency},
+          {"purchase_date", purchase_date},
+          {"app_ver", app_ver},
+          {"platform", platform},
+          {"country", country},
+          {"timezone", timezone}};
 }
 
 }  // namespace brawlora::QLNetWork

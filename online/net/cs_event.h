@@ -42,7 +42,7 @@ class CSEvent : public CSServerMessage {
   CSEvent();
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members Fields() const override;
 };
 
 }  // namespace brawlora::QLNetWork

@@ -12,9 +12,9 @@ namespace brawlora::QLNetWork {
 CSMessage::CSMessage() : clientTime(Clock::Now().Milliseconds()) {}
 
 Json CSMessage::ToJson() const {
-  Json json = Json::Object({{"clientTime", clientTime}});
-  AddFields(json);
-  return json;
+  Json::Members members = Fields();
+  members.emplace(members.begin(), "clientTime", clientTime);
+  return Json::Object(std::move(members));
 }
 
 std::string CSMessage::FullTypeName() const { return engine::FullTypeName(typeid(*this)); }

@@ -46,8 +46,9 @@ class CSMessage : public IMessage {
   void Send(const std::string& url, bool isRequiredHeader, WebCallback callback) const;
 
  protected:
-  /// Appends the subclass's fields, in the order of the wire form.
-  virtual void AddFields(Json& json) const = 0;
+  /// The subclass's fields, in the order of the wire form: one row per key, which must not be `clientTime` nor
+  /// repeat another.
+  virtual Json::Members Fields() const = 0;
 };
 
 /// A message for one of the game's own servers, which knows no event names.

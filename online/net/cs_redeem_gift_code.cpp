@@ -11,8 +11,8 @@ CSRedeemGiftCode::CSRedeemGiftCode(std::string code, const std::string& accessKe
   sign = DictionaryUtils::MD5Hash(playerId + "*" + this->code + "*" + std::to_string(time) + "*" + accessKey);
 }
 
-void CSRedeemGiftCode::AddFields(Json& json) const {
-  json.Set("playerId", playerId).Set("code", code).Set("time", time).Set("sign", sign);
+Json::Members CSRedeemGiftCode::Fields() const {
+  return {{"playerId", playerId}, {"code", code}, {"time", time}, {"sign", sign}};
 }
 
 }  // namespace brawlora::QLNetWork

@@ -22,7 +22,7 @@ class CSRedeemGiftCode : public CSServerMessage {
   CSRedeemGiftCode(std::string code, const std::string& accessKey);
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members Fields() const override;
 };
 
 }  // namespace brawlora::QLNetWork

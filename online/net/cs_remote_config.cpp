@@ -20,6 +20,6 @@ bool CSRemoteConfig::OnData(std::string_view json) {
   return true;
 }
 
-void CSRemoteConfig::AddFields(Json& /*json*/) const {}
+Json::Members CSRemoteConfig::Fields() const { return {}; }
 
 }  // namespace brawlora::QLNetWork

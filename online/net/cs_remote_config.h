@@ -19,7 +19,7 @@ class CSRemoteConfig : public CSServerMessage {
 
  protected:
   /// Nothing: this message is never sent.
-  void AddFields(Json& json) const override;
+  Json::Members Fields() const override;
 };
 
 }  // namespace brawlora::QLNetWork

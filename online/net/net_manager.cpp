@@ -64,14 +64,9 @@ CSNotifyUser::CSNotifyUser() {
   timezone = Device().timeZone;
 }
 
-void CSNotifyUser::AddFields(Json& json) const {
-  json.Set("request_id", request_id)
-      .Set("player_id", player_id)
-      .Set("player_name", player_name)
-      .Set("version", version)
-      .Set("platform", platform)
-      .Set("country", country)
-      .Set("timezone", timezone);
+Json::Members CSNotifyUser::Fields() const {
+  return {{"request_id", request_id}, {"player_id", player_id}, {"player_name", player_name}, {"version", version},
+          {"platform", platform},     {"country", country},     {"timezone", timezone}};
 }
 
 }  // namespace brawlora::QLNetWork

@@ -81,7 +81,7 @@ class CSNotifyUser : public CSServerMessage {
   CSNotifyUser();
 
  protected:
-  void AddFields(Json& json) const override;
+  Json::Members Fields() const override;
 };
 
 }  // namespace brawlora::QLNetWork

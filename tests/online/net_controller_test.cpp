@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/device.h"
@@ -118,6 +120,59 @@ TEST_F(LeaderboardClient, AnAnswerLaterThanFiveSecondsOfGameTimeIsATimeOut) {
   EXPECT_TRUE(successes.empty());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NEAR(ticks, 5 * Time::kTicksPerSecond, 2);
+}
+
+TEST_F(LeaderboardClient, EachListLogsItsFailureInItsOwnWay) {
+  using WebCallback = NetController::WebCallback;
+  using Request = Routine (NetController::*)(WebCallback, WebCallback);
+  constexpr const char* kTimeout = " --------Respone Timeout";
+  constexpr const char* kTimedOut = "---ERROR RESPONE---: Timeout";
+  constexpr const char* kDown = "---ERROR RESPONE---: HTTP 500";
+  struct Case {
+    Request request;
+    const char* path;
+    bool handled;
+    bool timesOut;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {&NetController::IEGetLeaderboard, "getleaderboard.php", true, false, {}},
+      {&NetController::IEGetLeaderboard, "getleaderboard.php", true, true, {kTimeout}},
+      {&NetController::IEGetLeaderboard, "getleaderboard.php", false, false, {kDown}},
+      {&NetController::IEGetLeaderboard, "getleaderboard.php", false, true, {kTimeout, kTimedOut}},
+      {&NetController::IEGetLeaderboardStage, "getleaderboardStage.php", true, false, {}},
+      {&NetController::IEGetLeaderboardStage, "getleaderboardStage.php", true, true, {kTimeout}},
+      {&NetController::IEGetLeaderboardStage, "getleaderboardStage.php", false, false, {kDown}},
+      {&NetController::IEGetLeaderboardStage, "getleaderboardStage.php", false, true, {kTimedOut}},
+      {&NetController::IEGetYourRank, "getmyrank.php", true, false, {}},
+      {&NetController::IEGetYourRank, "getmyrank.php", true, true, {}},
+      {&NetController::IEGetYourRank, "getmyrank.php", false, false, {kDown}},
+      {&NetController::IEGetYourRank, "getmyrank.php", false, true, {kTimedOut}},
+  };
+  for (const Case& each : cases) {
+    const std::string path = std::string("/brawlora/api/user/") + each.path;
+    if (each.timesOut) {
+      server.Hold(path);
+    } else {
+      server.Answer(path, 500, "down");
+    }
+    std::vector<std::string> lines;
+    const Object listener;
+    Log::Written().Connect(listener, [&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) lines.emplace_back(line);
+    });
+    Component& caller = GameObject::Create("Caller").Add<Component>();
+    const RoutineHandle running = caller.Run(std::invoke(
+        each.request, *client, WebCallback(), each.handled ? WebCallback([](const HttpResponse&) {}) : WebCallback()));
+    while (running.IsRunning()) {
+      if (!each.timesOut) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      run.Tick();
+    }
+    if (each.timesOut) server.Release(path);
+    DrainRequests(run);
+    EXPECT_EQ(lines, each.lines) << each.path << (each.handled ? " handled" : " unhandled")
+                                 << (each.timesOut ? " timing out" : " failing");
+  }
 }
 
 TEST_F(LeaderboardClient, ASecondClientInTheSceneGivesWayAndTheFirstStaysRegistered) {

@@ -150,8 +150,8 @@ class CSSigned : public CSServerMessage {
   std::string code = "GIFT-2027-ORCA", sign = "5f4dcc3b5aa765d6";
 
  protected:
-  void AddFields(Json& json) const override {
-    json.Set("code", code).Set("player", Json::Object({{"sign", sign}, {"id", "d3v1ce"}}));
+  Json::Members Fields() const override {
+    return {{"code", code}, {"player", Json::Object({{"sign", sign}, {"id", "d3v1ce"}})}};
   }
 };
 
