@@ -28,6 +28,10 @@ constexpr float kLeastScreenArea = 1280 * 720;
 /// In a live frame, rasters of up to this many pixels are made on the spot for as long as the budget lasts.
 constexpr float kQuickArea = 200 * 200;
 constexpr auto kBudget = 3ms;
+/// A picture seen for the first time is made on the spot for as long as this lasts; beyond it, it is made in the
+/// background and appears a frame or two later. A screen that opens with a hundred new pictures then fills in over a
+/// few frames instead of holding up one for a tenth of a second, and a flung list does not stutter.
+constexpr auto kFirstSightBudget = 3ms;
 constexpr int kMostJobs = 3;
 /// The longer side of the rough raster that is shown while the first proper one is made.
 constexpr float kPreviewSide = 128;
@@ -88,7 +92,9 @@ RasterCache::Result RasterCache::Find(const Picture& picture, const Request& req
   if (!exact && closest && closest->size == newSize) return Show(*closest, false);
   Raster wanted{.size = newSize, .madeFor = exact ? size : Vec2(), .silhouette = request.silhouette};
   if (Raster* made = Order(entry, std::move(wanted), closest != nullptr)) return Show(*made, exact);
-  return Show(*Closest(entry, size, request.silhouette), false);
+  // Nothing yet when a first sight is being made in the background.
+  Raster* standIn = Closest(entry, size, request.silhouette);
+  return standIn ? Show(*standIn, false) : Result{};
 }
 
 Vec2 RasterCache::SizeFor(const Picture::Source& source, Vec2 pixels) const {
@@ -128,11 +134,14 @@ bool RasterCache::HoldsStill(Entry& entry, Vec2 pixels) const {
 
 RasterCache::Raster* RasterCache::Order(Entry& entry, Raster raster, bool hasStandIn) {
   const bool quick = Area(raster.size) <= kQuickArea && spentThisFrame_ < kBudget;
+  const bool firstSightInTime = !hasStandIn && spentThisFrame_ < kFirstSightBudget;
   const float previewScale = kPreviewSide / LongerSide(raster.size);
-  if (pace_ == Pace::Still || quick || (!hasStandIn && previewScale >= 1)) {
+  if (pace_ == Pace::Still || quick || (firstSightInTime && previewScale >= 1)) {
     return &MakeNow(entry, std::move(raster));
   }
-  if (!hasStandIn) MakeNow(entry, {.size = WholePixels(raster.size * previewScale), .silhouette = raster.silhouette});
+  if (firstSightInTime) {
+    MakeNow(entry, {.size = WholePixels(raster.size * previewScale), .silhouette = raster.silhouette});
+  }
   const bool underWay = std::ranges::any_of(entry.rasters, [](const Raster& other) { return !other.texture; });
   if (underWay || jobs_ >= kMostJobs) return nullptr;
   raster.pending = std::async(std::launch::async, Rasterise, entry.source, raster.size, raster.silhouette);

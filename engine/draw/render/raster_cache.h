@@ -14,7 +14,7 @@
 namespace engine {
 
 /// Whether a frame must be perfect, or on time. One that must be on time shows the best raster at hand while a better
-/// one is made in the background.
+/// one is made in the background, and leaves out a picture seen for the first time once its budget is spent.
 enum class Pace { Still, Live };
 
 class RasterCache {
