@@ -3,7 +3,8 @@
 
 Two runs of some seconds each at 1280x720: the main menu of a player past the lessons, and the first fight, where a
 new player starts. The frame rate comes from the game's own log line at exit; the CPU use is its user and system time
-over the wall time, so a game that sleeps between frames stays well below one core. Prints lines in bench's form,
+over the wall time, so a game that sleeps between frames stays well below one core; that of its main thread alone
+leaves out the software OpenGL driver's threads. Prints lines in bench's form,
 "name value unit", with the target beside them. Needs Xvfb and a release build; not part of the tests.
 
     tools/bench/window_rate.py [--build build/release] [--seconds 10] [--display :91]
@@ -31,8 +32,10 @@ MOST_CPU = 0.5
 PAST_THE_LESSONS = ["keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyPrevDay=int:4"]
 
 
-def cpu_seconds(pid):
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+def cpu_seconds(pid, thread=None):
+    """Of the whole process, or of one of its threads."""
+    stat = Path(f"/proc/{pid}/task/{thread}/stat" if thread else f"/proc/{pid}/stat")
+    fields = stat.read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
@@ -42,15 +45,17 @@ def run_window(build, display, data, seconds):
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     # The first seconds belong to the start; the figures are taken from what follows.
     time.sleep(2)
-    cpu_before, began = cpu_seconds(game.pid), time.monotonic()
+    cpu_before, loop_before, began = cpu_seconds(game.pid), cpu_seconds(game.pid, game.pid), time.monotonic()
     time.sleep(seconds)
-    cpu = (cpu_seconds(game.pid) - cpu_before) / (time.monotonic() - began)
+    spent = time.monotonic() - began
+    cpu = (cpu_seconds(game.pid) - cpu_before) / spent
+    loop = (cpu_seconds(game.pid, game.pid) - loop_before) / spent
     game.send_signal(signal.SIGTERM)
     log = game.communicate(timeout=30)[1]
     found = FRAMES.search(log)
     if not found:
         sys.exit(f"the game did not report its frames:\n{log[-2000:]}")
-    return int(found[1]) / float(found[2]), cpu
+    return int(found[1]) / float(found[2]), cpu, loop
 
 
 def figure(name, value, unit, limit, at_least):
@@ -77,9 +82,11 @@ def main():
             subprocess.run([str(arguments.build / "playtest"), "--data", menu_data, *sets], input="",
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, text=True)
             for place, data in (("menu", menu_data), ("fight", fight_data)):
-                rate, cpu = run_window(arguments.build, arguments.display, data, arguments.seconds)
+                rate, cpu, loop = run_window(arguments.build, arguments.display, data, arguments.seconds)
                 figure(f"window_{place}_frame_rate", rate, "fps", TARGET_RATE - 2, True)
                 figure(f"window_{place}_cpu", cpu, "cores", MOST_CPU, False)
+                # The game's own thread, without the threads of the software OpenGL driver.
+                figure(f"window_{place}_main_thread_cpu", loop, "cores", MOST_CPU, False)
     finally:
         xvfb.terminate()
         xvfb.wait()
