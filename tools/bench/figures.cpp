@@ -29,6 +29,7 @@ const Target* TargetOf(std::string_view figure) {
       {"fight_frame_worst", 16},
       {"fling_frame_p99", 2},
       {"fling_frame_worst", 16},
+      {"first_frame_of_a_screen_worst", 16},
       {"peak_memory", 100},
       {"game_with_resources_size", 35},
   };

@@ -49,10 +49,14 @@ void FlingBackAndForth(Playtest& game, const std::string& control, std::vector<d
   }
 }
 
-void MustDo(Playtest& game, std::string_view line) {
+/// Carries out a line of the script and draws the frame after it, the first of a screen that it opens. Returns how
+/// long that frame took.
+double MustDo(Playtest& game, std::string_view line) {
   const Json answer = game.Do(line);
-  SubmitFrame();
   if (!answer["ok"].AsBool()) throw InputError(fmt::format("{}: {}", line, answer["error"].AsString()));
+  const Stopwatch watch;
+  SubmitFrame();
+  return watch.Milliseconds();
 }
 
 }  // namespace
@@ -61,14 +65,17 @@ Figures MeasureFling() {
   // A player past the lessons, whose calendar gift of the day is taken, so that nothing opens over the menu.
   Playtest game({.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyPrevDay=int:4"}});
   std::vector<double> frames;
+  double slowestFirstFrame = 0;
   for (const char* line : {"until FormMenu", "tap FormMenu/_OnClickHero", "until FormHero", "wait 1"})
-    MustDo(game, line);
+    slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
   FlingBackAndForth(game, "FormHero/_OnClickTile:2", frames);
   for (const char* line : {"tap FormHero/_OnClickBack", "until FormMenu", "tap FormMenu/_OnClickPlay",
                            "until FormSelectMode", "tap FormSelectMode/_OnClickStoryMode", "until FormStory", "wait 1"})
-    MustDo(game, line);
+    slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
   FlingBackAndForth(game, "FormStory/_OnClickSelectLevel:0", frames);
-  return {{"fling_frame_p99", Percentile(frames, 0.99), "ms"}, {"fling_frame_worst", Percentile(frames, 1), "ms"}};
+  return {{"fling_frame_p99", Percentile(frames, 0.99), "ms"},
+          {"fling_frame_worst", Percentile(frames, 1), "ms"},
+          {"first_frame_of_a_screen_worst", slowestFirstFrame, "ms"}};
 }
 
 }  // namespace brawlora
