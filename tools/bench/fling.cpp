@@ -65,8 +65,10 @@ Figures MeasureFling() {
   // A player past the lessons, whose calendar gift of the day is taken, so that nothing opens over the menu.
   Playtest game({.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyPrevDay=int:4"}});
   std::vector<double> frames;
+  // The very first frame belongs to the start, which has figures of its own.
+  MustDo(game, "until FormMenu");
   double slowestFirstFrame = 0;
-  for (const char* line : {"until FormMenu", "tap FormMenu/_OnClickHero", "until FormHero", "wait 1"})
+  for (const char* line : {"tap FormMenu/_OnClickHero", "until FormHero", "wait 1"})
     slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
   FlingBackAndForth(game, "FormHero/_OnClickTile:2", frames);
   for (const char* line : {"tap FormHero/_OnClickBack", "until FormMenu", "tap FormMenu/_OnClickPlay",
