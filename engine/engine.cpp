@@ -75,6 +75,11 @@ void Engine::Tick() {
   Scene::AdvanceLoad();
   Audio::EndTick();
   SaveFile::Get().EndTick();
+  // The change of scene is a wait that the player sees coming: the save is checkpointed then, and not in a frame of
+  // play.
+  const bool loading = Scene::IsLoading();
+  if (loading && !std::exchange(checkpointedThisLoad_, true)) SaveFile::Get().Checkpoint();
+  if (!loading) checkpointedThisLoad_ = false;
 }
 
 void Engine::RunFor(float seconds) {

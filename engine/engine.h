@@ -63,6 +63,7 @@ class Engine {
   double owedSeconds_ = 0;
   bool inBackground_ = false;
   bool quitRequested_ = false;
+  bool checkpointedThisLoad_ = false;
 };
 
 }  // namespace engine

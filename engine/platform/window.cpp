@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/draw/render/picture_source.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/draw/render/sdl_surface.h"
@@ -165,7 +166,11 @@ Window::Window(Engine& engine, const WindowOptions& options) : shell_(std::make_
 Window::~Window() = default;
 
 void Window::Run() {
+  const auto began = std::chrono::steady_clock::now();
   while (!shell_->IsClosing()) Step();
+  // For a look at the frame rate that the machine holds.
+  const std::chrono::duration<double> open = std::chrono::steady_clock::now() - began;
+  Log::Info("The window showed {} frames in {:.1f} s", FramesShown(), open.count());
 }
 
 void Window::Step() { shell_->Step(); }

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// Some forty megabytes of log: many hours of play with no change of scene.
+constexpr int kPagesInALongLog = 10000;
+
 namespace fs = std::filesystem;
 using Error = SaveDatabase::Error;
 
@@ -145,10 +148,16 @@ void SaveDatabase::Create(const fs::path& file, const Entries& entries) {
 SaveDatabase SaveDatabase::Open(const fs::path& file) {
   SaveDatabase database(file, SQLITE_OPEN_READWRITE);
   if (sqlite3_db_readonly(database.connection_.get(), "main") == 1) throw Error("the file is read-only", false);
-  // With a write-ahead log this setting keeps every transaction whole, and a commit does not wait for the disk.
-  database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // With a write-ahead log this setting keeps every transaction whole, and a commit does not wait for the disk. The
+  // checkpoints, which do wait for it, are left to `Checkpoint` at a moment when nobody is playing; only a log that
+  // has grown long for want of such a moment is moved by SQLite itself, after a commit.
+  database.Execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}",
+                               kPagesInALongLog)
+                       .c_str());
   return database;
 }
+
+void SaveDatabase::Checkpoint() { Execute("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 void SaveDatabase::Write(const Entries& entries) {
   try {

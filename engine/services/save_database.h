@@ -38,6 +38,8 @@ class SaveDatabase {
 
   /// All or nothing.
   void Write(const Entries& entries);
+  /// Moves the log of committed writes into the file proper, so that the log stays short. It waits for the disk.
+  void Checkpoint();
 
  private:
   SaveDatabase(const std::filesystem::path& file, int flags);

@@ -120,6 +120,16 @@ void SaveFile::Flush() {
   }
 }
 
+void SaveFile::Checkpoint() {
+  Flush();
+  if (!database_ || failing_) return;
+  try {
+    database_->Checkpoint();
+  } catch (const SaveDatabase::Error& error) {
+    Log::Warning("The log of saved changes could not be moved into the file: {}", error.what());
+  }
+}
+
 void SaveFile::Close() {
   if (!database_) return;
   Flush();

@@ -34,6 +34,9 @@ class SaveFile {
   void EndTick();
   /// Commits at once whatever has changed.
   void Flush();
+  /// Commits, and moves the log of writes into the file, which waits for the disk: for a moment when the player is
+  /// waiting anyway. A failure is left for the next time.
+  void Checkpoint();
   /// Flushes and makes the backup.
   void Close();
 

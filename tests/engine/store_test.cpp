@@ -12,6 +12,7 @@
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/services/files.h"
 #include "engine/services/save_database.h"
 #include "tests/support/temp_folder.h"
@@ -72,6 +73,29 @@ TEST_F(StoreTest, WritesArriveWithTheirTickAndCountersWithinASecond) {
     run.Tick();
   }
   EXPECT_EQ(OnDisk("counter"), 60);
+}
+
+TEST_F(StoreTest, TheLogOfWritesGoesIntoTheFileAtAChangeOfSceneAndNotDuringPlay) {
+  // What the file alone holds, without the log of writes beside it.
+  const auto inFileAlone = [&] {
+    const TempFolder copy;
+    fs::copy_file(save, copy.Path() / "save.db");
+    for (const auto& entry : SaveDatabase::Read(copy.Path() / "save.db")) {
+      if (entry.key == "coins") return std::optional(std::get<int>(*entry.value));
+    }
+    return std::optional<int>();
+  };
+  Engine run(options);
+  Scene::Register("Elsewhere", [] {});
+  for (int tick = 1; tick <= 100; ++tick) {
+    Prefs().SetInt("coins", tick);
+    run.Tick();
+  }
+  EXPECT_EQ(OnDisk("coins"), 100);
+  EXPECT_NE(inFileAlone(), 100);
+  Scene::LoadAsync("Elsewhere");
+  run.Tick();
+  EXPECT_EQ(inFileAlone(), 100);
 }
 
 TEST_F(StoreTest, AKilledWriterLeavesWholeTicks) {

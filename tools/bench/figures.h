@@ -26,10 +26,22 @@ struct Measurement {
 /// In the order in which they are taken.
 const std::vector<Measurement>& Measurements();
 
+/// What a figure should reach. Most are upper limits; a speed is a lower one.
+struct Target {
+  std::string_view figure;
+  double limit = 0;
+  bool atLeast = false;
+
+  bool IsMet(double value) const { return atLeast ? value >= limit : value <= limit; }
+};
+/// Null for a figure that has none, which is printed for information.
+const Target* TargetOf(std::string_view figure);
+
 Figures MeasureStart();
 Figures MeasureSceneChange();
 Figures MeasureFights();
 Figures MeasureFightFrames();
+Figures MeasureFling();
 Figures MeasureMemory();
 Figures MeasureSize();
 

@@ -12,7 +12,9 @@ int Main(int argc, char** argv) {
   std::string firstFrameData;
   std::string firstFrameSettings;
 
-  CLI::App options("Prints the game's performance figures, one \"name value unit\" a line.", "bench");
+  CLI::App options(
+      "Prints the game's performance figures, one \"name value unit\" a line, with the target where there is one.",
+      "bench");
   options.add_option("measurements", chosen, "Take only these")->check(CLI::IsMember(names));
   options.add_option(std::string(kFirstFrameOption), firstFrameData)->group("");
   options.add_option(std::string(kFirstFrameSettingsOption), firstFrameSettings)->group("");
@@ -22,8 +24,14 @@ int Main(int argc, char** argv) {
     if (!firstFrameData.empty()) ShowFirstFrameAndExit(firstFrameData, firstFrameSettings);
     for (const Measurement& measurement : Measurements()) {
       if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
-      for (const Figure& figure : measurement.take())
-        fmt::print("{} {:.2f} {}\n", figure.name, figure.value, figure.unit);
+      for (const Figure& figure : measurement.take()) {
+        fmt::print("{} {:.2f} {}", figure.name, figure.value, figure.unit);
+        if (const Target* target = TargetOf(figure.name)) {
+          fmt::print(" (target {} {} {}{})", target->atLeast ? "at least" : "at most", target->limit, figure.unit,
+                     target->IsMet(figure.value) ? "" : ", missed");
+        }
+        fmt::print("\n");
+      }
       std::fflush(stdout);
     }
     return EXIT_SUCCESS;

@@ -13,8 +13,11 @@ Figures MeasureSize() {
   if (!fs::exists(program)) throw InputError(program.string() + ": the game has not been built");
   std::uintmax_t resources = 0;
   for (const std::string& path : Resources::List("")) resources += fs::file_size(Resources::Locate(path).value());
-  return {{"program_size", double(fs::file_size(program)) / kMebibyte, "MiB"},
-          {"resources_size", double(resources) / kMebibyte, "MiB"}};
+  const double programSize = double(fs::file_size(program)) / kMebibyte;
+  const double resourcesSize = double(resources) / kMebibyte;
+  return {{"program_size", programSize, "MiB"},
+          {"resources_size", resourcesSize, "MiB"},
+          {"game_with_resources_size", programSize + resourcesSize, "MiB"}};
 }
 
 }  // namespace brawlora

@@ -25,7 +25,10 @@ constexpr float kLargestRaster = 2;
 constexpr float kCapacity = 9;
 constexpr float kLeastScreenArea = 1280 * 720;
 
-/// In a live frame, rasters of up to this many pixels are made on the spot for as long as the budget lasts.
+/// In a live frame, a picture seen for the first time is made on the spot, whole when it has up to this many pixels,
+/// for as long as the budget lasts. Beyond it, it is made in the background and appears a frame or two later: a
+/// screen that opens with a hundred new pictures fills in over a few frames of its entrance instead of holding up one
+/// for a tenth of a second, and a flung list does not stutter.
 constexpr float kQuickArea = 200 * 200;
 constexpr auto kBudget = 3ms;
 constexpr int kMostJobs = 3;
@@ -88,7 +91,9 @@ RasterCache::Result RasterCache::Find(const Picture& picture, const Request& req
   if (!exact && closest && closest->size == newSize) return Show(*closest, false);
   Raster wanted{.size = newSize, .madeFor = exact ? size : Vec2(), .silhouette = request.silhouette};
   if (Raster* made = Order(entry, std::move(wanted), closest != nullptr)) return Show(*made, exact);
-  return Show(*Closest(entry, size, request.silhouette), false);
+  // Nothing yet when a first sight is being made in the background.
+  Raster* standIn = Closest(entry, size, request.silhouette);
+  return standIn ? Show(*standIn, false) : Result{};
 }
 
 Vec2 RasterCache::SizeFor(const Picture::Source& source, Vec2 pixels) const {
@@ -127,12 +132,18 @@ bool RasterCache::HoldsStill(Entry& entry, Vec2 pixels) const {
 }
 
 RasterCache::Raster* RasterCache::Order(Entry& entry, Raster raster, bool hasStandIn) {
-  const bool quick = Area(raster.size) <= kQuickArea && spentThisFrame_ < kBudget;
+  // Whatever has a stand-in on the screen can wait for the background, where it costs the frame nothing.
+  if (pace_ == Pace::Live && hasStandIn) return OrderInBackground(entry, std::move(raster));
+  const bool inTime = spentThisFrame_ < kBudget;
   const float previewScale = kPreviewSide / LongerSide(raster.size);
-  if (pace_ == Pace::Still || quick || (!hasStandIn && previewScale >= 1)) {
+  if (pace_ == Pace::Still || (inTime && (Area(raster.size) <= kQuickArea || previewScale >= 1))) {
     return &MakeNow(entry, std::move(raster));
   }
-  if (!hasStandIn) MakeNow(entry, {.size = WholePixels(raster.size * previewScale), .silhouette = raster.silhouette});
+  if (inTime) MakeNow(entry, {.size = WholePixels(raster.size * previewScale), .silhouette = raster.silhouette});
+  return OrderInBackground(entry, std::move(raster));
+}
+
+RasterCache::Raster* RasterCache::OrderInBackground(Entry& entry, Raster raster) {
   const bool underWay = std::ranges::any_of(entry.rasters, [](const Raster& other) { return !other.texture; });
   if (underWay || jobs_ >= kMostJobs) return nullptr;
   raster.pending = std::async(std::launch::async, Rasterise, entry.source, raster.size, raster.silhouette);

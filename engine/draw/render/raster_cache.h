@@ -14,7 +14,7 @@
 namespace engine {
 
 /// Whether a frame must be perfect, or on time. One that must be on time shows the best raster at hand while a better
-/// one is made in the background.
+/// one is made in the background, and leaves out a picture seen for the first time once its budget is spent.
 enum class Pace { Still, Live };
 
 class RasterCache {
@@ -70,6 +70,8 @@ class RasterCache {
   bool HoldsStill(Entry& entry, Vec2 pixels) const;
   /// Makes the raster now, if there is time. Otherwise returns null, having seen to it that there is a stand-in.
   Raster* Order(Entry& entry, Raster raster, bool hasStandIn);
+  /// Returns null: the raster is shown once a later frame finds it done.
+  Raster* OrderInBackground(Entry& entry, Raster raster);
   Raster& MakeNow(Entry& entry, Raster raster);
   void Upload(Raster& raster, Bitmap bitmap);
   Result Show(Raster& raster, bool exact) const;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/error.h"
 #include "engine/draw/text.h"
 #include "engine/services/resources.h"
@@ -145,6 +148,29 @@ TEST_F(Drawing, GrowingPictureReusesRastersAndMemoryStaysBounded) {
     SubmitFrame();
   }
   EXPECT_LT(SubmitFrame().rasterBytes, 35U << 20);
+}
+
+TEST_F(Drawing, ALiveFrameMakesNewPicturesOnlyWithinItsBudgetAndTheRestFollowSoon) {
+  constexpr int kPictures = 64;
+  constexpr int kColumns = 8;
+  constexpr float kPitch = 12;
+  // Enough shapes that reading one picture takes a while, as a fighter's pieces do.
+  std::string shapes;
+  for (int i = 0; i < 300; ++i) shapes += fmt::format("<circle cx='{}' cy='{}' r='3' fill='#FF0000'/>", i % 50, i / 6);
+  const int before = SubmitFrame().rastersMade;
+  for (int i = 0; i < kPictures; ++i) {
+    const Vec2 place(5 + float(i % kColumns) * kPitch, 5 + float(i / kColumns) * kPitch);
+    const std::string svg = fmt::format("<svg viewBox='0 0 50 50' id='{}'>{}</svg>", i, shapes);
+    At(place).Add<Sprite>(Picture::FromSvg(svg)).size = Vec2(10);
+  }
+  EXPECT_LT(SubmitFrame().rastersMade - before, kPictures);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int made = 0;
+  while ((made = SubmitFrame().rastersMade - before) < kPictures && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GE(made, kPictures);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "engine/draw/screenshot.h"
+#include "engine/time/time.h"
+#include "tools/bench/figures.h"
+#include "tools/playtest/commands.h"
+#include "tools/playtest/playtest.h"
+
+namespace brawlora {
+namespace {
+
+constexpr const char* kFinger = "the fling";
+/// A quick swipe across most of the row, then the time the list takes to glide to rest.
+constexpr float kFlingLength = 700;
+constexpr int kTicksOfAFling = 5;
+constexpr double kSecondsOfGlide = 1.2;
+constexpr int kFlingsEachWay = 4;
+constexpr int kTicksOfGlide = static_cast<int>(kSecondsOfGlide * Time::kTicksPerSecond);
+
+/// Where a finger lands on that control, once it has been scrolled into view.
+Vec2 PointOn(const std::string& name) {
+  auto found = FindControl(name);
+  if (found && found->reach == Inspection::Reach::ScrolledAway) found = Inspection::ScrollIntoView(*found->control);
+  if (!found || found->reach != Inspection::Reach::Tappable) throw InputError(name + " cannot be reached");
+  return found->point;
+}
+
+/// Every frame of a fling, finger and glide, logic and draw submission together.
+void Fling(Playtest& game, Vec2 from, float by, std::vector<double>& frames) {
+  const auto frame = [&] {
+    const Stopwatch watch;
+    game.Tick();
+    SubmitFrame();
+    frames.push_back(watch.Milliseconds());
+  };
+  game.PutFinger(kFinger, from);
+  for (int tick = 1; tick <= kTicksOfAFling; ++tick) {
+    frame();
+    game.MoveFinger(kFinger, from + Vec2(by * float(tick) / float(kTicksOfAFling), 0));
+  }
+  game.LiftFinger(kFinger);
+  for (int tick = 0; tick < kTicksOfGlide; ++tick) frame();
+}
+
+/// Flings the row under that control back and forth: forth, so that the far end comes into view, and back again.
+void FlingBackAndForth(Playtest& game, const std::string& control, std::vector<double>& frames) {
+  const Vec2 from = PointOn(control);
+  for (int fling = 0; fling < kFlingsEachWay; ++fling) {
+    Fling(game, from, -kFlingLength, frames);
+    Fling(game, from, kFlingLength, frames);
+  }
+}
+
+/// Carries out a line of the script and draws the frame after it, the first of a screen that it opens. Returns how
+/// long that frame took.
+double MustDo(Playtest& game, std::string_view line) {
+  const Json answer = game.Do(line);
+  if (!answer["ok"].AsBool()) throw InputError(fmt::format("{}: {}", line, answer["error"].AsString()));
+  const Stopwatch watch;
+  SubmitFrame();
+  return watch.Milliseconds();
+}
+
+}  // namespace
+
+Figures MeasureFling() {
+  // A player past the lessons, whose calendar gift of the day is taken, so that nothing opens over the menu.
+  Playtest game({.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyPrevDay=int:4"}});
+  std::vector<double> frames;
+  // The very first frame belongs to the start, which has figures of its own.
+  MustDo(game, "until FormMenu");
+  double slowestFirstFrame = 0;
+  for (const char* line : {"tap FormMenu/_OnClickHero", "until FormHero", "wait 1"})
+    slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
+  FlingBackAndForth(game, "FormHero/_OnClickTile:2", frames);
+  for (const char* line : {"tap FormHero/_OnClickBack", "until FormMenu", "tap FormMenu/_OnClickPlay",
+                           "until FormSelectMode", "tap FormSelectMode/_OnClickStoryMode", "until FormStory", "wait 1"})
+    slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
+  FlingBackAndForth(game, "FormStory/_OnClickSelectLevel:0", frames);
+  return {{"fling_frame_p99", Percentile(frames, 0.99), "ms"},
+          {"fling_frame_worst", Percentile(frames, 1), "ms"},
+          {"first_frame_of_a_screen_worst", slowestFirstFrame, "ms"}};
+}
+
+}  // namespace brawlora
