@@ -145,6 +145,21 @@ TEST_F(UpgradeTutorial, TheReviewPresentationNeverOpensIt) {
   CC_Interface::current->isForReview = false;
 }
 
+TEST_F(UpgradeTutorial, ClosingTheCalendarLeavesTheMenuOpenToTouchesAndPointsAtTheHeroes) {
+  calendarClaimedOnFirstDay = false;
+  Play(R"(until FormDailyGift/GetGift
+          tap FormDailyGift/GetGift
+          until PopupGiftHero/Close
+          tap PopupGiftHero/Close
+          until FormDailyGift/Close
+          tap FormDailyGift/Close
+          wait 1)");
+  EXPECT_FALSE(Lesson().isOpened);
+  ASSERT_TRUE(Lesson().objBtnHero && Lesson().objBtnHero->IsActiveInScene());
+  Play("tap FormMenu/_OnClickHero\nuntil FormTutorialUpgrade 2");
+  ExpectMentor(0);
+}
+
 /// The versus screens drive the versus lesson; here it is driven as they will.
 class VersusTutorial : public PlayTest {
  protected:
