@@ -37,7 +37,7 @@ def _choice(screen, rng):
         matching = [button for button in buttons if way.search(button)]
         if matching:
             return rng.choice(matching)
-    if screen['scene'] == FIGHT_SCENE and not screen['open']:
+    if screen['scene'] == FIGHT_SCENE and not screen['open'] and FIGHT_BUTTONS & set(buttons):
         return None
     # A lesson in a fight asks for one of the fight's buttons.
     others = [button for button in buttons if button != 'joystick']

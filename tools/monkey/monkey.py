@@ -185,17 +185,15 @@ def run_share(playtest, work, share, round_size):
 
 
 def plan(total, share_size, seed, kinds):
-    """Shares of at most `share_size` actions, the total split evenly across the kinds."""
-    shares = []
+    """Shares of at most `share_size` actions, the total split evenly across the kinds, and the kinds taken in turn,
+    so that a run cut short has met every kind as often as the others."""
     per_kind = -(-total // len(kinds))
-    for number, kind in enumerate(kinds):
-        left = per_kind
-        part = 0
-        while left > 0:
-            size = min(share_size, left)
+    rounds = -(-per_kind // share_size)
+    shares = []
+    for part in range(rounds):
+        size = min(share_size, per_kind - part * share_size)
+        for number, kind in enumerate(kinds):
             shares.append(Share(*kind, seed=seed + number * 1000 + part, actions=size))
-            left -= size
-            part += 1
     return shares
 
 
@@ -222,6 +220,7 @@ def main():
     parser.add_argument('--saves', default=','.join(saves.SAVES))
     parser.add_argument('--presentations', default=','.join(PRESENTATIONS))
     parser.add_argument('--servers', default=','.join(SERVERS))
+    parser.add_argument('--progress', action='store_true', help='a line for each share as it ends')
     parser.add_argument('--work', type=Path, help='kept; without it, a temporary folder that goes when all is well')
     arguments = parser.parse_args()
 
@@ -244,6 +243,9 @@ def main():
                       f'template-{share.save}-{share.presentation} folder over it first)\n', flush=True)
             else:
                 shutil.rmtree(share.folder, ignore_errors=True)
+            if arguments.progress:
+                print(f'share {" ".join(share.kind)} seed {share.seed}: {share.ran} actions, '
+                      f'{"a fault" if share.fault else "sound"}', flush=True)
     print_table(done, time.monotonic() - start)
     failed = any(share.fault for share in done)
     if not failed and not arguments.work:
