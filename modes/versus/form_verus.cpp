@@ -24,6 +24,8 @@ namespace brawlora {
 namespace {
 
 constexpr float kTutorialWait = 0.5f;
+/// The versus lesson's step that the arena screen takes over.
+constexpr int kLessonStepOfTheArenas = 7;
 constexpr float kGlide = 0.3f;
 constexpr int kLookSelect = 0;
 constexpr int kLookWait = 1;
@@ -227,6 +229,10 @@ void FormVerus::_OnClickFight() {
 void FormVerus::Close() {
   if (ItemHeroSelectVerus* tile = Tile(IdSelect)) tile->OnChangeState(false, true);
   if (ItemHeroSelectVerus* tile = Tile(idSelectEnemy)) tile->OnChangeState(false, false);
+  // A player who leaves before the fight button would find the lesson's cover over the mode list, with nothing to
+  // tap: the lesson goes with this screen. After the fight button the arena screen carries it on.
+  FormTutorialVersus* lesson = MenuManager::Instance() ? MenuManager::Instance()->formTutorialVersus.Get() : nullptr;
+  if (lesson && lesson->isTutorial && lesson->indexTut < kLessonStepOfTheArenas) lesson->Close();
   FormBase::Close();
 }
 
@@ -238,7 +244,7 @@ Routine FormVerus::IECheckTutorial(float time) {
   // else starts on the easiest.
   constexpr HeroID kHeroThatOpensTheLesson = 7;
   FormTutorialVersus* lesson = MenuManager::Instance()->formTutorialVersus.Get();
-  if (lesson && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 && IsUnlocked(kHeroThatOpensTheLesson)) {
+  if (isOpened && lesson && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 && IsUnlocked(kHeroThatOpensTheLesson)) {
     dropDownSelect->SetValue(int(DifficultMode::Normal));
     Prefs().SetInt(KeyData::keyTutorialVersus, 1);
     lesson->Open();

@@ -219,5 +219,23 @@ TEST_F(VersusTutorial, EachStepShowsItsHintAndSetsWhatTakesTouches) {
   EXPECT_FALSE(lesson.isTutorial);
 }
 
+// Leaving the versus screen mid-lesson, or before the lesson has come up, must not leave the lesson's cover over the
+// mode list with nothing to tap.
+TEST_F(VersusTutorial, LeavingTheVersusScreenPutsTheLessonAway) {
+  options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "Char_Unlock_7=text:True"};
+  for (const char* leave : {"until FormTutorialVersus 2\ntap FormVerus/_OnClickSelected:7", "wait 0.1"}) {
+    Play(std::string(R"(until FormMenu/_OnClickPlay 10
+                        tap FormMenu/_OnClickPlay
+                        until FormSelectMode/_OnClickVerusMode
+                        tap FormSelectMode/_OnClickVerusMode
+                        until FormVerus/Close
+                        )") +
+         leave + "\ntap FormVerus/Close\nwait 1");
+    EXPECT_FALSE(Lesson().isOpened) << leave;
+    Play("tap FormSelectMode/_OnClickClose\nuntil FormMenu/_OnClickPlay 2");
+    Prefs().SetInt("keyTutorialVersus", 0);
+  }
+}
+
 }  // namespace
 }  // namespace brawlora
