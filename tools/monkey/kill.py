@@ -105,7 +105,7 @@ def check_purchases(folder):
     return ''
 
 
-def line_of_work(playtest, work, number, kills, seed):
+def line_of_work(playtest, work, number, kills, seed, progress=False):
     folder = work / f'line-{number}'
     # The calendar is claimed for the day, so that only the store pays coins.
     assignments = saves.assignments('mid') + [f'Coins=int:{START_COINS}', f'keyPrevDay=int:{START_DAY}',
@@ -126,6 +126,8 @@ def line_of_work(playtest, work, number, kills, seed):
         if fault:
             return kill + 1, orders, f'{folder}, kill {kill + 1}: {fault}'
         orders = stored(folder, ORDERS)
+        if progress:
+            print(f'line {number}: kill {kill + 1}, {orders} purchases completed so far', flush=True)
     shutil.rmtree(folder, ignore_errors=True)
     return kills, orders, ''
 
@@ -136,6 +138,7 @@ def main():
     parser.add_argument('--kills', type=int, default=200, help='in all')
     parser.add_argument('--jobs', type=int, default=2)
     parser.add_argument('--seed', type=int, default=1)
+    parser.add_argument('--progress', action='store_true', help='a line after each kill')
     parser.add_argument('--work', type=Path)
     arguments = parser.parse_args()
 
@@ -146,8 +149,9 @@ def main():
                 for line in range(arguments.jobs)]
     start = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        results = list(pool.map(lambda line: line_of_work(playtest, work, line, per_line[line], arguments.seed + line),
-                                range(arguments.jobs)))
+        results = list(
+            pool.map(lambda line: line_of_work(playtest, work, line, per_line[line], arguments.seed + line,
+                                               arguments.progress), range(arguments.jobs)))
     faults = [fault for _, _, fault in results if fault]
     for fault in faults:
         print('FAULT', fault)
