@@ -164,6 +164,8 @@ def play(playtest, share, round_size):
     if not share.fault:
         share.fault = go_home.walk(game.do, random.Random(share.seed))
     status = game.close()
+    if status != 0 and share.fault.startswith('the game ended'):
+        share.fault += f', with status {status}'
     report = sanitizer_report(share)
     if report:
         share.fault = (share.fault + '\n' if share.fault else '') + report
