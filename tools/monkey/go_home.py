@@ -47,6 +47,7 @@ def _choice(screen, rng):
 def walk(do, rng):
     """'' once the main menu is reached, else what went wrong. `do` sends a command and returns its answer."""
     seen = []
+    last = None
     for _ in range(MOST_STEPS):
         screen = do('screen')
         if screen is None:
@@ -66,6 +67,9 @@ def walk(do, rng):
             answer = do(f'wait {PAUSE_SECONDS}')
         if answer is None:
             return 'the game ended on the way home'
-        if not answer['ok']:
+        # A tap that was refused, or that changed nothing (a pause asked for as a fight ends), gets a moment before
+        # the next try, so that the steps do not run out before a slow screen has come.
+        if not answer['ok'] or button and (screen['scene'], screen['open']) == last:
             do(f'wait {PAUSE_SECONDS}')
+        last = (screen['scene'], screen['open'])
     return 'no way home; the last screens were:\n  ' + '\n  '.join(seen[-8:])
