@@ -162,8 +162,10 @@ void FormDailyGift::Close() {
         if (tutorial && tutorial->objBtnHero) tutorial->objBtnHero->SetActive(false);
         if (hero->objLstHero && !hero->objLstHero->IsActiveSelf()) hero->objLstHero->SetActive(true);
         hero->CheckTutorial();
-      } else if (tutorial) {
-        tutorial->Owner().SetActive(true);
+      } else if (tutorial && menu->formMenu && menu->formMenu->btnHero) {
+        // Over the menu the lesson is only a hand at the hero button: its screen would cover the menu, and its steps
+        // wait for the hero screen.
+        tutorial->ShowHeroButtonHint(*menu->formMenu->btnHero);
       }
     }
   }

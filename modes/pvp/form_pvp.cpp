@@ -63,6 +63,9 @@ void FormPvP::Open() {
   VariableSystem::GetCountHeroesUnlocked();
   VariableSystem::GetStrongestHeroBP();
   EnsureBuilt();
+  // A pick left open when the lobby was put away has lost its countdown, which alone ends it, and it covers the way
+  // out: the lobby opens without it.
+  objPopupSelectHero->SetActive(false);
   FormBase::Open();
   if (CheckCreateName()) {
     LoadProfile();

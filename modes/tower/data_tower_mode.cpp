@@ -24,6 +24,9 @@ constexpr int kFirstFloorCoins = 200;
 constexpr float kCoinGrowth = 1.15f;
 constexpr int kLastGrowingFloor = 28;
 constexpr int kTopFloorCoins = 10000;
+/// Far above any floor that a player can climb, a fight at a time. A stored floor beyond it is damage, and the sum of
+/// the coins of the floors below it would not fit an int.
+constexpr int kHighestFloor = 100000;
 constexpr char kCoinsGiftedKey[] = "CoinPCGifted_";
 constexpr char kSoulCountedKey[] = "isGiftedSoulStage_";
 
@@ -75,11 +78,11 @@ DataTowerMode::DataTowerMode() {
 }
 
 void DataTowerMode::_Init(bool isLoadStartGame) {
-  floorSaved = VariableSystem::IndexFloorSaved;
+  floorSaved = std::clamp(VariableSystem::IndexFloorSaved.Get(), 0, kHighestFloor);
   if (isLoadStartGame && floorSaved >= kCheckpoint) {
     VariableSystem::IndexFloorPowerChallenge = floorSaved / kCheckpoint * kCheckpoint;
   }
-  floorCurrent = VariableSystem::IndexFloorPowerChallenge;
+  floorCurrent = std::clamp(VariableSystem::IndexFloorPowerChallenge.Get(), 0, kHighestFloor);
   numbersOfPlay = VariableSystem::IndexJoinPowerMode;
   GenStatsBoss();
 }

@@ -25,6 +25,8 @@ namespace brawlora {
 namespace {
 
 constexpr float kTutorialWait = 0.5f;
+/// The versus lesson's step that the arena screen takes over.
+constexpr int kLessonStepOfTheArenas = 7;
 constexpr float kGlide = 0.3f;
 constexpr int kLookSelect = 0;
 constexpr int kLookWait = 1;
@@ -228,6 +230,10 @@ void FormVerus::_OnClickFight() {
 void FormVerus::Close() {
   if (ItemHeroSelectVerus* tile = Tile(IdSelect)) tile->OnChangeState(false, true);
   if (ItemHeroSelectVerus* tile = Tile(idSelectEnemy)) tile->OnChangeState(false, false);
+  // A player who leaves before the fight button would find the lesson's cover over the mode list, with nothing to
+  // tap: the lesson goes with this screen. After the fight button the arena screen carries it on.
+  FormTutorialVersus* lesson = MenuManager::Instance() ? MenuManager::Instance()->formTutorialVersus.Get() : nullptr;
+  if (lesson && lesson->isTutorial && lesson->indexTut < kLessonStepOfTheArenas) lesson->Close();
   FormBase::Close();
 }
 
@@ -239,7 +245,7 @@ Routine FormVerus::IECheckTutorial(float time) {
   // else starts on the easiest. The review presentation has no lessons.
   constexpr HeroID kHeroThatOpensTheLesson = 7;
   FormTutorialVersus* lesson = MenuManager::Instance()->formTutorialVersus.Get();
-  if (lesson && !IsForReview() && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 &&
+  if (isOpened && lesson && !IsForReview() && Prefs().GetInt(KeyData::keyTutorialVersus) == 0 &&
       IsUnlocked(kHeroThatOpensTheLesson)) {
     dropDownSelect->SetValue(int(DifficultMode::Normal));
     Prefs().SetInt(KeyData::keyTutorialVersus, 1);

@@ -145,6 +145,21 @@ TEST_F(UpgradeTutorial, TheReviewPresentationNeverOpensIt) {
   CC_Interface::current->isForReview = false;
 }
 
+TEST_F(UpgradeTutorial, ClosingTheCalendarLeavesTheMenuOpenToTouchesAndPointsAtTheHeroes) {
+  calendarClaimedOnFirstDay = false;
+  Play(R"(until FormDailyGift/GetGift
+          tap FormDailyGift/GetGift
+          until PopupGiftHero/Close
+          tap PopupGiftHero/Close
+          until FormDailyGift/Close
+          tap FormDailyGift/Close
+          wait 1)");
+  EXPECT_FALSE(Lesson().isOpened);
+  ASSERT_TRUE(Lesson().objBtnHero && Lesson().objBtnHero->IsActiveInScene());
+  Play("tap FormMenu/_OnClickHero\nuntil FormTutorialUpgrade 2");
+  ExpectMentor(0);
+}
+
 /// The versus screens drive the versus lesson; here it is driven as they will.
 class VersusTutorial : public PlayTest {
  protected:
@@ -202,6 +217,24 @@ TEST_F(VersusTutorial, EachStepShowsItsHintAndSetsWhatTakesTouches) {
   EXPECT_EQ(lesson.imgRaycast->color, Color::Bytes(0, 0, 0, 216));
   lesson.OnNextGuide();
   EXPECT_FALSE(lesson.isTutorial);
+}
+
+// Leaving the versus screen mid-lesson, or before the lesson has come up, must not leave the lesson's cover over the
+// mode list with nothing to tap.
+TEST_F(VersusTutorial, LeavingTheVersusScreenPutsTheLessonAway) {
+  options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "Char_Unlock_7=text:True"};
+  for (const char* leave : {"until FormTutorialVersus 2\ntap FormVerus/_OnClickSelected:7", "wait 0.1"}) {
+    Play(std::string(R"(until FormMenu/_OnClickPlay 10
+                        tap FormMenu/_OnClickPlay
+                        until FormSelectMode/_OnClickVerusMode
+                        tap FormSelectMode/_OnClickVerusMode
+                        until FormVerus/Close
+                        )") +
+         leave + "\ntap FormVerus/Close\nwait 1");
+    EXPECT_FALSE(Lesson().isOpened) << leave;
+    Play("tap FormSelectMode/_OnClickClose\nuntil FormMenu/_OnClickPlay 2");
+    Prefs().SetInt("keyTutorialVersus", 0);
+  }
 }
 
 }  // namespace

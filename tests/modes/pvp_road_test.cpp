@@ -200,6 +200,22 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
 }
 
 // The player's card opens the profile; a paid rename and a new nation chosen there show on the lobby at once.
+// A lobby that is put away during the pick, as a screen that takes over the menu does, loses the pick's countdown
+// with it: opened again, it must not show a pick that never ends and covers the way out.
+TEST_F(PvpRoad, ALobbyPutAwayDuringThePickOpensAgainWithoutIt) {
+  options.server = true;
+  options.set.push_back("keyNamePlayer=text:Rival9");
+  Play(R"(until FormMenu 20
+          tap FormMenu/_OnClickPlay
+          until FormSelectMode
+          tap FormSelectMode/_OnClickPvp
+          until FormPvP/_OnClickSelectLeagues:0
+          tap FormPvP/_OnClickSelectLeagues:0
+          until FormPvP/_OnClickSelectHero:0 15)");
+  MenuManager::Instance()->formPvp->Close();
+  Play("wait 1\nopen FormPvP\nuntil FormPvP/Close 5");
+}
+
 TEST_F(PvpRoad, TheProfileChangesTheLobbysCard) {
   options.set.insert(options.set.end(), {"keyNamePlayer=text:Rival", "keyPvpCoin=int:50", "keyEndSeasonPvp2=int:1"});
   Play(R"(until FormMenu
