@@ -22,6 +22,7 @@
 #include "menus/popups/popup_get_coin.h"
 #include "modes/souls/form_soul_manager.h"
 #include "tests/support/play_test.h"
+#include "tests/support/table_faults.h"
 
 namespace brawlora {
 namespace {
@@ -200,33 +201,16 @@ TEST(DailyDealsTable, HasARowForEachRankAndRefusesRowsThatCannotBeDrawn) {
   EXPECT_EQ(ranks, (std::vector<std::string>{"E", "D", "C", "B", "A", "S", "SS", "U", "L", "SL", "SSL", "BE", "A2",
                                              "B2", "S2", "SL2"}));
 
-  const std::string shipped = Resources::Read(DailyDealsTable::kFile);
-  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
-    std::string text = shipped;
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return "the fixture is not in the file";
-    text.replace(at, from.size(), to);
-    try {
-      DailyDealsTable table(TableRow::Parse(text, "daily_deals.json"));
-    } catch (const InputError& error) {
-      return error.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(errorWith("", ""), "no error");
-  const std::vector<std::array<std::string_view, 3>> faults{
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "SS1", "packs": [1, 2, 3])", "without a 1"},
-      {R"({"rank": "D",)", R"({"rank": "E",)", "has a row already"},
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2])", "at least 3"},
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 2])", "twice"},
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 9])", "outside 1 to 8"},
-      {R"("tiers": [1, 2, 3]})", R"("tiers": [1, 2, 11]})", "outside 1 to 10"},
-  };
-  for (const auto& [from, to, expected] : faults) {
-    const std::string error = errorWith(from, to);
-    EXPECT_NE(error.find(expected), std::string::npos) << error;
-    EXPECT_NE(error.find("daily_deals.json"), std::string::npos) << error;
-  }
+  ExpectRefused<DailyDealsTable>(
+      DailyDealsTable::kFile, "daily_deals.json",
+      {
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "SS1", "packs": [1, 2, 3])", "without a 1"},
+          {R"({"rank": "D",)", R"({"rank": "E",)", "has a row already"},
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2])", "at least 3"},
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 2])", "twice"},
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 9])", "outside 1 to 8"},
+          {R"("tiers": [1, 2, 3]})", R"("tiers": [1, 2, 11]})", "outside 1 to 10"},
+      });
 }
 
 }  // namespace
