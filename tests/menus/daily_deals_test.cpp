@@ -35,6 +35,15 @@ class DailyDeals : public PlayTest {
     Menu().formSoulManager->EnsureBuilt();
   }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
+  /// From the menu, as a player reaches the deals: the soul manager, then its deals tab.
+  void OpenByTouches() {
+    Play(R"(tap FormMenu/_OnClickOpenSoulManager
+            until FormSoulManager
+            wait 0.6
+            tap FormSoulManager/OnSelectTab:1
+            until FormDailyDeals
+            wait 0.6)");
+  }
   static FormDailyDeals& Deals() { return *Menu().formSoulManager->formDailyDeals; }
   static ItemDailyDeal& Deal(int i) { return *Deals().arrItemsDeal[static_cast<std::size_t>(i)]; }
   /// Makes the row that the strongest hero's rank reads say this.
@@ -117,24 +126,15 @@ TEST_F(DailyDeals, AStoredDrawThatNoRowHoldsOffersNothingInItsSlot) {
 }
 
 TEST_F(DailyDeals, BoughtByTouchesTheSoulsArriveAndAfterAllThreeTheNextDayIsPromised) {
-  Play(R"(tap FormMenu/_OnClickOpenSoulManager
-          until FormSoulManager
-          wait 0.6
-          tap FormSoulManager/OnSelectTab:1
-          until FormDailyDeals
-          wait 0.6)");
+  OpenByTouches();
   const int tier = Deal(1).idSoul;
   const int count = Deal(1).countItem;
   const int before = VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1));
-  Play(R"(tap FormDailyDeals/_OnClickBuy:1
-          until Store/confirm
-          tap Store/cancel
-          wait 1)");
+  CancelAtTheStore("FormDailyDeals/_OnClickBuy:1");
+  Play("wait 1");
   EXPECT_EQ(VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1)), before);
-  Play(R"(tap FormDailyDeals/_OnClickBuy:1
-          until Store/confirm
-          tap Store/confirm
-          wait 1.5)");
+  PayAtTheStore("FormDailyDeals/_OnClickBuy:1");
+  Play("wait 1.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1)), before + count);
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPack_1"), 1);
   EXPECT_TRUE(Menu().formPopupGetSoul->isOpened);
@@ -172,19 +172,12 @@ TEST_F(DailyDeals, TheReviewPresentationShowsEightFixedDeals) {
 
 TEST_F(DailyDeals, AReviewDealIsBoughtByTouchesUnderItsOwnKey) {
   CC_Interface::current->isForReview = true;
-  Play(R"(tap FormMenu/_OnClickOpenSoulManager
-          until FormSoulManager
-          wait 0.6
-          tap FormSoulManager/OnSelectTab:1
-          until FormDailyDeals
-          wait 0.6)");
+  OpenByTouches();
   const ItemDailyDeal& deal = *Deals().arrItemsDealHuman[6];
   const auto tier = static_cast<SoulsID>(deal.idSoul - 1);
   const int before = VariableSystem::GetCountSouls(tier);
-  Play(R"(tap FormDailyDeals/_OnClickBuy:6
-          until Store/confirm
-          tap Store/confirm
-          wait 1.5)");
+  PayAtTheStore("FormDailyDeals/_OnClickBuy:6");
+  Play("wait 1.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(tier), before + deal.countItem);
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPackHuman_6"), 1);
   EXPECT_TRUE(Menu().formPopupGetSoul->isOpened);

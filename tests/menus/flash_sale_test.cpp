@@ -213,15 +213,11 @@ TEST_F(FlashSaleTest, BoughtByTouchesThroughTheStoreWhileTheSoldOutMarkBlocksIts
           wait 0.6)");
   EXPECT_NE(ErrorOf("tap FormFlashSale/_OnClickBuy:0"), "");
   const HeroID hero = Slot(1).indexHero;
-  Play(R"(tap FormFlashSale/_OnClickBuy:1
-          until Store/confirm
-          tap Store/cancel
-          wait 1)");
+  CancelAtTheStore("FormFlashSale/_OnClickBuy:1");
+  Play("wait 1");
   EXPECT_FALSE(Bought(1));
-  Play(R"(tap FormFlashSale/_OnClickBuy:1
-          until Store/confirm
-          tap Store/confirm
-          until PopupGiftHero 5)");
+  PayAtTheStore("FormFlashSale/_OnClickBuy:1");
+  Play("until PopupGiftHero 5");
   EXPECT_TRUE(Bought(1));
   EXPECT_TRUE(DataCache::arrCharData[static_cast<std::size_t>(hero)].isUnlock);
 
@@ -248,15 +244,11 @@ TEST_F(FlashSaleTest, TheReviewRowIsBoughtByTouchesAndItsHeroIsOwnedThereafter) 
   const ItemFlashSaleReview& offer = *review.arrItem.at(1);
   const CharacterData& hero = DataCache::arrCharData.at(static_cast<std::size_t>(offer.IdHeroChecker));
   ASSERT_FALSE(hero.isUnlock);
-  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
-          until Store/confirm
-          tap Store/cancel
-          wait 1)");
+  CancelAtTheStore("FormFlashSaleReview/_OnClickBuy:1");
+  Play("wait 1");
   EXPECT_FALSE(hero.isUnlock);
-  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
-          until Store/confirm
-          tap Store/confirm
-          until FormFlashSaleReview/_OnClickCloseSuccess 5)");
+  PayAtTheStore("FormFlashSaleReview/_OnClickBuy:1");
+  Play("until FormFlashSaleReview/_OnClickCloseSuccess 5");
   EXPECT_TRUE(hero.isUnlock);
   EXPECT_TRUE(offer.objBtnOwned->IsActiveSelf());
   EXPECT_FALSE(offer.objBtnBuy->IsActiveSelf());
