@@ -21,6 +21,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "modes/souls/form_soul_manager.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/play_test.h"
 #include "tests/support/table_faults.h"
 
@@ -35,15 +36,6 @@ class DailyDeals : public PlayTest {
     Menu().formSoulManager->EnsureBuilt();
   }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
-  /// From the menu, as a player reaches the deals: the soul manager, then its deals tab.
-  void OpenByTouches() {
-    Play(R"(tap FormMenu/_OnClickOpenSoulManager
-            until FormSoulManager
-            wait 0.6
-            tap FormSoulManager/OnSelectTab:1
-            until FormDailyDeals
-            wait 0.6)");
-  }
   static FormDailyDeals& Deals() { return *Menu().formSoulManager->formDailyDeals; }
   static ItemDailyDeal& Deal(int i) { return *Deals().arrItemsDeal[static_cast<std::size_t>(i)]; }
   /// Makes the row that the strongest hero's rank reads say this.
@@ -126,7 +118,7 @@ TEST_F(DailyDeals, AStoredDrawThatNoRowHoldsOffersNothingInItsSlot) {
 }
 
 TEST_F(DailyDeals, BoughtByTouchesTheSoulsArriveAndAfterAllThreeTheNextDayIsPromised) {
-  OpenByTouches();
+  Play(kToTheDailyDeals);
   const int tier = Deal(1).idSoul;
   const int count = Deal(1).countItem;
   const int before = VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1));
@@ -172,7 +164,7 @@ TEST_F(DailyDeals, TheReviewPresentationShowsEightFixedDeals) {
 
 TEST_F(DailyDeals, AReviewDealIsBoughtByTouchesUnderItsOwnKey) {
   CC_Interface::current->isForReview = true;
-  OpenByTouches();
+  Play(kToTheDailyDeals);
   const ItemDailyDeal& deal = *Deals().arrItemsDealHuman[6];
   const auto tier = static_cast<SoulsID>(deal.idSoul - 1);
   const int before = VariableSystem::GetCountSouls(tier);

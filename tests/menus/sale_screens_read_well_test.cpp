@@ -11,6 +11,7 @@
 #include "menus/flash_sale/popup_notify_flash_sale.h"
 #include "menus/menu_manager.h"
 #include "modes/souls/form_soul_manager.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/screen_check.h"
 
 namespace brawlora {
@@ -45,15 +46,9 @@ TEST_P(FlashSaleReadsWell, TheSaleTheNoticeAndTheReviewRow) {
 }
 
 TEST_P(FlashSaleReadsWell, TheDailyDeals) {
-  Play(R"(until FormMenu
-          wait 1.5
-          tap FormMenu/_OnClickOpenSoulManager
-          until FormSoulManager
-          wait 0.6
-          tap FormSoulManager/OnSelectTab:1
-          until FormDailyDeals
-          wait 0.6
-          clean)");
+  Play("until FormMenu\nwait 1.5");
+  Play(kToTheDailyDeals);
+  Play("clean");
   CC_Interface::current->isForReview = true;
   Menu().formSoulManager->formDailyDeals->Open();
   Play("wait 0.6\nclean");

@@ -57,8 +57,7 @@ class PlayTest : public testing::Test {
     return last;
   }
 
-  /// Taps `button`, whose purchase brings up the store's sheet, and pays there. What follows is the caller's to wait
-  /// for.
+  /// Taps `button`, whose purchase brings up the store's sheet, and pays there; the caller waits for what follows.
   void PayAtTheStore(std::string_view button, std::source_location caller = std::source_location::current()) {
     AnswerTheStore(button, "confirm", caller);
   }
