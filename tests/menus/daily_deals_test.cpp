@@ -21,7 +21,9 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "modes/souls/form_soul_manager.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/play_test.h"
+#include "tests/support/table_faults.h"
 
 namespace brawlora {
 namespace {
@@ -116,24 +118,15 @@ TEST_F(DailyDeals, AStoredDrawThatNoRowHoldsOffersNothingInItsSlot) {
 }
 
 TEST_F(DailyDeals, BoughtByTouchesTheSoulsArriveAndAfterAllThreeTheNextDayIsPromised) {
-  Play(R"(tap FormMenu/_OnClickOpenSoulManager
-          until FormSoulManager
-          wait 0.6
-          tap FormSoulManager/OnSelectTab:1
-          until FormDailyDeals
-          wait 0.6)");
+  Play(kToTheDailyDeals);
   const int tier = Deal(1).idSoul;
   const int count = Deal(1).countItem;
   const int before = VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1));
-  Play(R"(tap FormDailyDeals/_OnClickBuy:1
-          until Store/confirm
-          tap Store/cancel
-          wait 1)");
+  CancelAtTheStore("FormDailyDeals/_OnClickBuy:1");
+  Play("wait 1");
   EXPECT_EQ(VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1)), before);
-  Play(R"(tap FormDailyDeals/_OnClickBuy:1
-          until Store/confirm
-          tap Store/confirm
-          wait 1.5)");
+  PayAtTheStore("FormDailyDeals/_OnClickBuy:1");
+  Play("wait 1.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(static_cast<SoulsID>(tier - 1)), before + count);
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPack_1"), 1);
   EXPECT_TRUE(Menu().formPopupGetSoul->isOpened);
@@ -171,19 +164,12 @@ TEST_F(DailyDeals, TheReviewPresentationShowsEightFixedDeals) {
 
 TEST_F(DailyDeals, AReviewDealIsBoughtByTouchesUnderItsOwnKey) {
   CC_Interface::current->isForReview = true;
-  Play(R"(tap FormMenu/_OnClickOpenSoulManager
-          until FormSoulManager
-          wait 0.6
-          tap FormSoulManager/OnSelectTab:1
-          until FormDailyDeals
-          wait 0.6)");
+  Play(kToTheDailyDeals);
   const ItemDailyDeal& deal = *Deals().arrItemsDealHuman[6];
   const auto tier = static_cast<SoulsID>(deal.idSoul - 1);
   const int before = VariableSystem::GetCountSouls(tier);
-  Play(R"(tap FormDailyDeals/_OnClickBuy:6
-          until Store/confirm
-          tap Store/confirm
-          wait 1.5)");
+  PayAtTheStore("FormDailyDeals/_OnClickBuy:6");
+  Play("wait 1.5");
   EXPECT_EQ(VariableSystem::GetCountSouls(tier), before + deal.countItem);
   EXPECT_EQ(Prefs().GetInt("PurchaseOkPackHuman_6"), 1);
   EXPECT_TRUE(Menu().formPopupGetSoul->isOpened);
@@ -200,33 +186,16 @@ TEST(DailyDealsTable, HasARowForEachRankAndRefusesRowsThatCannotBeDrawn) {
   EXPECT_EQ(ranks, (std::vector<std::string>{"E", "D", "C", "B", "A", "S", "SS", "U", "L", "SL", "SSL", "BE", "A2",
                                              "B2", "S2", "SL2"}));
 
-  const std::string shipped = Resources::Read(DailyDealsTable::kFile);
-  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
-    std::string text = shipped;
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return "the fixture is not in the file";
-    text.replace(at, from.size(), to);
-    try {
-      DailyDealsTable table(TableRow::Parse(text, "daily_deals.json"));
-    } catch (const InputError& error) {
-      return error.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(errorWith("", ""), "no error");
-  const std::vector<std::array<std::string_view, 3>> faults{
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "SS1", "packs": [1, 2, 3])", "without a 1"},
-      {R"({"rank": "D",)", R"({"rank": "E",)", "has a row already"},
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2])", "at least 3"},
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 2])", "twice"},
-      {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 9])", "outside 1 to 8"},
-      {R"("tiers": [1, 2, 3]})", R"("tiers": [1, 2, 11]})", "outside 1 to 10"},
-  };
-  for (const auto& [from, to, expected] : faults) {
-    const std::string error = errorWith(from, to);
-    EXPECT_NE(error.find(expected), std::string::npos) << error;
-    EXPECT_NE(error.find("daily_deals.json"), std::string::npos) << error;
-  }
+  ExpectRefused<DailyDealsTable>(
+      DailyDealsTable::kFile, "daily_deals.json",
+      {
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "SS1", "packs": [1, 2, 3])", "without a 1"},
+          {R"({"rank": "D",)", R"({"rank": "E",)", "has a row already"},
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2])", "at least 3"},
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 2])", "twice"},
+          {R"({"rank": "E", "packs": [1, 2, 3])", R"({"rank": "E", "packs": [1, 2, 9])", "outside 1 to 8"},
+          {R"("tiers": [1, 2, 3]})", R"("tiers": [1, 2, 11]})", "outside 1 to 10"},
+      });
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_hero.h"
 #include "tests/support/play_test.h"
+#include "tests/support/table_faults.h"
 
 namespace brawlora {
 namespace {
@@ -212,15 +213,11 @@ TEST_F(FlashSaleTest, BoughtByTouchesThroughTheStoreWhileTheSoldOutMarkBlocksIts
           wait 0.6)");
   EXPECT_NE(ErrorOf("tap FormFlashSale/_OnClickBuy:0"), "");
   const HeroID hero = Slot(1).indexHero;
-  Play(R"(tap FormFlashSale/_OnClickBuy:1
-          until Store/confirm
-          tap Store/cancel
-          wait 1)");
+  CancelAtTheStore("FormFlashSale/_OnClickBuy:1");
+  Play("wait 1");
   EXPECT_FALSE(Bought(1));
-  Play(R"(tap FormFlashSale/_OnClickBuy:1
-          until Store/confirm
-          tap Store/confirm
-          until PopupGiftHero 5)");
+  PayAtTheStore("FormFlashSale/_OnClickBuy:1");
+  Play("until PopupGiftHero 5");
   EXPECT_TRUE(Bought(1));
   EXPECT_TRUE(DataCache::arrCharData[static_cast<std::size_t>(hero)].isUnlock);
 
@@ -247,15 +244,11 @@ TEST_F(FlashSaleTest, TheReviewRowIsBoughtByTouchesAndItsHeroIsOwnedThereafter) 
   const ItemFlashSaleReview& offer = *review.arrItem.at(1);
   const CharacterData& hero = DataCache::arrCharData.at(static_cast<std::size_t>(offer.IdHeroChecker));
   ASSERT_FALSE(hero.isUnlock);
-  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
-          until Store/confirm
-          tap Store/cancel
-          wait 1)");
+  CancelAtTheStore("FormFlashSaleReview/_OnClickBuy:1");
+  Play("wait 1");
   EXPECT_FALSE(hero.isUnlock);
-  Play(R"(tap FormFlashSaleReview/_OnClickBuy:1
-          until Store/confirm
-          tap Store/confirm
-          until FormFlashSaleReview/_OnClickCloseSuccess 5)");
+  PayAtTheStore("FormFlashSaleReview/_OnClickBuy:1");
+  Play("until FormFlashSaleReview/_OnClickCloseSuccess 5");
   EXPECT_TRUE(hero.isUnlock);
   EXPECT_TRUE(offer.objBtnOwned->IsActiveSelf());
   EXPECT_FALSE(offer.objBtnBuy->IsActiveSelf());
@@ -267,34 +260,16 @@ TEST_F(FlashSaleTest, TheReviewRowIsBoughtByTouchesAndItsHeroIsOwnedThereafter) 
 // A row that the sale could not honour stops the game at load, naming the file and what is wrong.
 TEST(FlashSaleTable, RefusesRowsThatTheSaleCannotHonour) {
   Engine run;
-  const std::string shipped = Resources::Read(FlashSaleTable::kFile);
-  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
-    std::string text = shipped;
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return "the fixture is not in the file";
-    text.replace(at, from.size(), to);
-    try {
-      FlashSaleTable table(TableRow::Parse(text, "flash_sale.json"));
-    } catch (const InputError& error) {
-      return error.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(errorWith("", ""), "no error");
-  const std::vector<std::array<std::string_view, 3>> faults{
-      {R"("levelPoint": 40,)", R"("levelPoint": 15,)", "must rise"},
-      {R"("levelPoint": 507,)", R"("levelPoint": 506,)", "above the last story level"},
-      {R"("heroes": [80, 76, 78])", R"("heroes": [80, 76])", "3 entries"},
-      {R"("heroes": [80, 76, 78])", R"("heroes": [0, 76, 78])", "sold for money"},
-      {R"("timeChange": [1560, 1260,)", R"("timeChange": [1260, 1560,)", "descend"},
-      {R"("factorMin": [18,)", R"("factorMin": [0,)", "above 0"},
-      {R"("review": [6,)", R"("review": [1,)", "review presentation"},
-  };
-  for (const auto& [from, to, expected] : faults) {
-    const std::string error = errorWith(from, to);
-    EXPECT_NE(error.find(expected), std::string::npos) << error;
-    EXPECT_NE(error.find("flash_sale.json"), std::string::npos) << error;
-  }
+  ExpectRefused<FlashSaleTable>(FlashSaleTable::kFile, "flash_sale.json",
+                                {
+                                    {R"("levelPoint": 40,)", R"("levelPoint": 15,)", "must rise"},
+                                    {R"("levelPoint": 507,)", R"("levelPoint": 506,)", "above the last story level"},
+                                    {R"("heroes": [80, 76, 78])", R"("heroes": [80, 76])", "3 entries"},
+                                    {R"("heroes": [80, 76, 78])", R"("heroes": [0, 76, 78])", "sold for money"},
+                                    {R"("timeChange": [1560, 1260,)", R"("timeChange": [1260, 1560,)", "descend"},
+                                    {R"("factorMin": [18,)", R"("factorMin": [0,)", "above 0"},
+                                    {R"("review": [6,)", R"("review": [1,)", "review presentation"},
+                                });
 }
 
 }  // namespace

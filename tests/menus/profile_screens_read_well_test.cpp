@@ -2,27 +2,18 @@
 // a local server that ranks three dozen players: nothing cut off, outside its box, missing or overlapping.
 #include <fmt/core.h>
 
-#include <string>
-#include <vector>
-
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class ProfileScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class ProfileScreensReadWell : public ScreenCheck<> {
  protected:
   ProfileScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
     options.server = true;
     options.serverPlayers = 36;
-    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyNamePlayer=text:Stick0112233445",
-                   "keyIDNational=int:13", fmt::format("keyLanguage=int:{}", GetParam().language)};
+    Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyNamePlayer=text:Stick0112233445",
+         "keyIDNational=int:13"});
   }
 };
 
@@ -63,20 +54,8 @@ TEST_P(ProfileScreensReadWell, TheBoardsAndTheProfilePopups) {
           clean)");
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-std::vector<Look> Looks() {
-  std::vector<Look> looks;
-  for (int language = 0; language < 5; ++language) {
-    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, ProfileScreensReadWell, testing::ValuesIn(Looks()), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, ProfileScreensReadWell, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

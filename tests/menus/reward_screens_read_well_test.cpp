@@ -3,13 +3,9 @@
 // its members-only notice up and a member's welcome, the membership's own offer and the free souls. Every language,
 // the narrowest, the design and the widest screens, and both presentations; nothing may be cut off, outside its box,
 // missing or overlapping.
-#include <fmt/core.h>
-
 #include <string>
-#include <vector>
 
 #include "foundation/platform/cc_interface.h"
-#include "foundation/player/data_cache.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_daily_gift.h"
@@ -19,37 +15,19 @@
 #include "menus/subscription/ui_subcription.h"
 #include "menus/wheel/form_lucky_wheel.h"
 #include "menus/wheel/mini_game.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-constexpr Vec2 kNarrowest{1024, 768};
-
-struct Look {
-  int language;
-  Vec2 size;
-  bool review;
-};
-
-class RewardScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class RewardScreensReadWell : public ScreenCheck<> {
  protected:
   RewardScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
     // The day's videos are all watched, the calendar is a third of the way round its second cycle, and the pass is
     // part-way up.
-    options.set = {"keyTutorialInGame=int:1",
-                   "keyTutorialUpgrade=int:1",
-                   "keyResetDay=int:4",
-                   "keyPrevDay=int:4",
-                   "keyAutoOpenDaily=int:1",
-                   "keygiftDailyPresent=int:9",
-                   "nextmonth=int:1",
-                   "countwatchads=int:20",
-                   "countwatchadsall=int:57",
-                   "keyStarCollect=int:200",
-                   "keyIsPlayedChallenge=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+    Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyResetDay=int:4", "keyPrevDay=int:4",
+         "keyAutoOpenDaily=int:1", "keygiftDailyPresent=int:9", "nextmonth=int:1", "countwatchads=int:20",
+         "countwatchadsall=int:57", "keyStarCollect=int:200", "keyIsPlayedChallenge=int:1"});
   }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
 
@@ -64,8 +42,7 @@ class RewardScreensReadWell : public PlayTest, public testing::WithParamInterfac
 
 TEST_P(RewardScreensReadWell, InTheirBusyStates) {
   Play("until FormMenu\nwait 1.5");
-  CC_Interface::current->isForReview = GetParam().review;
-  DataCache::GetDataChar();
+  Present();
 
   // Both of the wheel's cooldowns running.
   FormLuckyWheel& wheel = *Menu().formLuckyWheel;
@@ -106,24 +83,8 @@ TEST_P(RewardScreensReadWell, InTheirBusyStates) {
   CC_Interface::current->isForReview = false;
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y),
-                     info.param.review ? "_Review" : "");
-}
-
-std::vector<Look> Looks() {
-  constexpr int kLanguages = 5;
-  std::vector<Look> looks;
-  for (const bool review : {false, true}) {
-    for (int language = 0; language < kLanguages; ++language) {
-      for (const Vec2 size : {kNarrowest, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size, review});
-    }
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageSizeAndPresentation, RewardScreensReadWell, testing::ValuesIn(Looks()), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageSizeAndPresentation, RewardScreensReadWell,
+                         testing::ValuesIn(ScreenLooks(kEverySize, kBothPresentations)), ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

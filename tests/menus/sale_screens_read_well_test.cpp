@@ -1,11 +1,6 @@
 // The flash sale's and the daily deals' screens in every language, at the narrowest, the design and the widest screens,
 // in both presentations: an offer on sale, one sold out and one owned, the notice over the menu, the review row with
 // its thank-you, and the three deals of the day and the review presentation's eight.
-#include <fmt/core.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/services/store.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
@@ -16,23 +11,15 @@
 #include "menus/flash_sale/popup_notify_flash_sale.h"
 #include "menus/menu_manager.h"
 #include "modes/souls/form_soul_manager.h"
-#include "tests/support/play_test.h"
+#include "tests/menus/menu_roads.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class FlashSaleReadsWell : public PlayTest, public testing::WithParamInterface<Look> {
+class FlashSaleReadsWell : public ScreenCheck<> {
  protected:
-  FlashSaleReadsWell() {
-    options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
-  }
+  FlashSaleReadsWell() { Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"}); }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
 };
 
@@ -59,34 +46,16 @@ TEST_P(FlashSaleReadsWell, TheSaleTheNoticeAndTheReviewRow) {
 }
 
 TEST_P(FlashSaleReadsWell, TheDailyDeals) {
-  Play(R"(until FormMenu
-          wait 1.5
-          tap FormMenu/_OnClickOpenSoulManager
-          until FormSoulManager
-          wait 0.6
-          tap FormSoulManager/OnSelectTab:1
-          until FormDailyDeals
-          wait 0.6
-          clean)");
+  Play("until FormMenu\nwait 1.5");
+  Play(kToTheDailyDeals);
+  Play("clean");
   CC_Interface::current->isForReview = true;
   Menu().formSoulManager->formDailyDeals->Open();
   Play("wait 0.6\nclean");
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-std::vector<Look> Looks() {
-  std::vector<Look> looks;
-  for (int language = 0; language < 5; ++language) {
-    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, FlashSaleReadsWell, testing::ValuesIn(Looks()), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, FlashSaleReadsWell, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

@@ -1,12 +1,6 @@
 // Every screen of the road from the main menu to a result, in every language and at the narrowest, the design and the
 // widest screens, with nothing cut off, outside its box, missing or overlapping. Most are reached by touches; those
 // whose way in belongs to another mode are opened directly.
-#include <fmt/core.h>
-
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 #include "battle/match/game_manager.h"
 #include "foundation/localization/key.h"
 #include "foundation/platform/cc_interface.h"
@@ -19,23 +13,16 @@
 #include "modes/select/form_select_map.h"
 #include "online/promotion/form_push.h"
 #include "online/promotion/form_rate.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class ScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class ScreensReadWell : public ScreenCheck<> {
  protected:
   ScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
     // The upgrade lesson would follow the calendar; it is checked with the tutorials.
-    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+    Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"});
   }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
 
@@ -197,27 +184,11 @@ class ResultsReadWellSlow : public ResultsReadWell {};
 TEST_P(ResultsReadWell, WonAndLost) { CheckResults(); }
 TEST_P(ResultsReadWellSlow, WonAndLost) { CheckResults(); }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-constexpr int kLanguages = 5;
-constexpr Vec2 kNarrowest{1024, 768};
-
-std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
-  std::vector<Look> looks;
-  for (int language = 0; language < kLanguages; ++language) {
-    for (const Vec2 size : sizes) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, ScreensReadWell,
-                         testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultsReadWell, testing::ValuesIn(Looks({kNarrowest})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, ResultsReadWellSlow,
-                         testing::ValuesIn(Looks({{1280, 720}, {2340, 1080}})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, ScreensReadWell, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultsReadWell, testing::ValuesIn(ScreenLooks({kNarrowest})), ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, ResultsReadWellSlow, testing::ValuesIn(ScreenLooks(kWiderSizes)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

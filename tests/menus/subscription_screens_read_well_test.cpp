@@ -2,40 +2,20 @@
 // presentations: the offer with its trial and with its plain price, the reward screen with the trial bonus, the pack
 // list's entry and the isle popup's note of what a subscriber gets there. The battle's own offer and reward screen are
 // looked at on the narrowest screen.
-#include <fmt/core.h>
-
-#include <string>
-#include <vector>
-
 #include "foundation/platform/cc_interface.h"
-#include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/subscription/data_subcription.h"
 #include "modes/ape_planet/form_ape_planet.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-constexpr Vec2 kNarrowest{1024, 768};
-
-struct Look {
-  int language;
-  Vec2 size;
-  bool review;
-};
-
-class SubscriptionScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class SubscriptionScreensReadWell : public ScreenCheck<> {
  protected:
   SubscriptionScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyIsRemoveAds=int:1",
-                   "keyNamePlayer=text:Mira", fmt::format("keyLanguage=int:{}", GetParam().language)};
-  }
-  void Present() {
-    CC_Interface::current->isForReview = GetParam().review;
-    DataCache::GetDataChar();
+    Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keyIsRemoveAds=int:1", "keyNamePlayer=text:Mira"});
   }
 };
 
@@ -83,25 +63,8 @@ TEST_P(SubscriptionScreensReadWell, TheOfferTheRewardAndThePackListsEntry) {
   CC_Interface::current->isForReview = false;
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y),
-                     info.param.review ? "_Review" : "");
-}
-
-std::vector<Look> Looks() {
-  constexpr int kLanguages = 5;
-  std::vector<Look> looks;
-  for (const bool review : {false, true}) {
-    for (int language = 0; language < kLanguages; ++language) {
-      for (const Vec2 size : {kNarrowest, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size, review});
-    }
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageSizeAndPresentation, SubscriptionScreensReadWell, testing::ValuesIn(Looks()),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageSizeAndPresentation, SubscriptionScreensReadWell,
+                         testing::ValuesIn(ScreenLooks(kEverySize, kBothPresentations)), ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

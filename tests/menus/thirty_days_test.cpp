@@ -35,6 +35,7 @@
 #include "modes/daily_challenge/daily_challenge_data.h"
 #include "modes/daily_challenge/popup_daily_challenge.h"
 #include "modes/souls/form_soul_manager.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -339,12 +340,7 @@ class ThirtyDaysSlow : public PlayTest {
   }
 
   void OpenTheDeals() {
-    Play(R"(tap FormMenu/_OnClickOpenSoulManager
-            until FormSoulManager
-            wait 0.6
-            tap FormSoulManager/OnSelectTab:1
-            until FormDailyDeals
-            wait 0.6)");
+    Play(kToTheDailyDeals);
     EXPECT_TRUE(VariableSystem::isRdDailyDeal);
   }
 

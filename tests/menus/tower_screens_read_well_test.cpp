@@ -1,34 +1,22 @@
 // The tower's screens in every language and at the narrowest, the design and the widest screens, with nothing cut
 // off, outside its box, missing or overlapping: the entry in each state of its join button, the continue popup, the
 // item picker and its second item, and the result with the souls of a run.
-#include <fmt/core.h>
-
-#include <initializer_list>
-#include <vector>
-
 #include "battle/match/game_manager.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "modes/tower/form_result_power_challenge.h"
 #include "modes/tower/form_tower_mode.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class TowerReadsWell : public PlayTest, public testing::WithParamInterface<Look> {
+class TowerReadsWell : public ScreenCheck<> {
  protected:
   TowerReadsWell() {
-    options.engine.screenSize = GetParam().size;
     // The house card would cover the result; it is checked with the ads.
-    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "keyFloorSaved=int:23", "keyIsRemoveAds=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
+    Set({"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "keyFloorSaved=int:23", "keyIsRemoveAds=int:1"});
   }
 };
 
@@ -122,26 +110,10 @@ TEST_P(TowerReviewReadsWell, EntryPickerAndResult) {
   Play("wait 1\nclean");
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
-  constexpr int kLanguages = 5;
-  std::vector<Look> looks;
-  for (int language = 0; language < kLanguages; ++language) {
-    for (const Vec2 size : sizes) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-constexpr Vec2 kNarrowest{1024, 768};
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, TowerReadsWell,
-                         testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAtTheNarrowest, TowerReviewReadsWell, testing::ValuesIn(Looks({kNarrowest})),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, TowerReadsWell, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAtTheNarrowest, TowerReviewReadsWell,
+                         testing::ValuesIn(ScreenLooks({kNarrowest})), ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

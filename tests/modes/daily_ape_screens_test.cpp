@@ -3,9 +3,6 @@
 // states, and the results won and lost.
 #include <fmt/core.h>
 
-#include <initializer_list>
-#include <vector>
-
 #include "foundation/platform/cc_interface.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
@@ -17,21 +14,15 @@
 #include "modes/daily_challenge/form_result_challenge_daily.h"
 #include "online/store/cc_iap.h"
 #include "tests/battle/match_fixture.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class DailyApeScreens : public MatchTest, public testing::WithParamInterface<Look> {
+class DailyApeScreens : public ScreenCheck<MatchTest> {
  protected:
   DailyApeScreens() {
-    options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "levelStoryMax_=int:30",
-                   "keyIsRemoveAds=int:1", fmt::format("keyLanguage=int:{}", GetParam().language)};
+    Set({"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "levelStoryMax_=int:30", "keyIsRemoveAds=int:1"});
   }
 
   void CheckEntries() {
@@ -120,28 +111,12 @@ TEST_P(DailyApeResultsSlow, WonAndLost) { CheckResults(); }
 class DailyReviewForms : public DailyApeScreens {};
 TEST_P(DailyReviewForms, EntriesAndWin) { CheckReviewForms(); }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-constexpr int kLanguages = 5;
-constexpr Vec2 kNarrowest{1024, 768};
-
-std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
-  std::vector<Look> looks;
-  for (int language = 0; language < kLanguages; ++language) {
-    for (const Vec2 size : sizes) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, DailyApeScreens,
-                         testing::ValuesIn(Looks({kNarrowest, {1280, 720}, {2340, 1080}})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyApeResults, testing::ValuesIn(Looks({kNarrowest})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyReviewForms, testing::ValuesIn(Looks({kNarrowest})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, DailyApeResultsSlow,
-                         testing::ValuesIn(Looks({{1280, 720}, {2340, 1080}})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, DailyApeScreens, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyApeResults, testing::ValuesIn(ScreenLooks({kNarrowest})), ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyReviewForms, testing::ValuesIn(ScreenLooks({kNarrowest})), ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, DailyApeResultsSlow, testing::ValuesIn(ScreenLooks(kWiderSizes)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

@@ -1,29 +1,18 @@
 // The PvP lobby's screens in every language, at the narrowest, the design and the widest screens, with nothing cut
 // off, outside its box, missing or overlapping: the name form, the leagues with a lock explained, the search with no
 // internet and with an opponent found, the VIP pack in both presentations, the invitation and the hero pick.
-#include <fmt/core.h>
-
 #include "foundation/platform/cc_interface.h"
 #include "menus/menu_manager.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class PvpScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class PvpScreensReadWell : public ScreenCheck<> {
  protected:
-  PvpScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", fmt::format("keyLanguage=int:{}", GetParam().language),
-                   "Char_Unlock_5=text:True", "levelStoryMax_=int:6"};
-  }
+  PvpScreensReadWell() { Set({"keyTutorialInGame=int:1", "Char_Unlock_5=text:True", "levelStoryMax_=int:6"}); }
   void CheckAll() {
     Play(R"(until FormMenu
             tap FormMenu/_OnClickPlay
@@ -95,24 +84,11 @@ TEST_P(PvpScreensReadWellSlow, NameLeaguesSearchPackInvitationAndPick) { CheckAl
 TEST_P(PvpScreensReadWell, TheSearchFindsAnOpponent) { CheckSearch(); }
 TEST_P(PvpScreensReadWellSlow, TheSearchFindsAnOpponent) { CheckSearch(); }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-std::vector<Look> Looks(std::initializer_list<Vec2> sizes) {
-  constexpr int kLanguages = 5;
-  std::vector<Look> looks;
-  for (int language = 0; language < kLanguages; ++language) {
-    for (const Vec2 size : sizes) looks.push_back({language, size});
-  }
-  return looks;
-}
-
 // The narrowest screen is the tightest, so it is looked at in the quick run and the other two in the slow one.
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, PvpScreensReadWell, testing::ValuesIn(Looks({{1024, 768}})), Name);
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, PvpScreensReadWellSlow,
-                         testing::ValuesIn(Looks({{1280, 720}, {2340, 1080}})), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PvpScreensReadWell, testing::ValuesIn(ScreenLooks({kNarrowest})),
+                         ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndWiderSize, PvpScreensReadWellSlow, testing::ValuesIn(ScreenLooks(kWiderSizes)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

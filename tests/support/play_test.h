@@ -12,6 +12,8 @@
 
 #include <source_location>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "tools/playtest/playtest.h"
 
@@ -55,6 +57,15 @@ class PlayTest : public testing::Test {
     return last;
   }
 
+  /// Taps `button`, whose purchase brings up the store's sheet, and pays there; the caller waits for what follows.
+  void PayAtTheStore(std::string_view button, std::source_location caller = std::source_location::current()) {
+    AnswerTheStore(button, "confirm", caller);
+  }
+  /// Taps `button`, whose purchase brings up the store's sheet, and backs out of it.
+  void CancelAtTheStore(std::string_view button, std::source_location caller = std::source_location::current()) {
+    AnswerTheStore(button, "cancel", caller);
+  }
+
   /// The error of a command that is meant to fail; empty if it did not.
   std::string ErrorOf(std::string_view line) { return Game().Do(line)["error"].AsString(); }
 
@@ -63,6 +74,10 @@ class PlayTest : public testing::Test {
   bool calendarClaimedOnFirstDay = true;
 
  private:
+  void AnswerTheStore(std::string_view button, std::string_view answer, std::source_location caller) {
+    Play("tap " + std::string(button) + "\nuntil Store/confirm\ntap Store/" + std::string(answer), caller);
+  }
+
   std::optional<Playtest> game_;
 };
 

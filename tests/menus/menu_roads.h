@@ -1,0 +1,15 @@
+// The touches that take a player from the main menu to a screen, for the tests that need to get there the way a player
+// does. Each is a script for `PlayTest::Play` that ends once the screen has settled.
+#pragma once
+
+namespace brawlora {
+
+/// The soul manager, then its deals tab.
+inline constexpr const char* kToTheDailyDeals = R"(tap FormMenu/_OnClickOpenSoulManager
+                                                   until FormSoulManager
+                                                   wait 0.6
+                                                   tap FormSoulManager/OnSelectTab:1
+                                                   until FormDailyDeals
+                                                   wait 0.6)";
+
+}  // namespace brawlora
