@@ -24,7 +24,7 @@ constexpr long kMostRedirects = 4;
 constexpr long kReadBuffer = 128 << 10;
 /// What one transfer may take in during one tick. The rest waits in the socket for the next tick, so that a large
 /// reply arriving all at once cannot hold up a frame.
-constexpr std::size_t kReadPerTick = 256 << 10;
+constexpr std::size_t kReadPerTick = 128 << 10;
 
 /// A proxy named by the environment could not reach a server on this device.
 std::string HostsWithoutProxy() {
