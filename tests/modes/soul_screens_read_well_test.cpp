@@ -2,10 +2,8 @@
 // for the day, the free souls with a tile cooling down, the merge with a tier chosen, its result on both pages and the
 // panel for too few souls, the split with a tier chosen, the review presentation's shop and free souls, and the offer
 // between two floors in the fight.
-#include <fmt/core.h>
 
 #include <string>
-#include <vector>
 
 #include "battle/match/game_manager.h"
 #include "engine/time/date_time.h"
@@ -18,38 +16,20 @@
 #include "modes/souls/form_shop_special.h"
 #include "modes/souls/form_soul_manager.h"
 #include "online/store/cc_iap.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class SoulScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class SoulScreensReadWell : public ScreenCheck<> {
  protected:
   SoulScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
     // Eight of the ten tiers held, the second sold out for today (the test's day is the 4th of the year), one in the
     // thousands; a free soul cooling down.
-    options.set = {"keyTutorialInGame=int:1",
-                   "keyTutorialUpgrade=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language),
-                   "keySoul1=int:7",
-                   "keySoul2=int:1",
-                   "keySoul3=int:1234",
-                   "keySoul5=int:12",
-                   "keySoul6=int:3",
-                   "keySoul7=int:40",
-                   "keySoul8=int:2",
-                   "keySoul10=int:9",
-                   "keySoul2BoughtInDay=int:25",
-                   std::string(KeyData::keyResetDay) + "=int:4",
-                   "keyTimerSoul_0=text:2027-01-04T15:30:00",
-                   "keyPvpCoin=int:987654",
-                   "Coins=int:12345678"};
+    Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "keySoul1=int:7", "keySoul2=int:1", "keySoul3=int:1234",
+         "keySoul5=int:12", "keySoul6=int:3", "keySoul7=int:40", "keySoul8=int:2", "keySoul10=int:9",
+         "keySoul2BoughtInDay=int:25", std::string(KeyData::keyResetDay) + "=int:4",
+         "keyTimerSoul_0=text:2027-01-04T15:30:00", "keyPvpCoin=int:987654", "Coins=int:12345678"});
   }
   static MenuManager& Menu() { return *MenuManager::Instance(); }
 };
@@ -128,20 +108,8 @@ TEST_P(SoulScreensReadWell, TheOfferBetweenFloors) {
   Play("until FormShopSpecial/_OnClickBuy:0 2\nwait 0.6\nclean");
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-std::vector<Look> Looks() {
-  std::vector<Look> looks;
-  for (int language = 0; language < 5; ++language) {
-    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, SoulScreensReadWell, testing::ValuesIn(Looks()), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, SoulScreensReadWell, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

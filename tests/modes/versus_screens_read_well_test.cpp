@@ -1,29 +1,18 @@
 // The versus set-up in every language, at the narrowest, the design and the widest screens: as it opens, with both
 // picks locked and the difficulty list unfolded, and under its lesson, at the first pick and at the difficulty.
-#include <fmt/core.h>
-
-#include <string>
-#include <vector>
 
 #include "menus/menu_manager.h"
 #include "menus/tutorials/form_tutorial_versus.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-struct Look {
-  int language;
-  Vec2 size;
-};
-
-class VersusScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class VersusScreensReadWell : public ScreenCheck<> {
  protected:
   VersusScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
     // Owning the eighth hero brings the lesson; the longest names stand on both sides.
-    options.set = {"keyTutorialInGame=int:1", fmt::format("keyLanguage=int:{}", GetParam().language),
-                   "Char_Unlock_7=text:True", "Char_Unlock_13=text:True", "Char_Unlock_45=text:True"};
+    Set({"keyTutorialInGame=int:1", "Char_Unlock_7=text:True", "Char_Unlock_13=text:True", "Char_Unlock_45=text:True"});
   }
   void Open() {
     Play(R"(until FormMenu
@@ -71,20 +60,8 @@ TEST_P(VersusScreensReadWell, TheSetUpWithoutTheLesson) {
           clean)");
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y));
-}
-
-std::vector<Look> Looks() {
-  std::vector<Look> looks;
-  for (int language = 0; language < 5; ++language) {
-    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size});
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, VersusScreensReadWell, testing::ValuesIn(Looks()), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndSize, VersusScreensReadWell, testing::ValuesIn(ScreenLooks(kEverySize)),
+                         ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora
