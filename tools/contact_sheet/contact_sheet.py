@@ -3,7 +3,8 @@
 
 Each screen is opened by its class in a playtest run of its own, over a player who is some way into the game, and
 photographed; the tiles are then laid out in rows, menu scene first, then the fight's. A text file beside the
-picture names the tiles in the same order. Needs nothing beyond Python and a release build:
+picture names the tiles in the same order. A screen that its way in fills first (a reward, a pack, an offer) shows as
+it was built, so judge those from their roads. Needs nothing beyond Python and a release build:
 
     tools/contact_sheet/contact_sheet.py                    # build/release/playtest, into contact-sheet/
     tools/contact_sheet/contact_sheet.py --review --jobs 2  # the review presentation, on two cores

@@ -54,8 +54,8 @@ void Strip(Playtest& game, Arguments& arguments, Json&) {
   Save(strip, file);
 }
 
-/// Opens a screen by its class, as the button that leads to it would: for a screen whose way in is elsewhere or not
-/// there yet.
+/// Opens a screen by its class with its plain Open, for a look at a screen whose way in is long. It sets up nothing
+/// that the way in would: a screen that its button first fills (a reward, a pack, an offer) shows as it was built.
 void Open(Playtest&, Arguments& arguments, Json&) {
   const std::string name = arguments.Word();
   for (FormBase* form : Scene::Root().GetAllInChildren<FormBase>()) {
