@@ -26,6 +26,10 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Thin archives name their objects instead of copying them, which keeps a build folder a gigabyte smaller.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # Named first, so that prebuilt libraries find std::string in it instead of dragging in members of our own archives.
 link_libraries(stdc++)
 
