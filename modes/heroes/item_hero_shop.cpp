@@ -7,6 +7,7 @@
 #include "foundation/fighters/roster.h"
 #include "foundation/ui/kit.h"
 #include "modes/heroes/hero_numbers.h"
+#include "modes/select/hero_looks.h"
 
 namespace brawlora {
 namespace {
@@ -25,7 +26,8 @@ View ItemHeroShop::Make(int id, Handler onClick) {
   const View tile = Stack().Size(kSize.x, kSize.y + kHeadroom).OnClick(std::move(onClick)).With<ItemHeroShop>();
   ItemHeroShop& item = *tile.Object().Get<ItemHeroShop>();
   item.ID = id;
-  const RosterEntry& hero = Roster::Get().Hero(id);
+  // The review presentation's tiles show its own heroes, as the figure above them does.
+  const RosterEntry& hero = HeroLook(id);
 
   Views stars;
   for (std::size_t i = 0; i < item.arrImgStars.size(); ++i) {
@@ -34,7 +36,7 @@ View ItemHeroShop::Make(int id, Handler onClick) {
   const View face =
       Stack({
                 kit::Card(heroes::RankColour(hero.rank)).Fill(),
-                FighterPortrait(kPortrait, hero.look).Pin(Anchor::Top, {0, 2}),
+                FighterPortrait(kPortrait, hero.look).Tint(HeroTint(id)).Pin(Anchor::Top, {0, 2}),
                 Row(0, stars).Pin(Anchor::Bottom, {0, 30}),
                 kit::Text(hero.name, theme::kValue.Sized(16))
                     .Width(kSize.x - 12)

@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 #include "engine/services/store.h"
+#include "foundation/fighters/roster.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
@@ -195,6 +196,15 @@ TEST_F(HeroScreen, TheUpgradeButtonOfAFightLeadsBackToTheHeroScreen) {
   Menu().formLoading->_Init("Menu", 0);
   Play("until FormHero 5");
   EXPECT_FALSE(VariableSystem::isOpenShopHeroFromGame);
+}
+
+TEST_F(HeroScreen, TheReviewPresentationsTilesShowItsOwnHeroes) {
+  Play("until FormMenu");
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  OpenOn(1);
+  EXPECT_TRUE(Shows(Roster::Get().Human(1).name)) << "the tile under the figure names the same hero";
+  EXPECT_FALSE(Shows(Roster::Get().Hero(1).name)) << "no tile of the usual roster is left";
 }
 
 TEST_F(HeroScreen, EveryScreenHasAWayBack) {
