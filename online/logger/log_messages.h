@@ -1,5 +1,5 @@
 // The reports of the event logger: a story level's result, a purchase, a flow of currency, and three kinds that the
-// game has no use for yet. Each names its event and carries, after its own fields, the client facts of the online
+// game never sends. Each names its event and carries, after its own fields, the client facts of the online
 // core as they stood when it was made.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "online/promotion/form_push.h"
 
+#include <algorithm>
+
 #include "battle/match/game_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -17,7 +19,7 @@ void FormPush::_InitPush() {
   EnsureBuilt();
   txtPush->SetText(facade->nameGamePush);
   if (CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get()) promotion->CreateIconPush(*imgPush);
-  txtCoin->SetText("+" + std::to_string(facade->coinAddPush));
+  txtCoin->SetText("+" + std::to_string(Reward()));
   Open();
 }
 
@@ -25,11 +27,16 @@ void FormPush::_OnClickDownload() {
   PlaySoundClick();
   CC_Interface* facade = CC_Interface::current.Get();
   if (!facade) return;
-  const int coins = facade->coinAddPush;
+  const int coins = Reward();
   VariableSystem::AddCoins(coins);
   if (GameManager* game = GameManager::Instance(); game && game->popupGetGift) game->popupGetGift->_Init(coins, 0);
   facade->OnDownloadedGame();
   Close();
+}
+
+int FormPush::Reward() {
+  const CC_Interface* facade = CC_Interface::current.Get();
+  return facade ? std::max(facade->coinAddPush, 0) : 0;
 }
 
 void FormPush::OfferAfterResult() {

@@ -21,6 +21,8 @@ class FormPush : public FormBase {
   void _InitPush();
   /// Pays the coins and opens the promoted game's page.
   void _OnClickDownload();
+  /// The coins that the configuration offers, none when it names a negative amount: a reward never takes coins.
+  static int Reward();
 
   /// What the win and lose screens do after each result: count it, and offer the popup when enough results have
   /// passed since the last offer, from the second launch on, once a run, while the rating popup is not open, when

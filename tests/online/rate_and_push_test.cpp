@@ -121,5 +121,22 @@ TEST_F(AfterResults, TheCrossPromotionComesAfterEnoughResultsOnceARun) {
   EXPECT_FALSE(Push().isOpened);
 }
 
+TEST_F(AfterResults, ANegativeRewardInTheConfigurationTakesNoCoins) {
+  Begin("story level=1 hero=0");
+  CC_Interface& facade = *CC_Interface::current;
+  facade.linkIconPush = "http://127.0.0.1:1/icon.png";
+  facade.linkPushGame = "https://store.example/app?id=org.example.other";
+  facade.packagePush = "?id=org.example.other";
+  facade.coinAddPush = -5000;
+  Push()._InitPush();
+  ASSERT_TRUE(Push().isOpened);
+  EXPECT_EQ(Push().txtCoin->Text(), "+0");
+
+  const int before = VariableSystem::Coins;
+  Play("wait 1\ntap FormPush/_OnClickDownload\nwait 1");
+  EXPECT_EQ(VariableSystem::Coins, before);
+  EXPECT_TRUE(facade.CheckDownloadedGame());
+}
+
 }  // namespace
 }  // namespace brawlora

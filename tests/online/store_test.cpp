@@ -169,11 +169,14 @@ TEST(AppStoreGlue, PricesComeFromTheStoreOnceItIsReadyAndOnlyForTheProductsItSel
   engine.Tick();
   ASSERT_EQ(store.ids.size(), 53u);
   EXPECT_EQ(store.ids.front(), glue.idProductIAP.front().idAndroid);
+  // The store lists each product under the name that the game gives it, the weekly subscription as "brw_vipweekly".
+  for (const CC_IAP::IdProduct& row : glue.idProductIAP) EXPECT_EQ(row.idAndroid, row.idProd);
+  EXPECT_EQ(store.ids.back(), "brw_vipweekly");
 
   // Every product but one, and one of them with no price text of its own.
   for (const std::string& id : store.ids) {
-    if (id.ends_with(".winter")) continue;
-    store.products.push_back({.id = id, .localizedPrice = id.ends_with(".coins.2") ? "" : "1,00 €"});
+    if (id == "brw_noel") continue;
+    store.products.push_back({.id = id, .localizedPrice = id == "brw_coin2" ? "" : "1,00 €"});
   }
   EXPECT_EQ(glue.Localized("brw_coin1"), "$0.99") << "not ready: the catalogue's text";
   store.ready = true;
