@@ -9,6 +9,7 @@
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/hero_numbers.h"
 #include "modes/heroes/skill_popups.h"
+#include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -152,6 +153,12 @@ TEST_F(HeroScreen, TooFewSoulsForABreakthroughRefuse) {
 TEST_F(HeroScreen, AHeroSoldForMoneyIsAskedOfTheStoreAndOwnedOnceItIsPaid) {
   constexpr HeroID kSoldHero = 74;
   OpenOn(kSoldHero);
+  // Its price is the store's, and the hero beside it, sold for coins, does not show it.
+  const std::string storePrice = CC_IAP::current->Localized("brw_rankl_char");
+  EXPECT_TRUE(Shows(storePrice)) << storePrice;
+  Play("tap FormHero/_OnClickTile:7\nwait 0.5");
+  EXPECT_FALSE(Shows(storePrice));
+  Play(fmt::format("tap FormHero/_OnClickTile:{}\nwait 0.5", kSoldHero));
   Play("tap FormHero/_OnClickUnlock\nwait 0.5");
   EXPECT_EQ(CC_Interface::current->productID, "brw_rankl_char");
   EXPECT_FALSE(DataCache::arrCharData[kSoldHero].isUnlock);
