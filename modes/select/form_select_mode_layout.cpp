@@ -10,7 +10,7 @@ constexpr Vec2 kModeCard{240, 272};
 constexpr int kColumns = 3;
 
 /// Coins double here for a subscriber.
-View SubscriberMark() { return kit::Pill("x2", theme::kViolet, 30).Pin(Anchor::TopRight, {-12, 12}).Hidden(); }
+View SubscriberMark() { return kit::Pill("x2", theme::kViolet, 36).Pin(Anchor::TopRight, {16, 16}).Hidden(); }
 
 }  // namespace
 
