@@ -204,6 +204,27 @@ TEST_F(HeroScreen, TheUpgradeButtonOfAFightLeadsBackToTheHeroScreen) {
   EXPECT_FALSE(VariableSystem::isOpenShopHeroFromGame);
 }
 
+TEST_F(HeroScreen, TheSpecialSkillTellsWhatItDoesAndHowItIsUnlocked) {
+  options.set.push_back("Char_IndexBreakthrough_0=int:1");
+  OpenOn(0);
+  Play("tap FormHero/_OnShowInforSkill\nuntil PopupInforSkill 1\nwait 0.5");
+  const std::string words = Play("screen")["texts"].Dump();
+  EXPECT_NE(words.find("Increases ATK by"), std::string::npos) << words;
+  Play("tap PopupInforSkill/Close\nwait 0.6");
+  // The effect is written in the stored language, with that language's own signs.
+  Prefs().SetInt("keyLanguage", 2);
+  Play("tap FormHero/_OnShowInforSkill\nuntil PopupInforSkill 1\nwait 0.5");
+  const std::string japanese = Play("screen")["texts"].Dump();
+  EXPECT_NE(japanese.find("％増加します。"), std::string::npos) << japanese;
+  Play("tap PopupInforSkill/Close\nwait 0.6");
+  Prefs().SetInt("keyLanguage", 0);
+  // A hero that has not broken through is told how to awaken it.
+  Prefs().SetInt("Char_IndexBreakthrough_0", 0);
+  DataCache::GetDataChar();
+  Screen().SetInforCharCurrent();
+  Play("tap FormHero/_OnShowInforLockSkill\nuntil PopupTitleNotify 1");
+}
+
 TEST_F(HeroScreen, EveryScreenHasAWayBack) {
   OpenOn(0);
   Play("tap FormHero/_OnClickBack\nwait 1");
