@@ -31,7 +31,6 @@
 #include "modes/heroes/hero_numbers.h"
 #include "modes/heroes/item_hero_shop.h"
 #include "modes/heroes/skill_popups.h"
-#include "modes/story/form_story.h"
 
 namespace brawlora {
 namespace {
@@ -114,8 +113,8 @@ void FormHero::Close() {
   PlaySoundClick();
   ResetEff();
   MenuManager& menu = Menu();
-  const bool covered = (menu.objLoadingStartGame && menu.objLoadingStartGame->IsActiveSelf()) ||
-                       menu.popupNotEnoughSoul->isOpened || menu.formStory->isOpened;
+  const bool covered =
+      (menu.objLoadingStartGame && menu.objLoadingStartGame->IsActiveSelf()) || menu.popupNotEnoughSoul->isOpened;
   if (!covered && menu.formMenu) menu.formMenu->SetEnableOutline(true);
   FormBase::Close();
 }
