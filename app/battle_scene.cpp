@@ -38,6 +38,17 @@
 namespace brawlora {
 namespace {
 
+/// How long a short notice of the results stays.
+constexpr float kNoticeSeconds = 2;
+
+/// A line near the top that goes by itself.
+GameObject& Notice(Key words, GameObject& canvas) {
+  GameObject& notice =
+      kit::Notice(words).Pin(Anchor::Top, {0, theme::kHeaderHeight + theme::kGap}).Hidden().AttachTo(canvas);
+  notice.Add<kit::HideAfter>(kNoticeSeconds);
+  return notice;
+}
+
 /// Each lies over those before it: `game.formPause = CreateForm<FormPause>(canvas);`.
 void CreateScreens(GameManager& game, GameObject& canvas) {
   // During the fight.
@@ -71,7 +82,10 @@ void CreateScreens(GameManager& game, GameObject& canvas) {
   game.formSubcription = CreateForm<UISubcription>(canvas);
   game.formGetRewardSub = CreateForm<FormGetRewardSub>(canvas);
 
-  // Notices and overlays, the loading screen last.
+  // Notices and overlays, the loading screen last: the soul offer's refusal for want of PvP coins, the double-coin
+  // pack just bought on the win screen.
+  game.popupNotEnoughCoinPvp = Notice(Key::NotEnoughCoinPvp, canvas);
+  game.popupPackDoubleCoin = Notice(Key::DoubleCoinPack, canvas);
   kit::WaitCover(Caption{"store.waiting"}).Bind(game.objLoadingIAP).Hidden().AttachTo(canvas);
   game.formLoading = CreateForm<FormLoading>(canvas);
 }

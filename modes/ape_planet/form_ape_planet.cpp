@@ -11,17 +11,14 @@
 #include "online/leaderboards/form_leaderboard_ape.h"
 
 namespace brawlora {
-namespace {}  // namespace
 
 void FormApePlanet::Open() {
   FormBase::Open();
   Init();
   // With a name the raid-score board starts loading here; without one the first-name popup asks for it first.
   MenuManager& menu = *MenuManager::Instance();
-  const auto loadBoard = [] {
-    if (FormLeaderboardApe* board = MenuManager::Instance()->formLeaderboardApe.Get()) board->OnGetLeaderboard();
-  };
-  if (!menu.popupCreateName || menu.popupCreateName->CheckCreateName(loadBoard)) loadBoard();
+  const auto loadBoard = [] { MenuManager::Instance()->formLeaderboardApe->OnGetLeaderboard(); };
+  if (menu.popupCreateName->CheckCreateName(loadBoard)) loadBoard();
 }
 
 void FormApePlanet::Init() {
@@ -51,7 +48,7 @@ Routine FormApePlanet::IEPlaceStrip() {
 
 void FormApePlanet::_OnClickOpenLeaderboard() {
   PlaySoundClick();
-  if (FormLeaderboardApe* board = MenuManager::Instance()->formLeaderboardApe.Get()) board->Open();
+  MenuManager::Instance()->formLeaderboardApe->Open();
 }
 
 void FormApePlanet::_OnClickJoin() {

@@ -25,6 +25,7 @@
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_no_coin.h"
+#include "menus/shop/localize_price.h"
 #include "menus/system/popup_title_notify.h"
 #include "modes/heroes/hero_looks.h"
 #include "modes/heroes/hero_numbers.h"
@@ -60,7 +61,7 @@ std::string EffectText(const BreakThroughData& row) {
     case 1:
       return fmt::format("Tăng {}% ATK trong {} giây. Sử dụng tối đa {} lần trong 1 trận.", p, t, u);
     case 2:
-      return fmt::format("{}秒間ATKが{}%増加します。 1戦で{}回まで使用する。", t, p, u);
+      return fmt::format("{}秒間ATKが{}％増加します。 1戦で{}回まで使用する。", t, p, u);
     case 3:
       return fmt::format("Aumenta ATK em {}% por {} segundos. Use até {} vezes em uma batalha.", p, t, u);
     case 4:
@@ -112,8 +113,8 @@ void FormHero::Close() {
   PlaySoundClick();
   ResetEff();
   MenuManager& menu = Menu();
-  const bool covered = (menu.objLoadingStartGame && menu.objLoadingStartGame->IsActiveSelf()) ||
-                       (menu.popupNotEnoughSoul && menu.popupNotEnoughSoul->isOpened);
+  const bool covered =
+      (menu.objLoadingStartGame && menu.objLoadingStartGame->IsActiveSelf()) || menu.popupNotEnoughSoul->isOpened;
   if (!covered && menu.formMenu) menu.formMenu->SetEnableOutline(true);
   FormBase::Close();
 }
@@ -220,6 +221,9 @@ void FormHero::ShowFigure(const CharacterData& hero) {
 void FormHero::ShowPrices(const CharacterData& hero) {
   const bool review = IsForReview();
   txtCoinUnlock->SetText(hero.coinUnlock == 0 ? Localize(Key::Free) : Utils::formatStringWithDot(hero.coinUnlock));
+  // The store's price speaks only for a hero sold for money; on any other it would hide the price in coins.
+  LocalizePrice& storePrice = LocalizePrice::On(*txtCoinUnlock);
+  storePrice.SetEnabled(hero.typeUnlock == TypeUnlock::Dollar);
   switch (hero.typeUnlock) {
     case TypeUnlock::Coin:
     case TypeUnlock::Hero:
@@ -237,7 +241,7 @@ void FormHero::ShowPrices(const CharacterData& hero) {
       break;
     case TypeUnlock::Dollar:
       objCoin->SetActive(false);
-      txtCoinUnlock->SetText(Localize(Caption{"heroes.buy"}));
+      storePrice.Show(hero.iapPrice);
       break;
     case TypeUnlock::FlashSale:
       objCoin->SetActive(false);

@@ -37,12 +37,7 @@ constexpr float kTutorialUnlockWait = 1, kTutorialUpgradeWait = 1.2f;
 void FormHero::Refuse(bool souls) {
   ShowHeroList(false);
   MenuManager& menu = Menu();
-  PopupNoCoin* popup = souls ? menu.popupNotEnoughSoul.Get() : menu.formPopupNoCoin.Get();
-  if (popup) {
-    popup->Open();
-  } else {
-    ShowHeroList(true);
-  }
+  (souls ? menu.popupNotEnoughSoul : menu.formPopupNoCoin)->Open();
 }
 
 void FormHero::_OnClickUnlock() {
@@ -52,23 +47,17 @@ void FormHero::_OnClickUnlock() {
   switch (hero.typeUnlock) {
     case TypeUnlock::VipMember:
       // The pass gives these heroes for stars; it covers the carousel while it is open.
-      if (FormBattlePass* pass = Menu().formBattlePass.Get()) {
-        pass->Open();
-        ShowHeroList(false);
-      }
+      Menu().formBattlePass->Open();
+      ShowHeroList(false);
       return;
     case TypeUnlock::CoinPvp:
-      if (FormShopPvp* shop = Menu().formShopPvp.Get()) {
-        ShowHeroList(false);
-        shop->Open();
-      }
+      ShowHeroList(false);
+      Menu().formShopPvp->Open();
       return;
     // The review presentation's flash sale sells these heroes.
     case TypeUnlock::FlashSale:
-      if (FormFlashSaleReview* sale = Menu().formFlashSaleReview.Get()) {
-        sale->Open();
-        Close();
-      }
+      Menu().formFlashSaleReview->Open();
+      Close();
       return;
     case TypeUnlock::Dollar:
       if (CC_Interface::current) CC_Interface::current->PurchaseItem(hero.iapPrice);

@@ -54,7 +54,7 @@ void FormInvitePvp::_OnClickAccept() {
   PlaySoundClick();
   countdown_.Stop();
   CheckerFormOpened();
-  if (FormPvP* lobby = MenuManager::Instance()->formPvp.Get()) lobby->SetInitLeagueAuto(IdLeague);
+  MenuManager::Instance()->formPvp->SetInitLeagueAuto(IdLeague);
   Close();
 }
 

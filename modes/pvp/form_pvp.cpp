@@ -43,11 +43,6 @@ constexpr int kPercent = 100;
 
 MenuManager& Menu() { return *MenuManager::Instance(); }
 
-/// A screen that the scene may lack, opened through its base: a missing one is simply not opened.
-void OpenIfPresent(FormBase* screen) {
-  if (screen) screen->Open();
-}
-
 }  // namespace
 
 void FormPvP::Contender::Show(const std::string& playerName, int idAvt, int idNational, bool isVip) const {
@@ -77,7 +72,7 @@ void FormPvP::Open() {
 
 void FormPvP::Close() {
   rankRequest_.Stop();
-  OpenIfPresent(Menu().formSelectMode.Get());
+  Menu().formSelectMode->Open();
   FormBase::Close();
 }
 
@@ -213,7 +208,7 @@ void FormPvP::OnSetRewardEndPvp(int coin, int coinPvp) {
   VariableSystem::CoinPvp = VariableSystem::CoinPvp + coinPvp;
   LogManager::LogResource("source", "coinEndRankSeason1", "", "coin", coin, VariableSystem::LevelMax);
   LogManager::LogResource("source", "coinpvpendrankseason1", "", "coinpvp", coinPvp, VariableSystem::LevelMax);
-  if (PopupGiftEndRank* popup = Menu().popupGiftEndRank.Get()) popup->_Init(coin, coinPvp);
+  Menu().popupGiftEndRank->_Init(coin, coinPvp);
   SetCoinPvp();
   VariableSystem::PointPvp = 0;
 }
@@ -255,7 +250,7 @@ void FormPvP::_OnClickSelectAvt(const ItemAvtSelect& item) {
 }
 
 void FormPvP::RefreshProfilePopup() {
-  if (PopupChangeInforUser* popup = Menu().formPopupChangeInforUser.Get(); popup && popup->isOpened) popup->_Init();
+  if (PopupChangeInforUser& popup = *Menu().formPopupChangeInforUser; popup.isOpened) popup._Init();
 }
 
 void FormPvP::OnGetYourRank() {
@@ -281,7 +276,7 @@ void FormPvP::OnCallbackYourRank(const HttpResponse& www) {
     yourRank = Utils::GetInt(NetController::ReadText(row["row_number"]));
     txtPvpRank->SetText(std::to_string(yourRank));
     // The board shows the player's own standing as the lobby last heard it.
-    if (FormLeaderboard* board = Menu().formLeaderboard.Get()) board->yourRank = yourRank;
+    Menu().formLeaderboard->yourRank = yourRank;
     return;
   }
 }
@@ -293,23 +288,22 @@ void FormPvP::OnErrorCallbackYourRank(const HttpResponse& /*www*/) {
 
 void FormPvP::_OnGetLeaderboard() {
   PlaySoundClick();
-  // The PvP-points board is the boards' screen; it opens here once the menu scene creates it.
-  OpenIfPresent(Menu().formLeaderboard.Get());
+  Menu().formLeaderboard->Open();
 }
 
 void FormPvP::_OnClickProfile() {
   PlaySoundClick();
-  OpenIfPresent(Menu().formPopupChangeInforUser.Get());
+  Menu().formPopupChangeInforUser->Open();
 }
 
 void FormPvP::_OnClickShop() {
   PlaySoundClick();
-  OpenIfPresent(Menu().formShopPvp.Get());
+  Menu().formShopPvp->Open();
 }
 
 void FormPvP::_OnClickVip() {
   PlaySoundClick();
-  OpenIfPresent(Menu().formPackVip.Get());
+  Menu().formPackVip->Open();
 }
 
 void FormPvP::ChooseLeague(int id) {

@@ -111,7 +111,7 @@ Routine FormPvP::IERunTimeToPlay(float time) {
   co_await Seconds(kRevealSeconds);
   VariableSystem::IDSelected = IdSelect;
   objPopupSelectHero->SetActive(false);
-  if (FormVS* intro = MenuManager::Instance()->formVS.Get()) intro->Open();
+  MenuManager::Instance()->formVS->Open();
 }
 
 void FormPvP::_OnClickSelectHero(HeroID id) {

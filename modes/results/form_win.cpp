@@ -255,13 +255,15 @@ void FormWin::_OnClickBuyIAPDoubleCoin() {
 }
 
 void FormWin::CallbackIAPDoubleCoin() {
-  if (GameObject* pack = GameManager::Instance()->popupPackDoubleCoin.Get()) pack->SetActive(true);
+  GameManager::Instance()->popupPackDoubleCoin->SetActive(true);
+  if (SoundControlInGame* sound = SoundControlInGame::Instance()) sound->PlaySoundUI(UiSound::kCardCollect);
   VariableSystem::IsDoubleCoin = true;
   CallbackWatchAdsAuto();
 }
 
 void FormWin::CallbackWatchAdsAuto() {
   isAddCoinByX2Forever = true;
+  objBuyDoubleCoin->SetActive(false);
   objX2Watch->SetActive(false);
   objX2Done->SetActive(true);
   PayMore(coinAdd);

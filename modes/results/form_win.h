@@ -30,6 +30,8 @@ class FormWin : public FormBase {
   Ref<GameObject> objX2Watch, objX2Done;
   Ref<GameObject> objPackSub, objX2VipSub;
   Ref<GameObject> popupGiftRandom;
+  /// The offer of the double-coin pack, gone once the pack is owned.
+  Ref<GameObject> objBuyDoubleCoin;
   /// The three missions: a mark for each, and the stars in a row above.
   Ref<GameObject> objGridStar, objGridStarTop;
   std::array<Ref<GameObject>, 3> arrStarsOn, arrStarOnTop;

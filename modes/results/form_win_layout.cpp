@@ -1,10 +1,13 @@
+#include "engine/ui/label.h"
 #include "foundation/ui/kit.h"
+#include "menus/shop/localize_price.h"
 #include "modes/results/form_win.h"
 #include "modes/results/result_layout.h"
 
 namespace brawlora {
 
 void FormWin::Build() {
+  Ref<Label> price;
   // The versus caption and the missions take no room when hidden, so the rest closes up outside the story.
   const View heading =
       Column(theme::kGapSmall, {
@@ -26,6 +29,11 @@ void FormWin::Build() {
           kit::Button(Tone::Video, "gift", Caption{"results.mysteryGift"}, HANDLER(_OnClickOpenRewardRd), {300, 60})
               .Bind(popupGiftRandom)
               .Hidden(),
+          // The pack doubles every win from now on, this one included.
+          Column(theme::kGapSmall,
+                 {kit::Text(Key::DoubleCoinPack, theme::kOverline),
+                  kit::Button(Tone::Purchase, "coin", "", HANDLER(_OnClickBuyIAPDoubleCoin), {300, 60}).Bind(price)})
+              .Bind(objBuyDoubleCoin),
           // The subscription doubles this win too.
           kit::Button(Tone::Purchase, "crown", Key::GodMember, HANDLER(_OnClickShowSub), {300, 60})
               .Bind(objPackSub)
@@ -40,6 +48,8 @@ void FormWin::Build() {
               kit::Button(Tone::Primary, "retry", Key::Rematch, HANDLER(_OnClickRematch)).Bind(objbtnRematch),
               kit::Button(Tone::Primary, "next", Key::Next, HANDLER(_OnClickNext)).Bind(objbtnNext).With<kit::Pulse>(),
           });
+
+  LocalizePrice::On(*price).Show(IAP_Product::brw_doublecoin);
 
   MountPopup(Column(
       theme::kGap,

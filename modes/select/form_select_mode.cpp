@@ -8,9 +8,9 @@
 #include "foundation/localization/localize.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
-#include "foundation/ui/kit/decoration.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_update.h"
 #include "modes/ape_planet/form_ape_planet.h"
 #include "modes/pvp/form_pvp.h"
@@ -33,21 +33,16 @@ void FormSelectMode::Open() {
   // The card shows where the road stands; the isle's lock goes by the same progress as its gate.
   txtLevelStory->SetText(fmt::format("{} {}", Localize(Key::Level), VariableSystem::LevelMax.Get()));
   objLockTournament->SetActive(VariableSystem::LevelMax <= kApePlanetAfterLevel);
+  // A subscriber's coins double in these two modes.
+  const bool subscribed = DataSubcription::IsHeld();
+  objTitleSubStory->SetActive(subscribed);
+  objTitleSubPowerMode->SetActive(subscribed);
   FormBase::Open();
 }
 
 void FormSelectMode::Close() {
   PlaySoundClick();
   FormBase::Close();
-}
-
-bool FormSelectMode::OpenModeScreen(FormBase* screen) {
-  if (!screen) {
-    kit::Toast(Key::ComingSoon, kNoticeSeconds);
-    return false;
-  }
-  screen->Open();
-  return true;
 }
 
 void FormSelectMode::_OnClickStoryMode() {
@@ -60,7 +55,7 @@ void FormSelectMode::_OnClickStoryMode() {
 void FormSelectMode::_OnClickVerusMode() {
   PlaySoundClick();
   // The versus set-up sets the mode itself, at its fight button.
-  OpenModeScreen(Menu().formVerus.Get());
+  Menu().formVerus->Open();
 }
 
 void FormSelectMode::_OnClickTrainingMode() {
@@ -79,7 +74,7 @@ void FormSelectMode::OpenComingSoon() { Run(IETurnOffObj(imgCommingSoon)); }
 void FormSelectMode::_OnClickPowerMode() {
   PlaySoundClick();
   VariableSystem::gameMode = GameMode::PowerChallenge;
-  OpenModeScreen(Menu().formTowerMode.Get());
+  Menu().formTowerMode->Open();
 }
 
 void FormSelectMode::_OnClickTournamentMode() {
@@ -87,7 +82,7 @@ void FormSelectMode::_OnClickTournamentMode() {
   // By the highest level reached, not by the one last looked at, so that choosing an early level never locks the isle.
   if (VariableSystem::LevelMax > kApePlanetAfterLevel) {
     VariableSystem::gameMode = GameMode::ApePlanet;
-    OpenModeScreen(Menu().formApePlanet.Get());
+    Menu().formApePlanet->Open();
   } else {
     Run(IETurnOffObj(imgNeedUnlockFirst));
   }
@@ -97,7 +92,8 @@ void FormSelectMode::_OnClickPvp() {
   PlaySoundClick();
   if (!CheckUpdateVersion()) return;
   VariableSystem::gameMode = GameMode::Pvp;
-  if (OpenModeScreen(Menu().formPvp.Get())) Close();
+  Menu().formPvp->Open();
+  Close();
 }
 
 bool FormSelectMode::CheckUpdateVersion() {

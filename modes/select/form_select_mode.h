@@ -15,6 +15,9 @@ class FormSelectMode : public FormBase {
   /// The notices of the mini-games card and of the primal isle's card.
   Ref<GameObject> imgCommingSoon;
   Ref<GameObject> imgNeedUnlockFirst;
+  /// The subscriber's marks on the story and power-challenge cards.
+  Ref<GameObject> objTitleSubStory;
+  Ref<GameObject> objTitleSubPowerMode;
 
   void Open() override;
   /// With the click.
@@ -38,8 +41,6 @@ class FormSelectMode : public FormBase {
   void OpenComingSoon();
   /// Shows a notice that hides itself again. Each press hides its own, so a second press does not prolong the first.
   Routine IETurnOffObj(Ref<GameObject> object);
-  /// False, after saying so, while that mode's screen is not in the game yet.
-  bool OpenModeScreen(FormBase* screen);
 
   Ref<Label> txtLevelStory;
   Ref<GameObject> objLockTournament;

@@ -9,11 +9,15 @@ constexpr Vec2 kStoryCard{420, 560};
 constexpr Vec2 kModeCard{240, 272};
 constexpr int kColumns = 3;
 
+/// Coins double here for a subscriber.
+View SubscriberMark() { return kit::Pill("x2", theme::kViolet, 36).Pin(Anchor::TopRight, {16, 16}).Hidden(); }
+
 }  // namespace
 
 void FormSelectMode::Build() {
   const View story = ArtCard("modes/story", Key::StoryMode, kStoryCard,
-                             {kit::Pill("", theme::kGold, 34).Bind(txtLevelStory).Pin(Anchor::Top, {0, 20})})
+                             {kit::Pill("", theme::kGold, 34).Bind(txtLevelStory).Pin(Anchor::Top, {0, 20}),
+                              SubscriberMark().Bind(objTitleSubStory)})
                          .OnClick(HANDLER(_OnClickStoryMode))
                          .With<kit::PopIn>(0);
 
@@ -35,7 +39,8 @@ void FormSelectMode::Build() {
           card("modes/versus", Key::VersusMode, HANDLER(_OnClickVerusMode), 0.05f),
           card("modes/training", Key::TrainingMode, HANDLER(_OnClickTrainingMode), 0.1f),
           card("modes/pvp", Key::Pvp, HANDLER(_OnClickPvp), 0.15f),
-          card("modes/tower", Key::PowerChallenge, HANDLER(_OnClickPowerMode), 0.2f),
+          card("modes/tower", Key::PowerChallenge, HANDLER(_OnClickPowerMode), 0.2f,
+               {SubscriberMark().Bind(objTitleSubPowerMode)}),
           card("modes/ape_planet", Key::ApePlanet, HANDLER(_OnClickTournamentMode), 0.25f,
                {kit::Veil({kit::Icon("lock", 64), kit::Text(Key::UnlockLevel10First, theme::kNote.Colored(kWhite))})
                     .Bind(objLockTournament)

@@ -45,7 +45,7 @@ void ItemShopSpecial::_OnClickBuy() {
     VariableSystem::SpendCoins(price);
   } else if (_typeAdd == TypeUnlock::CoinPvp) {
     if (VariableSystem::CoinPvp.Get() < price) {
-      if (GameObject* notice = game->popupNotEnoughCoinPvp.Get()) notice->SetActive(true);
+      game->popupNotEnoughCoinPvp->SetActive(true);
       return;
     }
     VariableSystem::CoinPvp = VariableSystem::CoinPvp.Get() - price;

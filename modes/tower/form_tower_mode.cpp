@@ -60,17 +60,14 @@ bool FormTowerMode::CheckCreateName() {
   if (!Prefs().GetString(KeyData::keyNamePlayer).empty()) return true;
   // Once named, the player sees the board that the name now stands on.
   const Ref<FormTowerMode> self = this;
-  if (PopupCreateName* popup = MenuManager::Instance()->popupCreateName.Get()) {
-    popup->CheckCreateName([self] {
-      if (self) self->LoadStageBoard();
-    });
-  }
+  MenuManager::Instance()->popupCreateName->CheckCreateName([self] {
+    if (self) self->LoadStageBoard();
+  });
   return false;
 }
 
 void FormTowerMode::LoadStageBoard() {
   FormLeaderboardPowerMode* board = MenuManager::Instance()->formLeaderboardPowerMode.Get();
-  if (!board) return;
   board->txtName = txtNameBestPlayer;
   board->txtStage = txtHighestStageBest;
   board->leaderHeroFound.Disconnect(*this);
@@ -105,7 +102,7 @@ void FormTowerMode::_Init() {
 
 void FormTowerMode::_OnClickOpenLeaderboard() {
   PlaySoundClick();
-  if (FormLeaderboardPowerMode* board = MenuManager::Instance()->formLeaderboardPowerMode.Get()) board->Open();
+  MenuManager::Instance()->formLeaderboardPowerMode->Open();
 }
 
 void FormTowerMode::_OnClickJoinNow() {

@@ -10,6 +10,7 @@
 #include "modes/heroes/form_hero.h"
 #include "modes/heroes/hero_numbers.h"
 #include "modes/heroes/skill_popups.h"
+#include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -153,6 +154,12 @@ TEST_F(HeroScreen, TooFewSoulsForABreakthroughRefuse) {
 TEST_F(HeroScreen, AHeroSoldForMoneyIsAskedOfTheStoreAndOwnedOnceItIsPaid) {
   constexpr HeroID kSoldHero = 74;
   OpenOn(kSoldHero);
+  // Its price is the store's, and the hero beside it, sold for coins, does not show it.
+  const std::string storePrice = CC_IAP::current->Localized("brw_rankl_char");
+  EXPECT_TRUE(Shows(storePrice)) << storePrice;
+  Play("tap FormHero/_OnClickTile:7\nwait 0.5");
+  EXPECT_FALSE(Shows(storePrice));
+  Play(fmt::format("tap FormHero/_OnClickTile:{}\nwait 0.5", kSoldHero));
   Play("tap FormHero/_OnClickUnlock\nwait 0.5");
   EXPECT_EQ(CC_Interface::current->productID, "brw_rankl_char");
   EXPECT_FALSE(DataCache::arrCharData[kSoldHero].isUnlock);
@@ -205,6 +212,27 @@ TEST_F(HeroScreen, TheReviewPresentationsTilesShowItsOwnHeroes) {
   OpenOn(1);
   EXPECT_TRUE(Shows(Roster::Get().Human(1).name)) << "the tile under the figure names the same hero";
   EXPECT_FALSE(Shows(Roster::Get().Hero(1).name)) << "no tile of the usual roster is left";
+}
+
+TEST_F(HeroScreen, TheSpecialSkillTellsWhatItDoesAndHowItIsUnlocked) {
+  options.set.push_back("Char_IndexBreakthrough_0=int:1");
+  OpenOn(0);
+  Play("tap FormHero/_OnShowInforSkill\nuntil PopupInforSkill 1\nwait 0.5");
+  const std::string words = Play("screen")["texts"].Dump();
+  EXPECT_NE(words.find("Increases ATK by"), std::string::npos) << words;
+  Play("tap PopupInforSkill/Close\nwait 0.6");
+  // The effect is written in the stored language, with that language's own signs.
+  Prefs().SetInt("keyLanguage", 2);
+  Play("tap FormHero/_OnShowInforSkill\nuntil PopupInforSkill 1\nwait 0.5");
+  const std::string japanese = Play("screen")["texts"].Dump();
+  EXPECT_NE(japanese.find("％増加します。"), std::string::npos) << japanese;
+  Play("tap PopupInforSkill/Close\nwait 0.6");
+  Prefs().SetInt("keyLanguage", 0);
+  // A hero that has not broken through is told how to awaken it.
+  Prefs().SetInt("Char_IndexBreakthrough_0", 0);
+  DataCache::GetDataChar();
+  Screen().SetInforCharCurrent();
+  Play("tap FormHero/_OnShowInforLockSkill\nuntil PopupTitleNotify 1");
 }
 
 TEST_F(HeroScreen, EveryScreenHasAWayBack) {

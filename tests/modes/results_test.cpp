@@ -97,6 +97,20 @@ TEST_F(Results, TheCoinLabelShowsEveryBonusThatWasPaid) {
   EXPECT_EQ(WinScreen().txtCoin->Text(), std::to_string(3 * reward));
 }
 
+TEST_F(Results, ThePackBoughtOnTheWinScreenSaysSoAndDoublesTheWin) {
+  options.set = {"levelStoryMax_=int:10"};
+  Win("story level=3");
+  const int reward = WinScreen().coinAdd;
+  const int before = VariableSystem::Coins;
+  Play("wait 1");
+  PayAtTheStore("FormWin/_OnClickBuyIAPDoubleCoin");
+  ASSERT_TRUE(Game().WaitUntil([] { return bool(VariableSystem::IsDoubleCoin); }, 5));
+  EXPECT_TRUE(Match().popupPackDoubleCoin->IsActiveSelf());
+  EXPECT_TRUE(VariableSystem::IsDoubleCoin);
+  EXPECT_EQ(VariableSystem::Coins - before, reward);
+  EXPECT_EQ(WinScreen().txtCoin->Text(), std::to_string(2 * reward));
+}
+
 TEST_F(Results, PraiseRisesEveryTwentyLevels) {
   Game();
   FormWin form;

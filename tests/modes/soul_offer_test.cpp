@@ -86,6 +86,7 @@ TEST_F(SoulOfferInBattle, TooFewCoinsBuyNothingAndAFullStepIsOfferedToWhoeverHas
   VariableSystem::Coins = price - 1;
   Play("tap FormShopSpecial/_OnClickBuy:0\nuntil FormShop 1\ntap FormShop/Close\nwait 0.7");
   Play("tap FormShopSpecial/_OnClickBuy:2\nwait 0.5");
+  EXPECT_TRUE(Match().popupNotEnoughCoinPvp->IsActiveSelf());
   EXPECT_EQ(VariableSystem::GetCountSouls(tier), 1000);
   EXPECT_EQ(VariableSystem::Coins, price - 1);
   // The exact price buys it.

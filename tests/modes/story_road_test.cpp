@@ -27,6 +27,7 @@
 #include "modes/story/form_story.h"
 #include "modes/story/item_chapter_saga.h"
 #include "modes/story/item_level_story.h"
+#include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -98,6 +99,19 @@ TEST_F(StoryRoad, TheMiniGamesNoticeHidesOnTheFirstPressesTime) {
   EXPECT_TRUE(notice->IsActiveSelf());
   Play("wait 0.6");
   EXPECT_FALSE(notice->IsActiveSelf());
+}
+
+TEST_F(StoryRoad, ASubscriberSeesTheDoubleCoinMarksOnStoryAndTower) {
+  OpenModes();
+  const FormSelectMode& modes = *Menu().formSelectMode;
+  EXPECT_FALSE(modes.objTitleSubStory->IsActiveSelf());
+  EXPECT_FALSE(modes.objTitleSubPowerMode->IsActiveSelf());
+  Play("tap FormSelectMode/_OnClickClose\nwait 0.5");
+  CC_IAP::current->subInformation = CC_IAP::SubInfor{.expireDate = VariableSystem::GetNow().AddSeconds(86400)};
+  Play("tap FormMenu/_OnClickPlay\nuntil FormSelectMode\nwait 0.6");
+  EXPECT_TRUE(modes.objTitleSubStory->IsActiveSelf());
+  EXPECT_TRUE(modes.objTitleSubPowerMode->IsActiveSelf());
+  EXPECT_TRUE(Play("screen")["texts"].Dump().find("x2") != std::string::npos);
 }
 
 TEST_F(StoryRoad, TrainingKeepsTheModesOpenBeneathAndStoryClosesThem) {
