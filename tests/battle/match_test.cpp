@@ -7,6 +7,7 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/tower/popup_select_item.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -163,6 +164,16 @@ TEST_F(MatchTest, TheCountdownRestartsTheMatchAfterThreeSeconds) {
   Match().OnShowCountdown();
   Play("wait 2.9\nexpect texts has \"1\"\nexpect running == false\nwait 0.2\nexpect running == true");
   EXPECT_FALSE(Match().imgCountdown->IsLive());
+}
+
+TEST_F(MatchTest, ACountdownThatEndsOverTheItemPickerLeavesTheStartToIt) {
+  // The first floor offers an item, and waits for it.
+  Play("battle tower level=1");
+  SkipAds();
+  ASSERT_TRUE(Game().WaitUntil([] { return Match().popupSelectItem->isOpened; }, 8));
+  Match().OnShowCountdown();
+  Play("wait 3.2\nexpect running == false");
+  EXPECT_FALSE(Match().imgCountdown->IsLive()) << "no number may hang over the floor";
 }
 
 TEST_F(MatchTest, TheTutorialEndsInTheLevelsRealFight) {
