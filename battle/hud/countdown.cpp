@@ -27,8 +27,7 @@ Routine Countdown::Count() {
   GameManager& game = *GameManager::Instance();
   // Over the tower's item picker it is the picker's fight button that starts the match. The count goes all the same:
   // a "1" left standing would hang over the whole floor.
-  const bool picking = game.popupSelectItem && game.popupSelectItem->isOpened;
-  if (!picking) game.StartClock();
+  if (!game.popupSelectItem->isOpened) game.StartClock();
   SetActive(false);
 }
 

@@ -231,11 +231,7 @@ Routine GameManager::IEStartShow(bool isLoadPlayer) {
   canvasGroup->blocksRaycasts = true;
   if (isTower) {
     // The support-item picker decides: an offer, after which its fight button starts the game, or the clock at once.
-    if (popupSelectItem) {
-      popupSelectItem->_Init();
-    } else {
-      StartClock();
-    }
+    popupSelectItem->_Init();
   } else {
     StartGame();
   }
@@ -258,9 +254,9 @@ void GameManager::FillBars(bool heroToo, float enemyHealth) {
 }
 
 Routine GameManager::ShowBanner(Banner banner, float seconds, float pauseAfter) {
-  if (formTextNotify) formTextNotify->_Init(banner);
+  formTextNotify->_Init(banner);
   co_await Seconds(seconds);
-  if (formTextNotify) formTextNotify->OnClose();
+  formTextNotify->OnClose();
   co_await Seconds(pauseAfter);
 }
 
@@ -277,7 +273,7 @@ void GameManager::StartGame() {
 void GameManager::OnUsingSpecialSkillBoss() { enemyController->OnUsingSpecialSkill(); }
 
 void GameManager::StartTutorial() {
-  if (formTutorial) formTutorial->Open();
+  formTutorial->Open();
   isStartMatch = isTesting = true;
   canvasGroup->blocksRaycasts = true;
   btnSkillCanvas->Init();
@@ -300,7 +296,7 @@ void GameManager::OnStartEndTutorial() {
   Run(IEStartShowText());
 }
 
-bool GameManager::IsTutorialRunning() const { return formTutorial && formTutorial->isTutorial; }
+bool GameManager::IsTutorialRunning() const { return formTutorial->isTutorial; }
 
 bool GameManager::IsTutorialStep(int step) const { return IsTutorialRunning() && formTutorial->indexTut == step; }
 
