@@ -7,6 +7,7 @@
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/souls/form_shop_special.h"
 #include "modes/tower/popup_select_item.h"
 #include "tests/battle/match_fixture.h"
 
@@ -164,6 +165,21 @@ TEST_F(MatchTest, TheCountdownRestartsTheMatchAfterThreeSeconds) {
   Match().OnShowCountdown();
   Play("wait 2.9\nexpect texts has \"1\"\nexpect running == false\nwait 0.2\nexpect running == true");
   EXPECT_FALSE(Match().imgCountdown->IsLive());
+}
+
+TEST_F(MatchTest, ClosingTheSoulOfferBetweenFloorsCountsTheFightIn) {
+  // In place of the fight's start, as the tower does now and then.
+  Begin("tower level=2");
+  Match().isStartMatch = Match().isRunningTime = false;
+  Match().formShopSpecial->_Init();
+  Play(R"(until FormShopSpecial/Close 3
+          wait 0.6
+          tap FormShopSpecial/Close
+          wait 0.5
+          expect texts has "3"
+          expect running == false
+          wait 3
+          expect running == true)");
 }
 
 TEST_F(MatchTest, ACountdownThatEndsOverTheItemPickerLeavesTheStartToIt) {
