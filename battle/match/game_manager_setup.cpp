@@ -22,6 +22,7 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/kit/decoration.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/profile/nations.h"
 #include "menus/system/form_text_notify.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -183,9 +184,15 @@ void GameManager::ShowModeHud() {
   objPause->SetActive(!IsMode(GameMode::Pvp) && !IsMode(GameMode::Challenge));
 
   if (IsMode(GameMode::ApePlanet)) OnChangeModeGorvan();
-  if (IsMode(GameMode::Pvp)) {
+  // Only a league match is between two players, each under a flag.
+  const bool isPvp = IsMode(GameMode::Pvp);
+  imgNationalPlayer->SetActive(isPvp);
+  imgNationalBot->SetActive(isPvp);
+  if (isPvp) {
     txtNamePlayer->SetText(Prefs().GetString(KeyData::keyNamePlayer));
     txtNameBot->SetText(VariableSystem::leagueMatch.NameBot);
+    imgNationalPlayer->SetPicture(Nations::Flag(Prefs().GetInt(KeyData::keyIDNational)));
+    imgNationalBot->SetPicture(Nations::Flag(VariableSystem::leagueMatch.IdNationalBot));
   }
 }
 

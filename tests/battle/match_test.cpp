@@ -6,6 +6,7 @@
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/profile/nations.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
 #include "modes/souls/form_shop_special.h"
 #include "modes/tower/popup_select_item.h"
@@ -28,16 +29,17 @@ TEST_F(MatchTest, TheControlsWaitForTheIntro) {
 TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
   struct Row {
     const char* mode;
-    bool pause, clock;
+    bool pause, clock, flags;
     Vec2 screen;
   };
-  for (const Row& row : {Row{"story", true, true, {1024, 768}},
-                         {"versus", true, false, {2520, 1080}},
-                         {"training", true, false, {1280, 720}},
-                         {"pvp", false, false, {1024, 768}},
-                         {"challenge", false, false, {1280, 800}},
-                         {"tower level=2", true, false, {1920, 1080}},
-                         {"ape", true, false, {1280, 720}}}) {
+  options.set.push_back("keyIDNational=int:7");
+  for (const Row& row : {Row{"story", true, true, false, {1024, 768}},
+                         {"versus", true, false, false, {2520, 1080}},
+                         {"training", true, false, false, {1280, 720}},
+                         {"pvp", false, false, true, {1024, 768}},
+                         {"challenge", false, false, false, {1280, 800}},
+                         {"tower level=2", true, false, false, {1920, 1080}},
+                         {"ape", true, false, false, {1280, 720}}}) {
     SCOPED_TRACE(row.mode);
     Game();
     Engine::Current().SetScreenSize(row.screen);
@@ -45,6 +47,11 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
     Play(
         fmt::format("wait 1\nclean\nexpect buttons {} pause\nexpect buttons has special", row.pause ? "has" : "lacks"));
     EXPECT_EQ(Match().txtTimer->IsLive(), row.clock);
+    EXPECT_EQ(Match().imgNationalPlayer->IsLive(), row.flags);
+    EXPECT_EQ(Match().imgNationalBot->IsLive(), row.flags);
+    if (!row.flags) continue;
+    EXPECT_EQ(Match().imgNationalPlayer->GetPicture(), Nations::Flag(7));
+    EXPECT_EQ(Match().imgNationalBot->GetPicture(), Nations::Flag(VariableSystem::leagueMatch.IdNationalBot));
   }
 }
 
