@@ -2,6 +2,7 @@
 
 #include "battle/match/game_manager.h"
 #include "foundation/ui/kit.h"
+#include "modes/tower/popup_select_item.h"
 
 namespace brawlora {
 
@@ -24,7 +25,9 @@ Routine Countdown::Count() {
     co_await Seconds(1);
   }
   GameManager& game = *GameManager::Instance();
-  game.StartClock();
+  // Over the tower's item picker it is the picker's fight button that starts the match. The count goes all the same:
+  // a "1" left standing would hang over the whole floor.
+  if (!game.popupSelectItem->isOpened) game.StartClock();
   SetActive(false);
 }
 

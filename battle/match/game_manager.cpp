@@ -154,7 +154,7 @@ void GameManager::OnShowCharHelp() {
 void GameManager::OnClickPause() {
   if (isEndMatch) return;
   SetPaused(true);
-  if (formPause) formPause->Open();
+  formPause->Open();
 }
 
 void GameManager::Resume() { SetPaused(false); }
@@ -171,7 +171,7 @@ void GameManager::OpenSaveMe() {
   saveMeOffer_ = After(kSaveMeDelay, [this] { formSaveMe->Open(); });
 }
 
-bool GameManager::IsReviveOnOffer() const { return saveMeOffer_.IsRunning() || (formSaveMe && formSaveMe->isOpened); }
+bool GameManager::IsReviveOnOffer() const { return saveMeOffer_.IsRunning() || formSaveMe->isOpened; }
 
 void GameManager::OnOpenAreyouReady() {
   formSaveMe->EnsureBuilt();

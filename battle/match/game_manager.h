@@ -152,7 +152,6 @@ class GameManager : public Core::Singleton<GameManager>, public BattleHud, publi
   void OpenSaveMe();
   void OnOpenAreyouReady();
   void OnSaveMe();
-  /// From the fall until the offer is taken up or lapses.
   /// From the fall until the revive screen has been answered.
   bool IsReviveOnOffer() const;
   /// Applies a tower item to the hero.

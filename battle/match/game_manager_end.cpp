@@ -110,7 +110,7 @@ void GameManager::OpenWinScreen() {
       if (!isConnected) kit::Toast(Key::TitleLoseNotConnect, kDisconnectShown);
       break;
     default:
-      // The other modes' results come with those modes.
+      // The tower goes on to its next floor in place, and nothing starts a tournament.
       break;
   }
 }

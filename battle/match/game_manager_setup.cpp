@@ -22,6 +22,7 @@
 #include "foundation/ui/fix_resolution_canvas.h"
 #include "foundation/ui/kit/decoration.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/profile/nations.h"
 #include "menus/system/form_text_notify.h"
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
@@ -183,9 +184,15 @@ void GameManager::ShowModeHud() {
   objPause->SetActive(!IsMode(GameMode::Pvp) && !IsMode(GameMode::Challenge));
 
   if (IsMode(GameMode::ApePlanet)) OnChangeModeGorvan();
-  if (IsMode(GameMode::Pvp)) {
+  // Only a league match is between two players, each under a flag.
+  const bool isPvp = IsMode(GameMode::Pvp);
+  imgNationalPlayer->SetActive(isPvp);
+  imgNationalBot->SetActive(isPvp);
+  if (isPvp) {
     txtNamePlayer->SetText(Prefs().GetString(KeyData::keyNamePlayer));
     txtNameBot->SetText(VariableSystem::leagueMatch.NameBot);
+    imgNationalPlayer->SetPicture(Nations::Flag(Prefs().GetInt(KeyData::keyIDNational)));
+    imgNationalBot->SetPicture(Nations::Flag(VariableSystem::leagueMatch.IdNationalBot));
   }
 }
 
@@ -231,11 +238,7 @@ Routine GameManager::IEStartShow(bool isLoadPlayer) {
   canvasGroup->blocksRaycasts = true;
   if (isTower) {
     // The support-item picker decides: an offer, after which its fight button starts the game, or the clock at once.
-    if (popupSelectItem) {
-      popupSelectItem->_Init();
-    } else {
-      StartClock();
-    }
+    popupSelectItem->_Init();
   } else {
     StartGame();
   }
@@ -258,9 +261,9 @@ void GameManager::FillBars(bool heroToo, float enemyHealth) {
 }
 
 Routine GameManager::ShowBanner(Banner banner, float seconds, float pauseAfter) {
-  if (formTextNotify) formTextNotify->_Init(banner);
+  formTextNotify->_Init(banner);
   co_await Seconds(seconds);
-  if (formTextNotify) formTextNotify->OnClose();
+  formTextNotify->OnClose();
   co_await Seconds(pauseAfter);
 }
 
@@ -277,7 +280,7 @@ void GameManager::StartGame() {
 void GameManager::OnUsingSpecialSkillBoss() { enemyController->OnUsingSpecialSkill(); }
 
 void GameManager::StartTutorial() {
-  if (formTutorial) formTutorial->Open();
+  formTutorial->Open();
   isStartMatch = isTesting = true;
   canvasGroup->blocksRaycasts = true;
   btnSkillCanvas->Init();
@@ -300,7 +303,7 @@ void GameManager::OnStartEndTutorial() {
   Run(IEStartShowText());
 }
 
-bool GameManager::IsTutorialRunning() const { return formTutorial && formTutorial->isTutorial; }
+bool GameManager::IsTutorialRunning() const { return formTutorial->isTutorial; }
 
 bool GameManager::IsTutorialStep(int step) const { return IsTutorialRunning() && formTutorial->indexTut == step; }
 

@@ -10,6 +10,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
+#include "menus/subscription/data_subcription.h"
 #include "modes/tower/data_tower_mode.h"
 #include "online/leaderboards/net_controller.h"
 
@@ -129,7 +130,8 @@ void GameManager::RewardFloor() {
   CC_Interface& facade = *CC_Interface::current;
   if (++countShowAdsPowerMode < facade.indexShowAdsPowerMode) return;
   countShowAdsPowerMode = 0;
-  if (!VariableSystem::IsRemoveAds) facade.ShowInterAds("win_stage", VariableSystem::LevelMax);
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld())
+    facade.ShowInterAds("win_stage", VariableSystem::LevelMax);
 }
 
 void GameManager::DropCoin() {

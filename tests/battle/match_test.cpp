@@ -6,7 +6,10 @@
 #include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit/displays.h"
+#include "menus/profile/nations.h"
 #include "modes/ape_planet/data_ape_planet_mode.h"
+#include "modes/souls/form_shop_special.h"
+#include "modes/tower/popup_select_item.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -26,16 +29,17 @@ TEST_F(MatchTest, TheControlsWaitForTheIntro) {
 TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
   struct Row {
     const char* mode;
-    bool pause, clock;
+    bool pause, clock, flags;
     Vec2 screen;
   };
-  for (const Row& row : {Row{"story", true, true, {1024, 768}},
-                         {"versus", true, false, {2520, 1080}},
-                         {"training", true, false, {1280, 720}},
-                         {"pvp", false, false, {1024, 768}},
-                         {"challenge", false, false, {1280, 800}},
-                         {"tower level=2", true, false, {1920, 1080}},
-                         {"ape", true, false, {1280, 720}}}) {
+  options.set.push_back("keyIDNational=int:7");
+  for (const Row& row : {Row{"story", true, true, false, {1024, 768}},
+                         {"versus", true, false, false, {2520, 1080}},
+                         {"training", true, false, false, {1280, 720}},
+                         {"pvp", false, false, true, {1024, 768}},
+                         {"challenge", false, false, false, {1280, 800}},
+                         {"tower level=2", true, false, false, {1920, 1080}},
+                         {"ape", true, false, false, {1280, 720}}}) {
     SCOPED_TRACE(row.mode);
     Game();
     Engine::Current().SetScreenSize(row.screen);
@@ -43,6 +47,11 @@ TEST_F(MatchTest, EachModeHasItsOwnHudAndItFitsEveryScreen) {
     Play(
         fmt::format("wait 1\nclean\nexpect buttons {} pause\nexpect buttons has special", row.pause ? "has" : "lacks"));
     EXPECT_EQ(Match().txtTimer->IsLive(), row.clock);
+    EXPECT_EQ(Match().imgNationalPlayer->IsLive(), row.flags);
+    EXPECT_EQ(Match().imgNationalBot->IsLive(), row.flags);
+    if (!row.flags) continue;
+    EXPECT_EQ(Match().imgNationalPlayer->GetPicture(), Nations::Flag(7));
+    EXPECT_EQ(Match().imgNationalBot->GetPicture(), Nations::Flag(VariableSystem::leagueMatch.IdNationalBot));
   }
 }
 
@@ -163,6 +172,31 @@ TEST_F(MatchTest, TheCountdownRestartsTheMatchAfterThreeSeconds) {
   Match().OnShowCountdown();
   Play("wait 2.9\nexpect texts has \"1\"\nexpect running == false\nwait 0.2\nexpect running == true");
   EXPECT_FALSE(Match().imgCountdown->IsLive());
+}
+
+TEST_F(MatchTest, ClosingTheSoulOfferBetweenFloorsCountsTheFightIn) {
+  // In place of the fight's start, as the tower does now and then.
+  Begin("tower level=2");
+  Match().isStartMatch = Match().isRunningTime = false;
+  Match().formShopSpecial->_Init();
+  Play(R"(until FormShopSpecial/Close 3
+          wait 0.6
+          tap FormShopSpecial/Close
+          wait 0.5
+          expect texts has "3"
+          expect running == false
+          wait 3
+          expect running == true)");
+}
+
+TEST_F(MatchTest, ACountdownThatEndsOverTheItemPickerLeavesTheStartToIt) {
+  // The first floor offers an item, and waits for it.
+  Play("battle tower level=1");
+  SkipAds();
+  ASSERT_TRUE(Game().WaitUntil([] { return Match().popupSelectItem->isOpened; }, 8));
+  Match().OnShowCountdown();
+  Play("wait 3.2\nexpect running == false");
+  EXPECT_FALSE(Match().imgCountdown->IsLive()) << "no number may hang over the floor";
 }
 
 TEST_F(MatchTest, TheTutorialEndsInTheLevelsRealFight) {

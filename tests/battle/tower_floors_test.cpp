@@ -3,6 +3,7 @@
 #include "foundation/player/variable_system.h"
 #include "modes/tower/data_tower_mode.h"
 #include "modes/tower/popup_select_item.h"
+#include "online/store/cc_iap.h"
 #include "tests/battle/match_fixture.h"
 
 namespace brawlora {
@@ -46,6 +47,25 @@ TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
           expect CoinPCGifted_3 == true
           expect hero.hp == 123
           expect hero.x == -4)");
+}
+
+TEST_F(TowerFloors, NeitherRemovedAdsNorTheWeeklyMembershipSeeTheFloorsInterstitial) {
+  Play("battle tower");
+  AwaitFloor();
+  int interstitials = 0;
+  Links().showInterstitial = [&] { ++interstitials; };
+  CC_Interface::current->indexShowAdsPowerMode = 1;
+  VariableSystem::IsRemoveAds = true;
+  WinFloor();
+  EXPECT_EQ(interstitials, 0) << "removed ads";
+  VariableSystem::IsRemoveAds = false;
+  CC_IAP::current->subInformation = CC_IAP::SubInfor{
+      .idSub = "brw_vipweekly", .isSubcribe = true, .expireDate = VariableSystem::GetNow().AddSeconds(86400)};
+  WinFloor();
+  CC_IAP::current->subInformation.reset();
+  EXPECT_EQ(interstitials, 0);
+  WinFloor();
+  EXPECT_EQ(interstitials, 1) << "without either, every floor has it";
 }
 
 TEST_F(TowerFloors, AFloorWithASoulHoldsItsRewardBackForTheDrop) {

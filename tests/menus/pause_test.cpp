@@ -6,11 +6,13 @@
 #include "engine/time/time.h"
 #include "engine/ui/dropdown.h"
 #include "foundation/platform/cc_interface.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_pause.h"
 #include "menus/system/form_setting.h"
+#include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -64,6 +66,18 @@ TEST_F(Pause, GoingHomeLoadsTheMenuWithTimeRunning) {
   Play("until Ad/close 5\ntap Ad/close\nuntil FormLoading\nwait 0.5");
   EXPECT_EQ(Scene::Name(), "GamePlay");
   EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 1));
+}
+
+TEST_F(Pause, AWeeklyMemberGoesHomeWithoutTheInterstitial) {
+  StartAndPause();
+  int interstitials = 0;
+  Links().showInterstitial = [&] { ++interstitials; };
+  CC_IAP::current->subInformation = CC_IAP::SubInfor{
+      .idSub = "brw_vipweekly", .isSubcribe = true, .expireDate = VariableSystem::GetNow().AddSeconds(86400)};
+  Play("tap FormPause/_GoHome");
+  CC_IAP::current->subInformation.reset();
+  EXPECT_EQ(interstitials, 0);
+  EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 3));
 }
 
 TEST_F(Pause, GoingHomeFromThePowerChallengeLosesTheFloor) {
