@@ -117,9 +117,9 @@ void GameManager::RewardFloor() {
   coinAllPC += tower.coinInFloors;
   DataTowerMode::MarkCoinsGifted(VariableSystem::IndexFloorPowerChallenge);
   ++VariableSystem::IndexFloorPowerChallenge;
-  if (VariableSystem::IndexFloorPowerChallenge > VariableSystem::IndexFloorSaved) {
+  if (VariableSystem::IndexFloorPowerChallenge >= VariableSystem::IndexFloorSaved) {
     VariableSystem::IndexFloorSaved = VariableSystem::IndexFloorPowerChallenge;
-    // The stage board ranks the public profile, so a new best goes up at once.
+    // The stage board ranks the public profile, so a best floor, even one reached again, goes up at once.
     if (NetController* client = NetController::instance.Get()) client->SendDataToServer();
   }
 

@@ -1,4 +1,4 @@
-// A new best floor of the tower reaches the stage board at once, through the public profile.
+// A best floor of the tower, new or reached again, reaches the stage board at once, through the public profile.
 #include "engine/services/http.h"
 #include "engine/services/settings.h"
 #include "foundation/player/variable_system.h"
@@ -24,18 +24,21 @@ class TowerUpload : public MatchTest {
   LoopbackServer server;
 };
 
-TEST_F(TowerUpload, OnlyAFloorAboveTheBestIsUploaded) {
-  options.set = {"keyFloorSaved=int:3"};
+TEST_F(TowerUpload, AFloorThatReachesTheBestIsUploadedAndOneBelowItIsNot) {
+  options.set = {"keyFloorSaved=int:4"};
   Game();
   Settings::Set("leaderboard_url", server.Base());
   Begin("tower level=2");
   Match().isTesting = true;
   WinFloorAndWait();
-  EXPECT_TRUE(Uploads().empty()) << "floor 3 is no new best";
+  EXPECT_TRUE(Uploads().empty()) << "floor 3 is below the best";
+  WinFloorAndWait();
+  ASSERT_EQ(Uploads().size(), 1u) << "floor 4 reaches the best again";
+  EXPECT_NE(Uploads()[0].body.find(R"("StagePowerChallenge":4)"), std::string::npos) << Uploads()[0].body;
   WinFloorAndWait();
   const std::vector<SeenRequest> uploads = Uploads();
-  ASSERT_EQ(uploads.size(), 1u);
-  EXPECT_NE(uploads[0].body.find(R"("StagePowerChallenge":4)"), std::string::npos) << uploads[0].body;
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_NE(uploads[1].body.find(R"("StagePowerChallenge":5)"), std::string::npos) << uploads[1].body;
 }
 
 }  // namespace
