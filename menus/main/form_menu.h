@@ -75,9 +75,8 @@ class FormMenu : public FormBase {
   Routine IEEnableOutline(bool isActive, float timeDelay, bool isRandom);
   Routine IECheckShowDailyChallenge();
   Routine IEdelayCheckTutHero();
-  /// Leaves for another screen: the click, the end of the menu's timing, and the figures hidden. No screen yet is the
-  /// way of a button whose screen comes with a later part of the game.
-  void GoTo(FormBase* screen, bool hideFigures = true);
+  /// Leaves for another screen: the click, the end of the menu's timing, and the figures hidden.
+  void GoTo(FormBase& screen, bool hideFigures = true);
   void RefreshWallets();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
+#include "menus/subscription/data_subcription.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_loading.h"
 
@@ -52,7 +53,10 @@ void FormPause::_GoHome() {
     Close();
     return;
   }
-  if (!VariableSystem::IsRemoveAds) CC_Interface::current->ShowInterAds("pause_quitgame", VariableSystem::LevelMax);
+  // Neither a player who has bought the removal of ads nor a subscriber is shown one on the way out.
+  if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld()) {
+    CC_Interface::current->ShowInterAds("pause_quitgame", VariableSystem::LevelMax);
+  }
   // The loader waits in game time, which the pause has stopped. The fighters stay frozen by `isPaused` meanwhile, and
   // an interstitial stops time again for as long as it shows.
   Time::SetScale(1);

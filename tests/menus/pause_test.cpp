@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
@@ -6,11 +8,13 @@
 #include "engine/time/time.h"
 #include "engine/ui/dropdown.h"
 #include "foundation/platform/cc_interface.h"
+#include "foundation/platform/links.h"
 #include "foundation/player/variable_system.h"
 #include "menus/menu_manager.h"
 #include "menus/system/form_control.h"
 #include "menus/system/form_pause.h"
 #include "menus/system/form_setting.h"
+#include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -64,6 +68,32 @@ TEST_F(Pause, GoingHomeLoadsTheMenuWithTimeRunning) {
   Play("until Ad/close 5\ntap Ad/close\nuntil FormLoading\nwait 0.5");
   EXPECT_EQ(Scene::Name(), "GamePlay");
   EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 1));
+}
+
+// Removed ads and a weekly subscription each spare the player the interstitial; the menu loads straight away.
+TEST_F(Pause, GoingHomeShowsNoInterstitialToWhoHasBoughtItsRemoval) {
+  const struct {
+    const char* who;
+    std::function<void()> buy;
+  } buyers[] = {
+      {"removed ads", [] { VariableSystem::IsRemoveAds = true; }},
+      {"subscriber",
+       [] {
+         VariableSystem::IsRemoveAds = false;
+         CC_IAP::current->subInformation = CC_IAP::SubInfor{.expireDate = VariableSystem::GetNow().AddSeconds(86400)};
+       }},
+  };
+  for (const auto& buyer : buyers) {
+    SCOPED_TRACE(buyer.who);
+    int interstitials = 0;
+    Links().showInterstitial = [&] { ++interstitials; };
+    StartAndPause();
+    buyer.buy();
+    Play("tap FormPause/_GoHome\nuntil FormLoading\nwait 0.5");
+    EXPECT_EQ(interstitials, 0);
+    EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 2));
+    Play("until FormMenu 10");
+  }
 }
 
 TEST_F(Pause, GoingHomeFromThePowerChallengeLosesTheFloor) {
