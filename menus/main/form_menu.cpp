@@ -71,10 +71,13 @@ void FormMenu::Open() {
   if (VariableSystem::IsVipBattlePass || (review && DataSubcription::IsHeld())) objX2RewardOnline->SetActive(true);
 
   objFlashSaleReview->SetActive(review);
-  for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel}) {
+  for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel, objWalletPvp}) {
     normalOnly->SetActive(!review);
   }
   imgBg->SetPicture(Picture(review ? "backgrounds/menu_review" : "backgrounds/menu"));
+  // The calendar's badge stays until today's gift is taken, whether or not the calendar opened by itself.
+  objNotifyDaily->SetActive(
+      !(Prefs().HasKey(KeyData::keyPrevDay) && Prefs().GetInt(KeyData::keyPrevDay) == VariableSystem::DayOfYear()));
   RandomMoregames();
   OnCheckShowFlashSale();
   RefreshWallets();

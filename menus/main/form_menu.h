@@ -26,8 +26,8 @@ class FormMenu : public FormBase {
   Ref<GameObject> objBtnDailyChallenge, objBtnRaidBoss1, objBtnRaidBoss2;
   /// The button of the hero screen, at which the upgrade tutorial points.
   Ref<GameObject> btnHero;
-  /// Shown only in the normal presentation.
-  Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel;
+  /// Shown only in the normal presentation, as are the PvP coins, which the review presentation has no use for.
+  Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel, objWalletPvp;
   Ref<Image> imgLogo, imgPack, imgBg;
   /// The icon of one of the maker's other games, changing every few seconds. Hidden until the first has arrived.
   Ref<Image> imgIconMoregames;

@@ -3,6 +3,7 @@
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
 #include "foundation/platform/cc_interface.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
@@ -162,6 +163,21 @@ TEST_F(MainMenu, ANoticeTakesTheOutlineAwayOnlyWhileItShows) {
   Play("until PopupTitleNotify/Close 2\ntap PopupTitleNotify/Close\nwait 1");
   EXPECT_FALSE(menu.popupTitleNotify->isOpened);
   EXPECT_TRUE(menu.outline->IsEnabled());
+}
+
+// The review presentation has no PvP coins to show, and opens no calendar by itself; its calendar badge still tells
+// whether today's gift is waiting.
+TEST_F(MainMenu, TheReviewMenuShowsNoPvpCoinsAndABadgeOnlyForAGiftNotTaken) {
+  Play("until FormMenu\nwait 1.5");
+  EXPECT_TRUE(Menu().objWalletPvp->IsActiveSelf());
+  CC_Interface::current->isForReview = true;
+  for (const bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "taken" : "waiting");
+    Prefs().SetInt(KeyData::keyPrevDay, taken ? VariableSystem::DayOfYear() : VariableSystem::DayOfYear() - 1);
+    Menu().Init();
+    EXPECT_FALSE(Menu().objWalletPvp->IsActiveSelf());
+    EXPECT_EQ(Menu().objNotifyDaily->IsActiveSelf(), !taken);
+  }
 }
 
 }  // namespace
