@@ -41,6 +41,11 @@ class MainMenuRoads : public PlayTest {
     }
   }
 
+  const std::string kToTheLobby =
+      "tap FormMenu/_OnClickPlay\nuntil FormSelectMode/_OnClickPvp\ntap FormSelectMode/_OnClickPvp\n"
+      "until FormPvP/_OnClickProfile";
+  const std::string kOutOfTheLobby = "\nwait 0.7\ntap FormPvP/Close\nwait 0.7\ntap FormSelectMode/_OnClickClose";
+
   static void TurnOnTheReviewPresentation() {
     CC_Interface::current->isForReview = true;
     DataCache::GetDataChar();
@@ -78,6 +83,18 @@ TEST_F(MainMenuRoads, EveryScreenOfTheUsualMenuOpensAndCloses) {
        "tap FormSoulManager/_OnClickBack"},
       {"tap FormMenu/_OnClickOpenFlashSale", {"FormFlashSale"}, "tap FormFlashSale/Close"},
       {"tap FormMenu/_OnClickOpenDailyChallenge", {"PopupDaillyChallenge"}, "tap PopupDaillyChallenge/_OnClickClose"},
+      // The PvP-coin shop and the profile with its two pickers, by way of the PvP lobby.
+      {kToTheLobby + "\ntap FormPvP/_OnClickShop",
+       {"FormPvP", "FormShopPvp"},
+       "tap FormShopPvp/Close" + kOutOfTheLobby},
+      {kToTheLobby + "\ntap FormPvP/_OnClickProfile\nuntil PopupChangeInforUser/_OnClickOpenAvatar\n"
+                     "tap PopupChangeInforUser/_OnClickOpenAvatar",
+       {"FormPvP", "PopupChangeInforUser", "PopupSelectAvatar"},
+       "tap PopupSelectAvatar/Close\nwait 0.7\ntap PopupChangeInforUser/Close" + kOutOfTheLobby},
+      {kToTheLobby + "\ntap FormPvP/_OnClickProfile\nuntil PopupChangeInforUser/_OnClickOpenNational\n"
+                     "tap PopupChangeInforUser/_OnClickOpenNational",
+       {"FormPvP", "PopupChangeInforUser", "PopupSelectNational"},
+       "tap PopupSelectNational/Close\nwait 0.7\ntap PopupChangeInforUser/Close" + kOutOfTheLobby},
   });
 }
 
