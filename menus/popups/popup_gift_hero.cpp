@@ -35,7 +35,7 @@ void PopupGiftHero::Init(int id) {
 void PopupGiftHero::Open() {
   FormBase::Open();
   SetGiftHero();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formMenu->SetEnableOutline(false, 0, false);
   }
 }

@@ -42,16 +42,16 @@ void Prize::Announce() const {
   if (!menu) return;
   switch (kind) {
     case Kind::Coins:
-      if (menu->formPopupGetCoin) menu->formPopupGetCoin->_Init(amount, 0);
+      menu->formPopupGetCoin->_Init(amount, 0);
       break;
     case Kind::PvpCoins:
-      if (menu->popupGetCoinPvp) menu->popupGetCoinPvp->_Init(amount);
+      menu->popupGetCoinPvp->_Init(amount);
       break;
     case Kind::Souls:
-      if (menu->formPopupGetSoul && soul != SoulsID::NOTHING) menu->formPopupGetSoul->_Init(amount, ToIndex(soul));
+      if (soul != SoulsID::NOTHING) menu->formPopupGetSoul->_Init(amount, ToIndex(soul));
       break;
     case Kind::Hero:
-      if (menu->formGiftHero) menu->formGiftHero->Init(displayId);
+      menu->formGiftHero->Init(displayId);
       break;
     case Kind::Nothing:
       break;
