@@ -42,7 +42,7 @@ View SubscriptionBenefits() {
 
 View SubscriptionBenefitsReview() {
   // The review presentation shows no PvP coins anywhere, so its list leaves them out.
-  return BenefitList({Key::BenefitSub1CoinDaily, Key::BenefitSub3SoulDaily, Key::BenefitSub6X2CoinPowerMode}, 2);
+  return BenefitList({Key::BenefitSub1CoinDaily, Key::BenefitSub3SoulDaily, Key::BenefitSub6X2CoinPowerMode}, 1);
 }
 
 View GiftTiles(const SubscriptionGift& gift, float tileSize) {
