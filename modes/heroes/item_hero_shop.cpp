@@ -6,6 +6,7 @@
 #include "foundation/fighters/portrait.h"
 #include "foundation/fighters/roster.h"
 #include "foundation/ui/kit.h"
+#include "modes/heroes/hero_looks.h"
 #include "modes/heroes/hero_numbers.h"
 
 namespace brawlora {
@@ -25,7 +26,7 @@ View ItemHeroShop::Make(int id, Handler onClick) {
   const View tile = Stack().Size(kSize.x, kSize.y + kHeadroom).OnClick(std::move(onClick)).With<ItemHeroShop>();
   ItemHeroShop& item = *tile.Object().Get<ItemHeroShop>();
   item.ID = id;
-  const RosterEntry& hero = Roster::Get().Hero(id);
+  const RosterEntry& hero = heroes::RosterOf(id);
 
   Views stars;
   for (std::size_t i = 0; i < item.arrImgStars.size(); ++i) {

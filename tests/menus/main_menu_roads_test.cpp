@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/fighters/roster.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "menus/main/form_menu.h"
@@ -126,6 +127,11 @@ TEST_F(MainMenuRoads, EveryScreenOfTheReviewMenuOpensAndCloses) {
       {"tap FormMenu/_OnClickOpenDailyRaidBoss:1", {"PopupDaillyChallenge"}, "tap PopupDaillyChallenge/_OnClickClose"},
       {"tap FormMenu/_OnClickOpenDailyRaidBoss:2", {"PopupDaillyChallenge"}, "tap PopupDaillyChallenge/_OnClickClose"},
   });
+  // The hero screen's row of tiles shows the review presentation's own heroes.
+  Play("tap FormMenu/_OnClickHero\nuntil FormHero/_OnClickBack\nwait 0.7");
+  const std::string texts = Play("screen")["texts"].Dump();
+  EXPECT_NE(texts.find('"' + Roster::Get().Human(0).name + '"'), std::string::npos) << texts;
+  EXPECT_EQ(texts.find('"' + Roster::Get().Hero(0).name + '"'), std::string::npos) << texts;
 }
 
 }  // namespace
