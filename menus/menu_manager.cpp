@@ -50,8 +50,8 @@ constexpr float kDailyGiftClaimDelay = 0.6f;
 constexpr float kSubGiftDelay = 4.5f;
 /// The invitation comes up this many whole seconds after the start, at the most one less than the second.
 constexpr int kInviteAfter[] = {2, 7};
-/// A new day's reset clears the bought flags of these many flash-sale offers, daily deals and review deals.
-constexpr int kFlashSaleOffers = 3, kDailyDeals = 3, kReviewDeals = 8;
+/// A new day's reset clears the bought flags of these many daily deals and review deals.
+constexpr int kDailyDeals = 3, kReviewDeals = 8;
 constexpr int kFirstApeFree = 3, kFirstApeVideos = 6;
 constexpr int kSoulKinds = 10;
 /// The daily challenge is offered once the story is past this level.
@@ -78,7 +78,7 @@ void MenuManager::Start() {
   CheckResetNewDay();
   if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(true);
   if (TimerOnlineReward* timer = TimerOnlineReward::instance.Get()) timer->Init();
-  if (formFlashSale) formFlashSale->Init(false);
+  formFlashSale->Init(false);
   // Each visit starts the tower from its table: no item or soul count of an earlier run carries over.
   DataTowerMode::Renew();
   DataTowerMode::Instance()->_Init(true);
@@ -109,7 +109,7 @@ void MenuManager::CheckResetNewDay() {
   DailyChallengeData& challenge = *DailyChallengeData::Instance();
   DailyChallengeData::IsFree = true;
   DailyChallengeData::IdBot = challenge.RandomBot();
-  if (formMenu->objBtnDailyChallenge) formMenu->objBtnDailyChallenge->SetActive(false);
+  formMenu->objBtnDailyChallenge->SetActive(false);
 
   if (VariableSystem::CountWatchAdsAll >= RewardTables::kAdsCycle) {
     VariableSystem::CountWeekAds = VariableSystem::CountWeekAds + 1;
@@ -118,13 +118,7 @@ void MenuManager::CheckResetNewDay() {
   VariableSystem::isRdDailyDeal = false;
   for (int i = 0; i < kDailyDeals; ++i) prefs.SetInt(KeyData::Indexed(KeyData::kPurchaseOkPack, i), 0);
   // The flash sale's new window, with its bought flags.
-  if (formFlashSale) {
-    formFlashSale->ResetNewDay();
-  } else {
-    for (int i = 0; i < kFlashSaleOffers; ++i) {
-      prefs.SetBool(KeyData::Indexed(KeyData::keyBoughtedItemFlashSale, i), false);
-    }
-  }
+  formFlashSale->ResetNewDay();
   if (IsForReview()) {
     for (int i = 0; i < kReviewDeals; ++i) prefs.SetInt(KeyData::Indexed(KeyData::kPurchaseOkPackHuman, i), 0);
   }
@@ -143,14 +137,12 @@ Routine MenuManager::IEStartCheckOpenNext() {
   co_await Seconds(kStartWait);
   if (IsForReview()) {
     // The review presentation has no lessons: both count as given.
-    if (formTutorialUpgrade) formTutorialUpgrade->indexTut = FormTutorialUpgrade::kSteps;
-    if (formTutorialVersus) formTutorialVersus->indexTut = FormTutorialVersus::kLastStep;
+    formTutorialUpgrade->indexTut = FormTutorialUpgrade::kSteps;
+    formTutorialVersus->indexTut = FormTutorialVersus::kLastStep;
   }
   if (StartFirstFight()) co_return;
   // A new player back from the first fight is shown the way to the heroes.
-  if (FormHero::IsTutorialDue() && formTutorialUpgrade && formMenu->btnHero) {
-    formTutorialUpgrade->ShowHeroButtonHint(*formMenu->btnHero);
-  }
+  if (FormHero::IsTutorialDue()) formTutorialUpgrade->ShowHeroButtonHint(*formMenu->btnHero);
   if (objLoadingStartGame) Utils::DelayActiveObj(*this, *objLoadingStartGame, false, kCoverLifted);
   formMenu->SetEnableOutline(true, kOutlinesAfter, true);
   const bool routed = ReturnFromFight();
@@ -177,11 +169,11 @@ bool MenuManager::StartFirstFight() {
 }
 
 bool MenuManager::ReturnFromFight() {
-  // The screens that these return to come with their modes; each flag is cleared all the same, so that it is one-shot.
+  // Each flag is one-shot: the visit that honours it clears it.
   bool routed = false;
   if (std::exchange(VariableSystem::isOpenShopHeroFromGame, false)) {
     // Until the upgrade tutorial has been offered, the player is taken to it from the menu instead.
-    if (Prefs().GetInt(KeyData::keyTutorialUpgrade) == 1 && formHero) {
+    if (Prefs().GetInt(KeyData::keyTutorialUpgrade) == 1) {
       formHero->Open();
       formHero->CheckTutorial();
     }
@@ -212,7 +204,7 @@ bool MenuManager::ReturnFromFight() {
 }
 
 void MenuManager::CheckOfferDailyChallenge() {
-  if (!popupDaillyChallenge || VariableSystem::IsPlayedChallenge != 0) return;
+  if (VariableSystem::IsPlayedChallenge != 0) return;
   if (VariableSystem::LevelMax <= kDailyChallengeAfterLevel) return;
   // Not over a screen that the player went to, or was sent back to, nor over the calendar.
   if (IsOpen(formDailyGift) || IsOpen(formHero) || IsOpen(formVerus) || IsOpen(formPvp) || IsOpen(formApePlanet))
@@ -223,7 +215,7 @@ void MenuManager::CheckOfferDailyChallenge() {
 void MenuManager::CheckDailyGift() {
   const int today = VariableSystem::DayOfYear();
   if (StoredDayIs(KeyData::keyPrevDay, today)) {
-    if (formMenu->objNotifyDaily) formMenu->objNotifyDaily->SetActive(false);
+    formMenu->objNotifyDaily->SetActive(false);
     return;
   }
   if (Prefs().GetInt(KeyData::keyAutoOpenDaily) != 0) return;
@@ -235,7 +227,7 @@ void MenuManager::CheckDailyGift() {
 
 Routine MenuManager::IEDelayGetGiftDaily() {
   co_await Seconds(kDailyGiftClaimDelay);
-  if (formDailyGift) formDailyGift->GetGift();
+  formDailyGift->GetGift();
 }
 
 void MenuManager::OnDisable() { CC_IAP::OnInitLized().Disconnect(*this); }
@@ -259,10 +251,8 @@ Routine MenuManager::CheckGiftSubNewDay() {
   Log::Info("==================HAVE SUB NEW DAY ASYNC----->");
   subscription->OnGetGiftEveryday();
   Log::Info("GET DAILY GIFT X2");
-  if (formDailyGift) {
-    formDailyGift->OnGetInforDayGift();
-    formDailyGift->OnGetGift();
-  }
+  formDailyGift->OnGetInforDayGift();
+  formDailyGift->OnGetGift();
 }
 
 void MenuManager::CheckUpdateVersion() {
@@ -289,7 +279,6 @@ Routine MenuManager::IEShowInvite(int id, float time) {
   co_await Seconds(time);
   // Not while the player is on the way to a fight of another mode, or already in the lobby.
   if (IsOpen(formVerus) || IsOpen(formPvp) || IsOpen(formVS) || IsOpen(formApePlanet)) co_return;
-  if (!formInvitePvp) co_return;
   Log::Info("SHOW INVITE------------------->");
   formInvitePvp->Init(id);
 }

@@ -130,7 +130,7 @@ void FormFlashSale::OnPurchaseSuccessful() {
   if (CharacterData* hero = HeroOnSale(item.indexHero)) {
     hero->isUnlock = true;
     DataCache::SaveDataChar(item.indexHero);
-    if (MenuManager* menu = MenuManager::Instance(); menu && menu->formGiftHero) {
+    if (MenuManager* menu = MenuManager::Instance(); menu) {
       menu->formGiftHero->Init(item.indexHero - PopupGiftHero::kFirstHero);
     }
   } else {

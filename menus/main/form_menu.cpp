@@ -71,10 +71,13 @@ void FormMenu::Open() {
   if (VariableSystem::IsVipBattlePass || (review && DataSubcription::IsHeld())) objX2RewardOnline->SetActive(true);
 
   objFlashSaleReview->SetActive(review);
-  for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel}) {
+  for (const Ref<GameObject>& normalOnly : {objWatchAds, objFreeCoin, objDragonMember, objLuckyWheel, objWalletPvp}) {
     normalOnly->SetActive(!review);
   }
   imgBg->SetPicture(Picture(review ? "backgrounds/menu_review" : "backgrounds/menu"));
+  // The calendar's badge stays until today's gift is taken, whether or not the calendar opened by itself.
+  objNotifyDaily->SetActive(
+      !(Prefs().HasKey(KeyData::keyPrevDay) && Prefs().GetInt(KeyData::keyPrevDay) == VariableSystem::DayOfYear()));
   RandomMoregames();
   OnCheckShowFlashSale();
   RefreshWallets();
@@ -179,48 +182,42 @@ void FormMenu::_OnClickGetGiftOnline() {
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound(1);
 }
 
-void FormMenu::GoTo(FormBase* screen, bool hideFigures) {
+void FormMenu::GoTo(FormBase& screen, bool hideFigures) {
   PlaySoundClick();
   EndLogTime();
-  // A button whose screen comes with a later part of the game only clicks for now.
-  if (!screen) return;
   if (hideFigures) SetEnableOutline(false);
-  screen->Open();
+  screen.Open();
 }
 
 void FormMenu::_OnClickPlay() {
   // The review presentation's Play leads straight to the tower.
   if (IsForReview()) VariableSystem::gameMode = GameMode::PowerChallenge;
-  GoTo(IsForReview() ? static_cast<FormBase*>(Menu().formTowerMode.Get()) : Menu().formSelectMode.Get());
+  GoTo(IsForReview() ? static_cast<FormBase&>(*Menu().formTowerMode) : *Menu().formSelectMode);
 }
 void FormMenu::_OnClickHero() {
-  if (const FormTutorialUpgrade* tutorial = Menu().formTutorialUpgrade.Get(); tutorial && tutorial->objBtnHero) {
-    tutorial->objBtnHero->SetActive(false);
-  }
-  GoTo(Menu().formHero.Get());
+  if (const Ref<GameObject>& pointer = Menu().formTutorialUpgrade->objBtnHero) pointer->SetActive(false);
+  GoTo(*Menu().formHero);
   Run(IEdelayCheckTutHero());
 }
 
 Routine FormMenu::IEdelayCheckTutHero() {
   co_await Seconds(kCheckTutorialHero);
-  if (FormHero* hero = Menu().formHero.Get()) hero->CheckTutorial();
+  Menu().formHero->CheckTutorial();
 }
-void FormMenu::_OnClickShop() { GoTo(Menu().formShop.Get()); }
-void FormMenu::_OnClickPack() { GoTo(IsForReview() ? Menu().formSelectPackHuman.Get() : Menu().formSelectPack.Get()); }
-void FormMenu::_OnClickFreeCoin() { GoTo(Menu().formFreeCoin.Get()); }
-void FormMenu::_OnClickLuckyWheel() { GoTo(Menu().formLuckyWheel.Get()); }
-void FormMenu::_OnClickDailyGift() { GoTo(Menu().formDailyGift.Get()); }
-void FormMenu::_OnClickWatchAds() { GoTo(Menu().formWatchAds.Get()); }
-void FormMenu::_OnClickSetting() { GoTo(Menu().formSetting.Get()); }
-void FormMenu::_OnClickBattlePass() { GoTo(Menu().formBattlePass.Get()); }
-void FormMenu::_OnClickFlashSaleReview() { GoTo(Menu().formFlashSaleReview.Get()); }
-void FormMenu::_OnClickOpenSoulManager() { GoTo(Menu().formSoulManager.Get()); }
-void FormMenu::_OnClickOpenFlashSale() { GoTo(Menu().formFlashSale.Get(), false); }
-void FormMenu::_OnClickOpenDailyChallenge() { GoTo(Menu().popupDaillyChallenge.Get(), false); }
+void FormMenu::_OnClickShop() { GoTo(*Menu().formShop); }
+void FormMenu::_OnClickPack() { GoTo(IsForReview() ? *Menu().formSelectPackHuman : *Menu().formSelectPack); }
+void FormMenu::_OnClickFreeCoin() { GoTo(*Menu().formFreeCoin); }
+void FormMenu::_OnClickLuckyWheel() { GoTo(*Menu().formLuckyWheel); }
+void FormMenu::_OnClickDailyGift() { GoTo(*Menu().formDailyGift); }
+void FormMenu::_OnClickWatchAds() { GoTo(*Menu().formWatchAds); }
+void FormMenu::_OnClickSetting() { GoTo(*Menu().formSetting); }
+void FormMenu::_OnClickBattlePass() { GoTo(*Menu().formBattlePass); }
+void FormMenu::_OnClickFlashSaleReview() { GoTo(*Menu().formFlashSaleReview); }
+void FormMenu::_OnClickOpenSoulManager() { GoTo(*Menu().formSoulManager); }
+void FormMenu::_OnClickOpenFlashSale() { GoTo(*Menu().formFlashSale, false); }
+void FormMenu::_OnClickOpenDailyChallenge() { GoTo(*Menu().popupDaillyChallenge, false); }
 
-void FormMenu::_OnClickOpenSubscription() {
-  if (Menu().formSubscription) Menu().formSubscription->Init();
-}
+void FormMenu::_OnClickOpenSubscription() { Menu().formSubscription->Init(); }
 
 void FormMenu::_OnClickMoregames() {
   if (CC_PushMoreGames* promotion = CC_PushMoreGames::current.Get()) promotion->OnClickMoreGame();
@@ -230,7 +227,7 @@ void FormMenu::OnClickMoreGames() { PlaySoundClick(); }
 
 void FormMenu::_OnClickOpenDailyRaidBoss(int id) {
   VariableSystem::IdPlayRaidBoss = id;
-  GoTo(Menu().popupDaillyChallenge.Get(), false);
+  GoTo(*Menu().popupDaillyChallenge, false);
 }
 
 }  // namespace brawlora

@@ -26,8 +26,8 @@ class FormMenu : public FormBase {
   Ref<GameObject> objBtnDailyChallenge, objBtnRaidBoss1, objBtnRaidBoss2;
   /// The button of the hero screen, at which the upgrade tutorial points.
   Ref<GameObject> btnHero;
-  /// Shown only in the normal presentation.
-  Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel;
+  /// Shown only in the normal presentation, as are the PvP coins, which the review presentation has no use for.
+  Ref<GameObject> objFreeCoin, objWatchAds, objDragonMember, objLuckyWheel, objWalletPvp;
   Ref<Image> imgLogo, imgPack, imgBg;
   /// The icon of one of the maker's other games, changing every few seconds. Hidden until the first has arrived.
   Ref<Image> imgIconMoregames;
@@ -75,9 +75,8 @@ class FormMenu : public FormBase {
   Routine IEEnableOutline(bool isActive, float timeDelay, bool isRandom);
   Routine IECheckShowDailyChallenge();
   Routine IEdelayCheckTutHero();
-  /// Leaves for another screen: the click, the end of the menu's timing, and the figures hidden. No screen yet is the
-  /// way of a button whose screen comes with a later part of the game.
-  void GoTo(FormBase* screen, bool hideFigures = true);
+  /// Leaves for another screen: the click, the end of the menu's timing, and the figures hidden.
+  void GoTo(FormBase& screen, bool hideFigures = true);
   void RefreshWallets();
 };
 

@@ -96,7 +96,7 @@ void FormMenu::Build() {
   const View topBar = Row(theme::kGap,
                           {
                               kit::Wallet("coin", HANDLER(_OnClickShop), kWallet).Bind(txtCoin),
-                              kit::Wallet("pvp_coin", {}, kWallet).Bind(txtCoinPvp),
+                              kit::Wallet("pvp_coin", {}, kWallet).Bind(txtCoinPvp).Bind(objWalletPvp),
                               kit::IconButton(Tone::Dark, "crown", HANDLER(_OnClickOpenSubscription), 56),
                               kit::IconButton(Tone::Dark, "vip", HANDLER(_OnClickBattlePass), 56).Bind(objDragonMember),
                               kit::IconButton(Tone::Dark, "gear", HANDLER(_OnClickSetting), 56),

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "foundation/fighters/roster.h"
+#include "foundation/platform/presentation.h"
 #include "foundation/ui/kit.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
@@ -34,7 +35,7 @@ void PopupGiftHero::Init(int id) {
 void PopupGiftHero::Open() {
   FormBase::Open();
   SetGiftHero();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formMenu->SetEnableOutline(false, 0, false);
   }
 }
@@ -43,10 +44,11 @@ void PopupGiftHero::SetGiftHero() {
   EnsureBuilt();
   stage_->SetActive(false);
   const std::optional<HeroID> hero = HeroShownAs(ID);
-  // A name is written only for the named ids; past them the name of the hero before stays.
-  if (hero && ID < kNamedIds) txtName->SetText(Roster::Get().Hero(*hero).name);
   if (!hero) return;
-  const RosterEntry& entry = Roster::Get().Hero(*hero);
+  // The hero given is a row of the table in use: in the review presentation, its human.
+  const RosterEntry& entry = IsForReview() ? Roster::Get().Human(*hero) : Roster::Get().Hero(*hero);
+  // A name is written only for the named ids; past them the name of the hero before stays.
+  if (ID < kNamedIds) txtName->SetText(entry.name);
   figure_->SetLook(entry.look);
   figure_->Play("idle_fly_L", true, 0);
   rank_->SetRank(heroes::RankText(entry.rank, *hero));

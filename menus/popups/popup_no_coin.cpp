@@ -7,6 +7,7 @@
 #include "menus/shop/form_shop.h"
 #include "modes/heroes/form_hero.h"
 #include "modes/souls/form_soul_manager.h"
+#include "modes/tower/form_tower_mode.h"
 
 namespace brawlora {
 namespace {
@@ -22,40 +23,36 @@ void CloseHeroScreen() {
 void PopupNoCoin::Open() {
   EnsureBuilt();
   const bool review = IsForReview();
-  const MenuManager& menu = Menu();
   objMC->SetActive(!review);
-  if (objBtnFree) objBtnFree->SetActive(!review && menu.formFreeCoin);
-  if (btnShop_) btnShop_->SetActive(menu.formShop);
-  if (btnPlayMode_) btnPlayMode_->SetActive(menu.formTowerMode);
-  if (btnSoulManager_) btnSoulManager_->SetActive(menu.formSoulManager);
+  if (objBtnFree) objBtnFree->SetActive(!review);
   FormBase::Open();
 }
 
 void PopupNoCoin::_OnClickGoShop() {
   PlaySoundClick();
   Close();
-  if (FormShop* shop = Menu().formShop.Get()) shop->Open();
+  Menu().formShop->Open();
 }
 
 void PopupNoCoin::_OnClickPlayMode() {
   PlaySoundClick();
   CloseHeroScreen();
   VariableSystem::gameMode = GameMode::PowerChallenge;
-  // The power challenge's screen opens from here once it is in the scene; the button only shows then.
+  Menu().formTowerMode->Open();
   Close();
 }
 
 void PopupNoCoin::_OnClickSoulManager() {
   PlaySoundClick();
   CloseHeroScreen();
-  if (FormSoulManager* souls = Menu().formSoulManager.Get()) static_cast<FormBase&>(*souls).Open();
+  static_cast<FormBase&>(*Menu().formSoulManager).Open();
   Close();
 }
 
 void PopupNoCoin::_OnClickGoFree() {
   PlaySoundClick();
   Close();
-  if (FormFreeCoin* free = Menu().formFreeCoin.Get()) static_cast<FormBase&>(*free).Open();
+  static_cast<FormBase&>(*Menu().formFreeCoin).Open();
 }
 
 void PopupNoCoin::_OnClickClose() {

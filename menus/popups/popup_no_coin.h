@@ -1,5 +1,4 @@
-// Tells a player who cannot pay where more coins, or more souls, are to be had, and takes them there. Each way on shows
-// only while its screen is part of the scene.
+// Tells a player who cannot pay where more coins, or more souls, are to be had, and takes them there.
 #pragma once
 
 #include "foundation/ui/form_base.h"
@@ -26,7 +25,6 @@ class PopupNoCoin : public FormBase {
   /// The mentor, and the way to the free coins: neither is in the review presentation.
   Ref<GameObject> objMC;
   Ref<GameObject> objBtnFree;
-  Ref<GameObject> btnShop_, btnPlayMode_, btnSoulManager_;
 };
 
 }  // namespace brawlora

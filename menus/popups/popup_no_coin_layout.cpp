@@ -25,15 +25,13 @@ void PopupNoCoin::Build() {
           .Grow();
   Views ways;
   if (souls) {
-    ways.push_back(kit::Button(Tone::Secondary, "soul_5", Caption{"heroes.soulBag"}, HANDLER(_OnClickSoulManager), kWay)
-                       .Bind(btnSoulManager_));
     ways.push_back(
-        kit::Button(Tone::Secondary, "tower", Key::PowerChallenge, HANDLER(_OnClickPlayMode), kWay).Bind(btnPlayMode_));
+        kit::Button(Tone::Secondary, "soul_5", Caption{"heroes.soulBag"}, HANDLER(_OnClickSoulManager), kWay));
+    ways.push_back(kit::Button(Tone::Secondary, "tower", Key::PowerChallenge, HANDLER(_OnClickPlayMode), kWay));
   } else {
-    ways.push_back(kit::Button(Tone::Purchase, "shop", Key::GoShop, HANDLER(_OnClickGoShop), kWay).Bind(btnShop_));
+    ways.push_back(kit::Button(Tone::Purchase, "shop", Key::GoShop, HANDLER(_OnClickGoShop), kWay));
     ways.push_back(kit::Button(Tone::Video, "video", Key::GoFree, HANDLER(_OnClickGoFree), kWay).Bind(objBtnFree));
-    ways.push_back(
-        kit::Button(Tone::Secondary, "tower", Key::PowerChallenge, HANDLER(_OnClickPlayMode), kWay).Bind(btnPlayMode_));
+    ways.push_back(kit::Button(Tone::Secondary, "tower", Key::PowerChallenge, HANDLER(_OnClickPlayMode), kWay));
   }
   ways.push_back(kit::Button(Tone::Secondary, Caption{"common.ok"}, HANDLER(_OnClickClose), theme::kSmallButton));
   MountPopup(kit::PopupFrame({.title = souls ? Key::NotEnoughSoul : Key::NotEnoughCoin,

@@ -24,7 +24,7 @@ constexpr float kWarningSeconds = 2;
 void ProfileChooser::_OnClickOpenNational() {
   PlaySoundClick();
   MenuManager* menu = MenuManager::Instance();
-  if (!menu || !menu->popupSelectNational) return;
+  if (!menu) return;
   menu->popupSelectNational->host = *this;
   menu->popupSelectNational->Open();
 }
@@ -32,7 +32,7 @@ void ProfileChooser::_OnClickOpenNational() {
 void ProfileChooser::_OnClickOpenAvatar() {
   PlaySoundClick();
   MenuManager* menu = MenuManager::Instance();
-  if (!menu || !menu->popupSelectAvatar) return;
+  if (!menu) return;
   menu->popupSelectAvatar->host = *this;
   menu->popupSelectAvatar->Open();
 }

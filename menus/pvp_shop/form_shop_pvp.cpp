@@ -24,7 +24,7 @@ constexpr int kFirstShopDisplay = 8, kLastShopDisplay = 14;
 MenuManager* Menu() { return MenuManager::Instance(); }
 
 void SetOutline(bool enabled) {
-  if (MenuManager* menu = Menu(); menu && menu->outline) menu->outline->SetEnabled(enabled);
+  if (MenuManager* menu = Menu(); menu) menu->outline->SetEnabled(enabled);
 }
 
 bool IsLocked(HeroID id) {
@@ -46,7 +46,7 @@ void ItemHeroShopPvp::_OnClickBuyHero() const {
   }
   if (VariableSystem::CoinPvp < price) {
     Log::Info("Not enough CoinPvp");
-    if (menu && menu->objPopupNoCoinPvp) menu->objPopupNoCoinPvp->SetActive(true);
+    if (menu) menu->objPopupNoCoinPvp->SetActive(true);
     SetOutline(false);
     return;
   }
@@ -61,7 +61,7 @@ void ItemHeroShopPvp::_OnClickBuyHero() const {
   }
   bool presented = false;
   for (int display = kFirstShopDisplay; display <= kLastShopDisplay && !presented; ++display) {
-    if (PopupGiftHero::HeroShownAs(display) != ID || !menu || !menu->formGiftHero) continue;
+    if (PopupGiftHero::HeroShownAs(display) != ID || !menu) continue;
     menu->formGiftHero->Init(display);
     presented = true;
   }

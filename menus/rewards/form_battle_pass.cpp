@@ -102,24 +102,24 @@ void FormBattlePass::AddGift(TypeUnlock typeGift, int value, SoulsID idSouls, in
     case TypeUnlock::Coin:
       VariableSystem::AddCoins(value);
       LogManager::LogResource("source", "giftbattlepass", "", "coin", value, VariableSystem::LevelMax);
-      if (menu && menu->formPopupGetCoin) menu->formPopupGetCoin->_Init(value, 0);
+      if (menu) menu->formPopupGetCoin->_Init(value, 0);
       break;
     case TypeUnlock::CoinPvp:
       VariableSystem::CoinPvp = VariableSystem::CoinPvp + value;
       LogManager::LogResource("source", "giftbattlepass", "", "coinpvp", value, VariableSystem::LevelMax);
-      if (menu && menu->popupGetCoinPvp) menu->popupGetCoinPvp->_Init(value);
+      if (menu) menu->popupGetCoinPvp->_Init(value);
       break;
     case TypeUnlock::Souls:
       VariableSystem::AddSouls(idSouls, value);
-      if (menu && menu->formPopupGetSoul) menu->formPopupGetSoul->_Init(value, ToIndex(idSouls));
+      if (menu) menu->formPopupGetSoul->_Init(value, ToIndex(idSouls));
       break;
     case TypeUnlock::Hero:
       // A hero that the table in use lacks is never indexed.
       if (idHero < 0 || idHero >= std::ssize(DataCache::arrCharData)) break;
       DataCache::arrCharData[static_cast<std::size_t>(idHero)].isUnlock = true;
       DataCache::SaveDataChar(idHero);
-      if (menu && menu->formHero) menu->formHero->_Init();
-      if (menu && menu->formGiftHero) menu->formGiftHero->Init(idHero - PopupGiftHero::kFirstHero);
+      if (menu) menu->formHero->_Init();
+      if (menu) menu->formGiftHero->Init(idHero - PopupGiftHero::kFirstHero);
       break;
     default:
       break;
@@ -136,7 +136,7 @@ void FormBattlePass::_OnClickGoPlay() {
   PlaySoundClick();
   VariableSystem::gameMode = GameMode::Story;
   MenuManager* menu = Menu();
-  if (menu && menu->formStory) menu->formStory->Open();
+  if (menu) menu->formStory->Open();
   if (menu && menu->formHero && menu->formHero->isOpened) menu->formHero->Close();
   Close();
 }
@@ -149,7 +149,7 @@ void FormBattlePass::_OnClickBuyBattlePass() {
 void FormBattlePass::PurchaseSuccess() {
   if (!GrantMembership()) return;
   objPopupGiftDragonMember->SetActive(true);
-  if (MenuManager* menu = Menu(); menu && menu->formMenu) menu->formMenu->ShowIconX2Online(true);
+  if (MenuManager* menu = Menu(); menu) menu->formMenu->ShowIconX2Online(true);
   _Init();
 }
 

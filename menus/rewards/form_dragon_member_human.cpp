@@ -19,7 +19,7 @@ void FormDragonMemberHuman::CallbackSuccess() {
   EnsureBuilt();
   objPopupGiftDragonMember->SetActive(true);
   MenuManager* menu = MenuManager::Instance();
-  if (menu && menu->formMenu) menu->formMenu->ShowIconX2Online(true);
+  if (menu) menu->formMenu->ShowIconX2Online(true);
   // The review presentation's pack list no longer offers the membership.
   if (FormSelectPack* packs = menu ? menu->formSelectPackHuman.Get() : nullptr; packs && packs->isOpened)
     packs->_Init();

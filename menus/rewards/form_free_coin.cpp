@@ -59,7 +59,7 @@ void FormFreeCoin::_JoinCommunity() {
   if (CC_Interface::current) CC_Interface::current->JoinGroup();
   if (isJoinGroup) return;
   LogManager::LogResource("source", "joinCommunity", "", "coin", coinJoin, VariableSystem::LevelMax);
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPopupGetCoin) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formPopupGetCoin->_Init(coinJoin, 0);
   }
   VariableSystem::AddCoins(coinJoin);
@@ -84,7 +84,7 @@ void FormFreeCoin::OnCallbackWatchAds() {
   VariableSystem::AddCoins(coinGet);
   VariableSystem::LogResource("source", "watchadsfreecoin", coinGet);
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound(MenuSound::kCoins);
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPopupGetCoin) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formPopupGetCoin->_Init(coinGet, 0);
   }
   AddTime();
@@ -131,7 +131,7 @@ void FormFreeCoin::Update() {
 void FormFreeCoin::_OnClickLuckyWheel() {
   PlaySoundClick();
   MenuManager* menu = MenuManager::Instance();
-  if (!menu || !menu->formLuckyWheel) return;
+  if (!menu) return;
   menu->formLuckyWheel->Open();
   // It leaves at once, without its closing, and the wheel's own close leads home.
   isOpened = false;
@@ -144,7 +144,7 @@ void FormFreeCoin::Close() {
       hero->SetTextCoin();
       if (hero->objLstHero) hero->objLstHero->SetActive(true);
     } else if (const FormSoulManager* souls = menu->formSoulManager.Get(); !(souls && souls->isOpened)) {
-      if (menu->formMenu) menu->formMenu->SetEnableOutline(true, 0, false);
+      menu->formMenu->SetEnableOutline(true, 0, false);
     }
   }
   FormBase::Close();

@@ -101,7 +101,7 @@ void FormWatchAds::OnCallbackWatchAds() {
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound(MenuSound::kCoins);
   VariableSystem::AddCoins(coins);
   SetTextCoin();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPopupGetCoin) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formPopupGetCoin->_Init(coins, 0);
   }
   VariableSystem::CountWatchAds = VariableSystem::CountWatchAds + 1;
@@ -112,7 +112,7 @@ void FormWatchAds::OnCallbackWatchAds() {
 
 void FormWatchAds::Close() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formMenu->SetEnableOutline(true, 0, false);
   }
   FormBase::Close();

@@ -82,8 +82,8 @@ void ItemGiftWatchAds::_GetGift() {
   VariableSystem::LogResource("source", "formwatchads", amount);
   VariableSystem::AddCoins(amount);
   MenuManager* menu = MenuManager::Instance();
-  if (menu && menu->formWatchAds) menu->formWatchAds->SetTextCoin();
-  if (menu && menu->formPopupGetCoin) menu->formPopupGetCoin->_Init(amount, 0);
+  if (menu) menu->formWatchAds->SetTextCoin();
+  if (menu) menu->formPopupGetCoin->_Init(amount, 0);
   Prefs().SetInt(EverKey(Id), 1);
   Prefs().SetInt(CycleKey(VariableSystem::CountWeekAds, Id), 1);
   Opened();

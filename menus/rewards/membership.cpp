@@ -17,8 +17,9 @@ bool GrantMembership() {
 
 View MembershipBenefits() {
   Views rows;
-  for (const Key benefit : {Key::DesBenifitDragon1, Key::DesBenifitDragon2, Key::DesBenifitDragon3,
-                            Key::DesBenifitDragon4, Key::DesBenifitDragon5}) {
+  // The review presentation, whose offer this is, has no pass to open nor a PvP name to change: a member there has no
+  // ads and a doubled play-time gift.
+  for (const Key benefit : {Key::DesBenifitDragon3, Key::DesBenifitDragon4}) {
     rows.push_back(
         Row(10, {kit::Icon("tick_green", 28), kit::Text(benefit, theme::kBody.Sized(19).Left()).Grow()}).FillWidth());
   }

@@ -9,6 +9,7 @@ namespace brawlora {
 /// Makes the player a member and removes the ads. False, with nothing done, when this device has had it already.
 bool GrantMembership();
 
+/// What the membership gives in the review presentation, whose member offer shows it.
 View MembershipBenefits();
 /// The welcome for a new member. It covers its parent, and starts hidden.
 View MembershipWelcome(Handler onOk);

@@ -3,6 +3,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/fighters/portrait.h"
 #include "foundation/fighters/roster.h"
+#include "foundation/platform/presentation.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
@@ -41,16 +42,16 @@ void Prize::Announce() const {
   if (!menu) return;
   switch (kind) {
     case Kind::Coins:
-      if (menu->formPopupGetCoin) menu->formPopupGetCoin->_Init(amount, 0);
+      menu->formPopupGetCoin->_Init(amount, 0);
       break;
     case Kind::PvpCoins:
-      if (menu->popupGetCoinPvp) menu->popupGetCoinPvp->_Init(amount);
+      menu->popupGetCoinPvp->_Init(amount);
       break;
     case Kind::Souls:
-      if (menu->formPopupGetSoul && soul != SoulsID::NOTHING) menu->formPopupGetSoul->_Init(amount, ToIndex(soul));
+      if (soul != SoulsID::NOTHING) menu->formPopupGetSoul->_Init(amount, ToIndex(soul));
       break;
     case Kind::Hero:
-      if (menu->formGiftHero) menu->formGiftHero->Init(displayId);
+      menu->formGiftHero->Init(displayId);
       break;
     case Kind::Nothing:
       break;
@@ -64,7 +65,11 @@ View Prize::Emblem(float size) const {
     case Kind::Souls:
       return kit::Icon(SoulPicture(soul), size);
     case Kind::Hero:
-      if (Exists()) return FighterPortrait(size * 1.3f, Roster::Get().Hero(hero).look);
+      // The table in use is the review presentation's humans while it is on.
+      if (Exists()) {
+        return FighterPortrait(size * 1.3f,
+                               (IsForReview() ? Roster::Get().Human(hero) : Roster::Get().Hero(hero)).look);
+      }
       return kit::Icon("hero", size);
     case Kind::Coins:
       return kit::Icon(amount >= 10000 ? "coins_4" : amount >= 3000 ? "coins_3" : "coins_2", size);

@@ -55,7 +55,7 @@ void FormSelectPack::_OnClickRestore() {
 
 void FormSelectPack::_OnClickVip() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPackVip) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     FormBase& pack = *menu->formPackVip;
     pack.BringToFront();
     pack.Open();
@@ -64,7 +64,7 @@ void FormSelectPack::_OnClickVip() {
 
 void FormSelectPack::_OnClickMember() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formDragonMemberHuman) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     FormBase& member = *menu->formDragonMemberHuman;
     member.BringToFront();
     member.Open();
@@ -73,7 +73,7 @@ void FormSelectPack::_OnClickMember() {
 
 void FormSelectPack::_OnClickSub() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formSubscription) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     UISubcription& offer = *menu->formSubscription;
     offer.BringToFront();
     offer.Init();
@@ -81,7 +81,7 @@ void FormSelectPack::_OnClickSub() {
 }
 
 void FormSelectPack::Close() {
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
+  if (MenuManager* menu = MenuManager::Instance(); menu) {
     menu->formMenu->SetEnableOutline(true, 0, false);
   }
   PlaySoundClick();

@@ -47,7 +47,7 @@ void FormShop::PurchaseSuccessful(IAP_Product product) {
     VariableSystem::LogResource("source", "buyiapcoins", coins);
     if (MenuManager* menu = MenuManager::Instance()) {
       if (SoundController* sound = SoundController::Instance()) sound->PlaySound(MenuSound::kPurchase);
-      if (menu->formPopupGetCoin) menu->formPopupGetCoin->_Init(coins, 0);
+      menu->formPopupGetCoin->_Init(coins, 0);
     } else if (GameManager* game = GameManager::Instance(); game && game->popupGetGift) {
       game->popupGetGift->_Init(coins, 0);
     }

@@ -122,7 +122,7 @@ void UIPack::BuySuccessful() {
   if (isDoubleCoin) VariableSystem::IsDoubleCoin = true;
 
   MenuManager* menu = MenuManager::Instance();
-  if (menu && menu->formGiftPack) menu->formGiftPack->_Init(type);
+  if (menu) menu->formGiftPack->_Init(type);
   ResetKeyPackBought(type);
   if (menu) {
     FormSelectPack* list = (review ? menu->formSelectPackHuman : menu->formSelectPack).Get();

@@ -162,7 +162,7 @@ void DataSubcription::OnGetGiftTry() {
 void DataSubcription::OnGetBenefits() {
   if (!IsForReview()) return;
   // Bought in a fight, the mark waits for the menu, which shows it from the subscription when it is built.
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->ShowIconX2Online(true);
+  if (MenuManager* menu = MenuManager::Instance(); menu) menu->formMenu->ShowIconX2Online(true);
 }
 
 }  // namespace brawlora

@@ -41,9 +41,8 @@ View SubscriptionBenefits() {
 }
 
 View SubscriptionBenefitsReview() {
-  return BenefitList({Key::BenefitSub1CoinDaily, Key::BenefitSub2CoinPvpDaily, Key::BenefitSub3SoulDaily,
-                      Key::BenefitSub6X2CoinPowerMode},
-                     2);
+  // The review presentation shows no PvP coins anywhere, so its list leaves them out.
+  return BenefitList({Key::BenefitSub1CoinDaily, Key::BenefitSub3SoulDaily, Key::BenefitSub6X2CoinPowerMode}, 1);
 }
 
 View GiftTiles(const SubscriptionGift& gift, float tileSize) {

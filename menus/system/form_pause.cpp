@@ -53,6 +53,7 @@ void FormPause::_GoHome() {
     Close();
     return;
   }
+  // Neither a player who has bought the removal of ads nor a subscriber is shown one on the way out.
   if (!VariableSystem::IsRemoveAds && !DataSubcription::IsHeld()) {
     CC_Interface::current->ShowInterAds("pause_quitgame", VariableSystem::LevelMax);
   }

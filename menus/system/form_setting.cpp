@@ -62,12 +62,12 @@ void FormSetting::_OnClickSound() {
 
 void FormSetting::_OnClickGiftCode() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formGiftCode) menu->formGiftCode->Open();
+  if (MenuManager* menu = MenuManager::Instance(); menu) menu->formGiftCode->Open();
 }
 
 void FormSetting::Close() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(true);
+  if (MenuManager* menu = MenuManager::Instance(); menu) menu->formMenu->SetEnableOutline(true);
   FormBase::Close();
 }
 

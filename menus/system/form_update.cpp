@@ -7,12 +7,13 @@
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_hero.h"
+#include "menus/rewards/form_daily_gift.h"
 
 namespace brawlora {
 
 void FormUpdate::Open() {
   FormBase::Open();
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) menu->formMenu->SetEnableOutline(false);
+  if (MenuManager* menu = MenuManager::Instance()) menu->formMenu->SetEnableOutline(false);
   txtVer->SetText(fmt::format("V{}", CC_Interface::current ? CC_Interface::current->version : 0.0f));
 }
 
@@ -23,9 +24,8 @@ void FormUpdate::_OnClickUpdateNow() {
 
 void FormUpdate::Close() {
   // The calendar and the hero gift keep the figures hidden while they show.
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formMenu) {
-    const auto showing = [](const FormBase* screen) { return screen && screen->isOpened; };
-    if (!showing(menu->formGiftHero.Get())) menu->formMenu->SetEnableOutline(true);
+  if (MenuManager* menu = MenuManager::Instance()) {
+    if (!menu->formDailyGift->isOpened && !menu->formGiftHero->isOpened) menu->formMenu->SetEnableOutline(true);
   }
   FormBase::Close();
 }

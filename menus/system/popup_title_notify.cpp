@@ -10,7 +10,7 @@ namespace {
 
 /// The menu's outlined figures would draw their line over the notice; they get it back once the notice is gone.
 void SwitchOutline(bool enabled) {
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->outline) menu->outline->SetEnabled(enabled);
+  if (MenuManager* menu = MenuManager::Instance(); menu) menu->outline->SetEnabled(enabled);
 }
 
 }  // namespace

@@ -240,13 +240,13 @@ void MiniGame_Controller::AllowPayRound() {
   // Refused before anything is charged, so that a second tap during a spin costs nothing.
   if (spinning) return;
   if (VariableSystem::Coins < kPaidSpinCoins) {
-    if (MenuManager* menu = MenuManager::Instance(); menu && menu->formPopupNoCoin) menu->formPopupNoCoin->Open();
+    if (MenuManager* menu = MenuManager::Instance(); menu) menu->formPopupNoCoin->Open();
     return;
   }
   FormBase::PlaySoundClick();
   VariableSystem::SpendCoins(kPaidSpinCoins);
   VariableSystem::LogResource("sink", "luckywheel", kPaidSpinCoins);
-  if (MenuManager* menu = MenuManager::Instance(); menu && menu->formLuckyWheel) menu->formLuckyWheel->UpdateTxtCoin();
+  if (MenuManager* menu = MenuManager::Instance(); menu) menu->formLuckyWheel->UpdateTxtCoin();
   if (txtFly) {
     GameObject& fly = txtFly->Owner();
     Tween::KillAll(fly);

@@ -380,14 +380,14 @@ void PrizeWheel::GrantPrize() {
       }
       DataCache::SaveDataChar(hero);
     }
-    if (menu && menu->formGiftHero) menu->formGiftHero->Init(gift->second.displayId);
+    if (menu) menu->formGiftHero->Init(gift->second.displayId);
     return;
   }
   const int coins = slot < std::ssize(arrGiftAdd) ? arrGiftAdd[static_cast<std::size_t>(slot)] : 0;
   VariableSystem::AddCoins(coins);
   VariableSystem::LogResource("source", "luckywheel", coins);
-  if (menu && menu->formLuckyWheel) menu->formLuckyWheel->UpdateTxtCoin();
-  if (menu && menu->formPopupGetCoin) menu->formPopupGetCoin->_Init(coins, 0);
+  if (menu) menu->formLuckyWheel->UpdateTxtCoin();
+  if (menu) menu->formPopupGetCoin->_Init(coins, 0);
 }
 
 // A slice.

@@ -31,6 +31,7 @@
 #include "modes/heroes/hero_numbers.h"
 #include "modes/heroes/item_hero_shop.h"
 #include "modes/heroes/skill_popups.h"
+#include "modes/select/hero_looks.h"
 
 namespace brawlora {
 namespace {
@@ -207,7 +208,7 @@ void FormHero::SetInfor(const CharacterData& hero) {
 }
 
 void FormHero::ShowFigure(const CharacterData& hero) {
-  const RosterEntry& entry = heroes::RosterOf(hero.id);
+  const RosterEntry& entry = HeroLook(hero.id);
   objHeroCurrent->SetLook(entry.look);
   if (!isShowEff) {
     const bool second = std::ranges::find(kSecondIdle, hero.id) != kSecondIdle.end() && !IsForReview();

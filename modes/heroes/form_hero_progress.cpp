@@ -18,6 +18,7 @@
 #include "modes/heroes/hero_looks.h"
 #include "modes/heroes/hero_numbers.h"
 #include "modes/heroes/skill_popups.h"
+#include "modes/select/hero_looks.h"
 
 namespace brawlora {
 namespace {
@@ -119,7 +120,7 @@ void FormHero::_OnClickUpgrade() {
 
 void FormHero::CheckShowSkillUpgrade(const CharacterData& hero) {
   if (!popupSkillUpgrade) return;
-  const std::array<Picture, 3> icons = heroes::SkillIcons(heroes::RosterOf(hero.id).buttonSkin);
+  const std::array<Picture, 3> icons = heroes::SkillIcons(HeroLook(hero.id).buttonSkin);
   popupSkillUpgrade->SetImageSkill(icons[0], icons[1], icons[2]);
   const std::array levels{hero.levelSkill1, hero.levelPower1, hero.levelPower2, hero.levelTele};
   for (int row = 0; row < PopupSkillUpgrade::kRows; ++row) {

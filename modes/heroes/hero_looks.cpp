@@ -1,11 +1,8 @@
 #include "modes/heroes/hero_looks.h"
 
-#include "foundation/platform/presentation.h"
 #include "foundation/ui/kit/words.h"
 
 namespace brawlora::heroes {
-
-const RosterEntry& RosterOf(HeroID id) { return IsForReview() ? Roster::Get().Human(id) : Roster::Get().Hero(id); }
 
 std::array<Picture, 3> SkillIcons(int set) {
   return {kit::Art(fmt::format("skill1_{}", set)).picture, kit::Art(fmt::format("power1_{}", set)).picture,

@@ -1,5 +1,5 @@
-// How a hero is drawn on the hero screen and its popups: its roster row in the presentation in force, its skill
-// icons and its special skill's icon.
+// How a hero's skills are drawn on the hero screen and its popups: its skill icons and its special skill's icon. Its
+// roster row in the presentation in force is `HeroLook` (modes/select/hero_looks.h).
 #pragma once
 
 #include <array>
@@ -10,8 +10,6 @@
 
 namespace brawlora::heroes {
 
-/// The human heroes stand in for the heroes in the review presentation.
-const RosterEntry& RosterOf(HeroID id);
 /// The icons of the blast, the beam and the ultimate of a skill-button icon set.
 std::array<Picture, 3> SkillIcons(int set);
 Picture SpecialSkillIcon(SkillSpecialID skill);

@@ -6,6 +6,7 @@
 #include "foundation/fighters/portrait.h"
 #include "foundation/fighters/roster.h"
 #include "foundation/ui/kit.h"
+#include "modes/heroes/hero_looks.h"
 #include "modes/heroes/hero_numbers.h"
 #include "modes/select/hero_looks.h"
 

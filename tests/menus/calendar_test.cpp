@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/services/store.h"
+#include "foundation/fighters/roster.h"
+#include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
@@ -138,6 +143,27 @@ TEST_F(Calendar, AHeroThatTheTableInUseLacksIsPaidInCoins) {
   Play("tap FormDailyGift/GetGift\nwait 0.5");
   EXPECT_EQ(VariableSystem::Coins - coins, 150000);
   EXPECT_FALSE(MenuManager::Instance()->formGiftHero->isOpened);
+}
+
+// The review presentation's table is of humans: a hero day gives the human of that row, and the popup shows it.
+TEST_F(Calendar, InTheReviewPresentationAHeroDayPresentsTheHumanItGives) {
+  options.set.insert(options.set.end(), {fmt::format("keyResetDay=int:{}", Today()), "keyAutoOpenDaily=int:1",
+                                         "keygiftDailyPresent=int:3", "keyPrevDay=int:1"});
+  Play("until FormMenu\nwait 1");
+  CC_Interface::current->isForReview = true;
+  DataCache::GetDataChar();
+  constexpr HeroID kDayFour = 19;
+  ASSERT_LT(kDayFour, std::ssize(DataCache::arrCharData));
+  ASSERT_FALSE(DataCache::arrCharData[kDayFour].isUnlock);
+  Play("tap FormMenu/_OnClickDailyGift\nuntil FormDailyGift/GetGift\ntap FormDailyGift/GetGift\nuntil PopupGiftHero 2");
+  EXPECT_TRUE(DataCache::arrCharData[kDayFour].isUnlock);
+  // The popup writes names in capitals.
+  const auto shown = [texts = Texts()](std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+    return texts.find('"' + name + '"') != std::string::npos;
+  };
+  EXPECT_TRUE(shown(Roster::Get().Human(kDayFour).name)) << Texts();
+  EXPECT_FALSE(shown(Roster::Get().Hero(kDayFour).name)) << Texts();
 }
 
 TEST_F(Calendar, AfterTheTwentyEighthClaimTheSecondCycleShowsTheSecondColumn) {

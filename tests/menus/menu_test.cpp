@@ -3,10 +3,12 @@
 #include "engine/services/store.h"
 #include "engine/ui/label.h"
 #include "foundation/platform/cc_interface.h"
+#include "foundation/player/key_data.h"
 #include "foundation/player/variable_system.h"
 #include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_hero.h"
+#include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/rewards/timer_online_reward.h"
 #include "menus/system/form_update.h"
@@ -122,24 +124,34 @@ TEST_F(MainMenu, ANewerVersionIsOfferedOnceARun) {
   EXPECT_FALSE(MenuManager::Instance()->formUpdate->isOpened);
 }
 
-TEST_F(MainMenu, TheUpdateScreenLeavesTheFiguresToAHeroGiftBeneathIt) {
+// The hero gift and the login calendar each keep the figures hidden when the update screen closes over them.
+TEST_F(MainMenu, TheUpdateScreenLeavesTheFiguresToAHeroGiftOrTheCalendarBeneathIt) {
   Play("until FormMenu\nwait 3");
   MenuManager& menu = *MenuManager::Instance();
   const auto figuresShown = [&] {
     return menu.formMenu->objChar1Menu[std::size_t(menu.formMenu->rd1)]->IsActiveSelf();
   };
   ASSERT_TRUE(figuresShown());
-  menu.formGiftHero->Init(0);
-  menu.formUpdate->Open();
-  menu.formUpdate->Close();
-  Play("wait 0.5");
-  EXPECT_FALSE(figuresShown());
-  menu.formGiftHero->Close();
-  Play("wait 0.6");
-  menu.formUpdate->Open();
-  menu.formUpdate->Close();
-  Play("wait 0.5");
-  EXPECT_TRUE(figuresShown());
+  const std::pair<const char*, FormBase*> beneath[] = {{"hero gift", menu.formGiftHero.Get()},
+                                                       {"calendar", menu.formDailyGift.Get()}};
+  for (const auto& [name, screen] : beneath) {
+    SCOPED_TRACE(name);
+    if (screen == menu.formGiftHero.Get()) {
+      menu.formGiftHero->Init(0);
+    } else {
+      screen->Open();
+    }
+    menu.formUpdate->Open();
+    menu.formUpdate->Close();
+    Play("wait 0.5");
+    EXPECT_FALSE(figuresShown());
+    screen->Close();
+    Play("wait 0.6");
+    menu.formUpdate->Open();
+    menu.formUpdate->Close();
+    Play("wait 0.5");
+    EXPECT_TRUE(figuresShown());
+  }
 }
 
 TEST_F(MainMenu, ANoticeTakesTheOutlineAwayOnlyWhileItShows) {
@@ -151,6 +163,21 @@ TEST_F(MainMenu, ANoticeTakesTheOutlineAwayOnlyWhileItShows) {
   Play("until PopupTitleNotify/Close 2\ntap PopupTitleNotify/Close\nwait 1");
   EXPECT_FALSE(menu.popupTitleNotify->isOpened);
   EXPECT_TRUE(menu.outline->IsEnabled());
+}
+
+// The review presentation has no PvP coins to show, and opens no calendar by itself; its calendar badge still tells
+// whether today's gift is waiting.
+TEST_F(MainMenu, TheReviewMenuShowsNoPvpCoinsAndABadgeOnlyForAGiftNotTaken) {
+  Play("until FormMenu\nwait 1.5");
+  EXPECT_TRUE(Menu().objWalletPvp->IsActiveSelf());
+  CC_Interface::current->isForReview = true;
+  for (const bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "taken" : "waiting");
+    Prefs().SetInt(KeyData::keyPrevDay, taken ? VariableSystem::DayOfYear() : VariableSystem::DayOfYear() - 1);
+    Menu().Init();
+    EXPECT_FALSE(Menu().objWalletPvp->IsActiveSelf());
+    EXPECT_EQ(Menu().objNotifyDaily->IsActiveSelf(), !taken);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/match/game_manager.h"
 #include "engine/scene/scene.h"
@@ -68,16 +70,30 @@ TEST_F(Pause, GoingHomeLoadsTheMenuWithTimeRunning) {
   EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 1));
 }
 
-TEST_F(Pause, AWeeklyMemberGoesHomeWithoutTheInterstitial) {
-  StartAndPause();
-  int interstitials = 0;
-  Links().showInterstitial = [&] { ++interstitials; };
-  CC_IAP::current->subInformation = CC_IAP::SubInfor{
-      .idSub = "brw_vipweekly", .isSubcribe = true, .expireDate = VariableSystem::GetNow().AddSeconds(86400)};
-  Play("tap FormPause/_GoHome");
-  CC_IAP::current->subInformation.reset();
-  EXPECT_EQ(interstitials, 0);
-  EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 3));
+// Removed ads and a weekly subscription each spare the player the interstitial; the menu loads straight away.
+TEST_F(Pause, GoingHomeShowsNoInterstitialToWhoHasBoughtItsRemoval) {
+  const struct {
+    const char* who;
+    std::function<void()> buy;
+  } buyers[] = {
+      {"removed ads", [] { VariableSystem::IsRemoveAds = true; }},
+      {"subscriber",
+       [] {
+         VariableSystem::IsRemoveAds = false;
+         CC_IAP::current->subInformation = CC_IAP::SubInfor{.expireDate = VariableSystem::GetNow().AddSeconds(86400)};
+       }},
+  };
+  for (const auto& buyer : buyers) {
+    SCOPED_TRACE(buyer.who);
+    int interstitials = 0;
+    Links().showInterstitial = [&] { ++interstitials; };
+    StartAndPause();
+    buyer.buy();
+    Play("tap FormPause/_GoHome\nuntil FormLoading\nwait 0.5");
+    EXPECT_EQ(interstitials, 0);
+    EXPECT_TRUE(Game().WaitUntil([] { return Scene::Name() == "Menu"; }, 2));
+    Play("until FormMenu 10");
+  }
 }
 
 TEST_F(Pause, GoingHomeFromThePowerChallengeLosesTheFloor) {

@@ -22,11 +22,13 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/data_cache.h"
 #include "foundation/player/variable_system.h"
+#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/popups/popup_no_coin.h"
 #include "menus/rewards/form_dragon_member_human.h"
+#include "menus/rewards/form_free_coin.h"
 #include "menus/shop/count_down_times.h"
 #include "menus/shop/form_select_pack.h"
 #include "menus/shop/form_shop.h"
@@ -34,6 +36,8 @@
 #include "menus/shop/shop_tables.h"
 #include "menus/shop/ui_pack.h"
 #include "menus/subscription/data_subcription.h"
+#include "modes/souls/form_soul_manager.h"
+#include "modes/tower/form_tower_mode.h"
 #include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
 
@@ -128,6 +132,36 @@ TEST_F(Shop, TheNotEnoughCoinsPopupLeadsToTheShop) {
   StartOnMenu();
   Menu().formPopupNoCoin->Open();
   Play("wait 0.6\ntap PopupNoCoin/_OnClickGoShop\nuntil FormShop 2");
+}
+
+// Each way on from a refused price, from the coins' popup and from the souls', leads to its screen.
+TEST_F(Shop, TheNotEnoughPopupsLeadToWhereMoreIsToBeHad) {
+  StartOnMenu();
+  const struct {
+    PopupNoCoin* popup;
+    const char* way;
+    const char* screen;
+  } ways[] = {
+      {Menu().formPopupNoCoin.Get(), "_OnClickGoFree", "FormFreeCoin"},
+      {Menu().formPopupNoCoin.Get(), "_OnClickPlayMode", "FormTowerMode"},
+      {Menu().popupNotEnoughSoul.Get(), "_OnClickSoulManager", "FormSoulManager"},
+      {Menu().popupNotEnoughSoul.Get(), "_OnClickPlayMode", "FormTowerMode"},
+  };
+  for (const auto& [popup, way, screen] : ways) {
+    SCOPED_TRACE(way);
+    VariableSystem::gameMode = GameMode::Story;
+    popup->Open();
+    Play(fmt::format("wait 0.6\ntap PopupNoCoin/{}\nuntil {} 2\nwait 0.6\nexpect open lacks PopupNoCoin", way, screen));
+    if (std::string_view(screen) == "FormTowerMode") {
+      EXPECT_EQ(VariableSystem::gameMode, GameMode::PowerChallenge);
+    }
+    for (FormBase* open :
+         {static_cast<FormBase*>(Menu().formFreeCoin.Get()), static_cast<FormBase*>(Menu().formTowerMode.Get()),
+          static_cast<FormBase*>(Menu().formSoulManager.Get())}) {
+      if (open->isOpened) open->Close();
+    }
+    Play("wait 0.6");
+  }
 }
 
 // A label that is given another product shows that one's price, even after it had the store's price of the first.
