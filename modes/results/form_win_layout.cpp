@@ -16,7 +16,7 @@ void FormWin::Build() {
                                    kit::Text("", theme::kBody.Sized(20)).Bind(txtTitlePass).Width(560),
                                });
   const View rewards = Column(
-      theme::kGap,
+      theme::kGapSmall,
       {
           results::Figure(Key::RewardCoin, "coin", txtCoin,
                           {kit::Button(Tone::Video, "video", "x2", HANDLER(_OnClickWatchAdsX2), theme::kSmallButton)
@@ -29,16 +29,18 @@ void FormWin::Build() {
           kit::Button(Tone::Video, "gift", Caption{"results.mysteryGift"}, HANDLER(_OnClickOpenRewardRd), {300, 60})
               .Bind(popupGiftRandom)
               .Hidden(),
-          // The pack doubles every win from now on, this one included.
-          Column(theme::kGapSmall,
-                 {kit::Text(Key::DoubleCoinPack, theme::kOverline),
-                  kit::Button(Tone::Purchase, "coin", "", HANDLER(_OnClickBuyIAPDoubleCoin), {300, 60}).Bind(price)})
-              .Bind(objBuyDoubleCoin),
           // The subscription doubles this win too.
           kit::Button(Tone::Purchase, "crown", Key::GodMember, HANDLER(_OnClickShowSub), {300, 60})
               .Bind(objPackSub)
               .Hidden(),
       });
+  // The pack doubles every win from now on, this one included. It sits under the missions, where the column has room.
+  const View doubleCoins =
+      Row(theme::kGap,
+          {kit::Text(Key::DoubleCoinPack, theme::kOverline),
+           kit::Button(Tone::Purchase, "coin", "", HANDLER(_OnClickBuyIAPDoubleCoin), {260, 60}).Bind(price)})
+          .AlignItems(Align::Center)
+          .Bind(objBuyDoubleCoin);
   const View buttons =
       Row(theme::kGap,
           {
@@ -55,14 +57,15 @@ void FormWin::Build() {
       theme::kGap,
       {
           results::Headline(Caption{"results.victory"}, true),
-          kit::Panel({Row(theme::kGapLarge,
-                          {
-                              Column(theme::kGap, {heading, results::TopStars(objGridStarTop, arrStarOnTop),
-                                                   results::MissionList(objGridStar, arrStarsOn, arrTxtMission)}),
-                              rewards,
-                          })
-                          .AlignItems(Align::Start)},
-                     theme::kGap)
+          kit::Panel(
+              {Row(theme::kGapLarge,
+                   {
+                       Column(theme::kGap, {heading, results::TopStars(objGridStarTop, arrStarOnTop),
+                                            results::MissionList(objGridStar, arrStarsOn, arrTxtMission), doubleCoins}),
+                       rewards,
+                   })
+                   .AlignItems(Align::Start)},
+              theme::kGap)
               .Padding(theme::kGapLarge),
           buttons,
       }));
