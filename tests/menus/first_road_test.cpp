@@ -34,6 +34,8 @@ class FirstRoadSlow : public PlayTest {
 };
 
 TEST_F(FirstRoadSlow, ANewPlayerLearnsWinsRaisesAHeroLosesAndRetries) {
+  // A new player has not seen the day's calendar either.
+  calendarClaimedOnFirstDay = false;
   // The first fight's lesson.
   ASSERT_TRUE(Game().WaitUntil(
       [] {
@@ -60,8 +62,15 @@ TEST_F(FirstRoadSlow, ANewPlayerLearnsWinsRaisesAHeroLosesAndRetries) {
   AtStep(10);
   Play("tap FormTutorialInGame/_OnClickNext");
 
-  // The first win, and home.
+  // The first win, and home, where the day's calendar opens by itself with its first gift.
   WinAndGoHome();
+  Play(R"(until FormDailyGift/GetGift 10
+          tap FormDailyGift/GetGift
+          until PopupGiftHero/Close
+          tap PopupGiftHero/Close
+          until FormDailyGift/Close
+          tap FormDailyGift/Close
+          wait 1)");
   EXPECT_EQ(VariableSystem::LevelMax, 2);
   const int coinsAfterTheFirstWin = VariableSystem::Coins;
   EXPECT_GT(coinsAfterTheFirstWin, 50);
