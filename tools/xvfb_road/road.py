@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Plays a new player's road in the real game window, under Xvfb, with the mouse and the keys alone.
 
-From an empty data folder: the first fight's lesson, the first win, home, the upgrade lesson, the second level chosen
-and won, a loss with the revive offer declined, a retry, and a restart. Every step leaves a screenshot in the output
-folder, and strip.png puts them side by side. At the end the game's store is read back with playtest, so that the
-coins, stars, levels and heroes kept across the restart are printed.
+From an empty data folder: the first fight's lesson, the first win, home, the day's calendar, the upgrade lesson, the
+second level chosen and won, a loss with the revive offer declined, a retry, and a restart. Every step leaves a
+screenshot in the output folder, and strip.png puts them side by side. At the end the game's store is read back with
+playtest, so that the coins, stars, levels and heroes kept across the restart are printed.
 
 The places it clicks are those of the 1280x720 window. The fights are played by a plain key-presser, which does not
 always win: a lost fight is retried, as a player would. It needs Xvfb, xdotool, xwd and ImageMagick, and a release
@@ -38,6 +38,7 @@ STORY_MODE = (250, 400)
 STORY_LEVEL = {2: (325, 545), 3: (470, 545)}
 POPUP_NEXT, PICKER_PLAY = (797, 484), (1105, 645)
 REVIVE_CLOSE = (908, 176)
+CALENDAR_FIRST_DAY, GIFT_HERO_GREAT = (135, 185), (640, 605)
 # Points that show whether something is on the screen, and the colour they have then: the revive offer's panel just
 # under its ribbon, and the mentor's speech panel of both lessons.
 REVIVE_PROBE, REVIVE_PANEL = (640, 200), (57, 42, 117)
@@ -203,6 +204,14 @@ class Road:
         self.tap_mentor()
         self.shot("lesson_done")
 
+    def calendar(self):
+        """The day's calendar opens by itself on a new player's first way home: take the day's gift, a hero, and
+        leave."""
+        self.click(CALENDAR_FIRST_DAY, settle=1.5)
+        self.shot("calendar_gift")
+        self.click(GIFT_HERO_GREAT, settle=1.2)
+        self.click(BACK, settle=2)
+
     def upgrade_lesson(self):
         self.click(MENU_HEROES, settle=1)
         self.wait_for_mentor()
@@ -297,6 +306,7 @@ class Road:
         self.win_level(1)
         self.click((HOME_X, RESULT_Y_WIN), settle=4)
         self.shot("home")
+        self.calendar()
         self.upgrade_lesson()
         self.shot("home_again")
         self.choose_level(2)
