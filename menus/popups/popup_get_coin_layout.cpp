@@ -25,6 +25,9 @@ View GiftRow(const kit::Art& art, Ref<Image>* image, Ref<Label>& amount, Ref<Gam
   return Row(theme::kGap, {icon, kit::Text("", theme::kDisplay.Sized(44).Left()).Bind(amount).Width(220)}).Bind(row);
 }
 
+/// What the popup gives no button for: a tap anywhere closes it.
+View TapHint() { return kit::Text(Caption{"common.tapAnywhere"}, theme::kNote).With<kit::Pulse>(0.04f, 1.6f); }
+
 }  // namespace
 
 void PopupGetCoin::Build() {
@@ -36,20 +39,23 @@ void PopupGetCoin::Build() {
                                    GiftRow("coins_3", nullptr, txtCoin, arrObjGiftMore[0]),
                                    GiftRow("pvp_coin", nullptr, txtCoinPvp, arrObjGiftMore[1]),
                                    GiftRow("soul_1", &imgSoulGift, txtSoulGiftValue, arrObjGiftMore[2]),
+                                   TapHint(),
                                }),
                close);
     return;
   }
   const bool souls = shows_ == Shows::Souls;
   MountPopup(
-      kit::PopupFrame({.title = Key::Reward, .width = kWidth},
-                      {Prize(souls ? "soul_1" : "coins_3", imgItems, txtCoin, souls ? theme::kViolet : theme::kGold)}),
+      kit::PopupFrame(
+          {.title = Key::Reward, .width = kWidth},
+          {Prize(souls ? "soul_1" : "coins_3", imgItems, txtCoin, souls ? theme::kViolet : theme::kGold), TapHint()}),
       close);
 }
 
 void PopupGetCoinPvp::Build() {
   Ref<Image> icon;
-  MountPopup(kit::PopupFrame({.title = Key::Reward, .width = kWidth}, {Prize("pvp_coin", icon, txtCoin, theme::kKi)}),
+  MountPopup(kit::PopupFrame({.title = Key::Reward, .width = kWidth},
+                             {Prize("pvp_coin", icon, txtCoin, theme::kKi), TapHint()}),
              HANDLER(Close));
 }
 

@@ -30,9 +30,13 @@ void PopupGiftPack::Build() {
           .Size(kPicture.x, kPicture.y)
           .Bind(objNoel);
   const View ok = kit::Button(Tone::Primary, Caption{"common.ok"}, HANDLER(_OnClickOk)).Bind(btnOk).Hidden();
-  MountPopup(kit::PopupFrame({.title = Key::TitlePopupGiftPack, .width = 620},
-                             {Stack({normal, doubleCoin, removeAds, noel}).Size(kPicture.x, kPicture.y),
-                              Stack({ok}).Size(theme::kButton.x, theme::kButton.y)}));
+  // The line under the picture says plainly that the purchase is done and its contents are already the player's.
+  MountPopup(kit::PopupFrame(
+      {.title = Key::TitlePopupGiftPack, .width = 620, .ribbon = theme::kGreen},
+      {Stack({normal, doubleCoin, removeAds, noel}).Size(kPicture.x, kPicture.y),
+       Row(theme::kGapSmall, {kit::Icon("tick_green", 34),
+                              kit::Text(Caption{"shop.packArrived"}, theme::kValue.Sized(20)).MaxWidth(480)}),
+       Stack({ok}).Size(theme::kButton.x, theme::kButton.y)}));
 }
 
 }  // namespace brawlora

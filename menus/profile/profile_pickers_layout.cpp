@@ -12,6 +12,10 @@ namespace {
 constexpr int kAvatarColumns = 6;
 constexpr float kAvatarTile = 96;
 constexpr float kAvatarPortrait = 84;
+constexpr float kAvatarGap = theme::kGapSmall + 4;
+/// Two rows show at once; a player who owns more heroes scrolls.
+constexpr float kAvatarGridHeight = 2 * kAvatarTile + kAvatarGap + 8;
+constexpr float kAvatarPickerWidth = kAvatarColumns * kAvatarTile + (kAvatarColumns - 1) * kAvatarGap + 110;
 constexpr int kNationColumns = 3;
 constexpr Vec2 kNationCell{236, 64};
 constexpr Vec2 kFlag{56, 42};
@@ -36,16 +40,23 @@ void PopupSelectAvatar::Build() {
     arrItemAvtSelect.push_back(item);
     tiles.push_back(tile);
   }
-  const View grid =
-      Grid(kAvatarColumns, {kAvatarTile, kAvatarTile}, {theme::kGapSmall + 4, theme::kGapSmall + 4}, tiles);
-  MountPopup(kit::PopupFrame({.title = Key::SelectAvatar,
-                              .onClose = HANDLER(Close),
-                              .width = kPickerWidth,
-                              .height = kPickerHeight,
-                              .ribbon = theme::kViolet},
-                             {kit::ScrollArea(kVertical, grid).Height(kGridHeight - 40).FillWidth(),
-                              kit::Text(Caption{"profile.moreAvatars"}, theme::kNote)}),
-             HANDLER(Close));
+  // After the faces on offer (the others are hidden, and take no room), a faint place for the next one.
+  tiles.push_back(Stack({kit::Card(theme::kPanel).Fill(), kit::Icon("hero", kAvatarPortrait * 0.6f).Pin(Anchor::Center),
+                         kit::Icon("plus", 30).Pin(Anchor::BottomRight, {6, 6})})
+                      .Size(kAvatarTile)
+                      .Opacity(0.55f));
+  const View grid = Grid(kAvatarColumns, {kAvatarTile, kAvatarTile}, {kAvatarGap, kAvatarGap}, tiles);
+  // The popup is as wide as six faces and two rows high, so a young roster does not sit alone in a wide empty panel;
+  // the line below says how the grid grows.
+  MountPopup(
+      kit::PopupFrame({.title = Key::SelectAvatar,
+                       .onClose = HANDLER(Close),
+                       .width = kAvatarPickerWidth,
+                       .ribbon = theme::kViolet},
+                      {kit::Inset({kit::ScrollArea(kVertical, grid).Height(kAvatarGridHeight).FillWidth()}).FillWidth(),
+                       Row(theme::kGapSmall,
+                           {kit::Icon("hero", 32), kit::Text(Caption{"profile.moreAvatars"}, theme::kNote.Left())})}),
+      HANDLER(Close));
 }
 
 void PopupSelectNational::Build() {

@@ -70,8 +70,13 @@ void FormShopPvp::Build() {
     const bool onlyVip = std::ranges::find(kVipOnly, id) != std::end(kVipOnly);
     slots.push_back(Slot(id, onlyVip, place++));
   }
-  slots.push_back(kit::Card(theme::Darker(theme::kGrey, 0.4f),
-                            {kit::Icon("hero", 96), kit::Text(Key::ComingSoon, theme::kHeading.Sized(20))})
+  // The last place says what comes next, so a shop whose heroes are all owned still tells the player something.
+  slots.push_back(kit::Card(theme::Darker(theme::kViolet, 0.55f),
+                            {Stack({kit::Glow(130, theme::kViolet), kit::Icon("hero", 84).Opacity(0.8f)}).Size(110),
+                             kit::Text(Key::ComingSoon, theme::kHeading.Sized(20)),
+                             kit::Text(Caption{"pvpshop.moreSoon"}, theme::kNote).MaxWidth(kSlot.x - 30)},
+                            6)
+                      .Padding({12, 12})
                       .Size(kSlot.x, kSlot.y)
                       .Bind(objHeroComingsoon));
   const std::vector<kit::Tab> tabs{{Key::Hero, HANDLER(SelectTab, 0)},

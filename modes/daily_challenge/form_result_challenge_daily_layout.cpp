@@ -9,33 +9,37 @@ namespace {
 constexpr float kRewardTile = 130;
 constexpr float kWidth = 640;
 
-/// A paid currency: the gain over its tile, which holds the balance or the amount, and what the tile holds below.
-View Gain(const char* icon, Color color, Ref<Label>& amount, Ref<Label>& gain, const kit::Words& caption) {
-  return Column(theme::kGapSmall,
-                {
-                    kit::Text("+0", theme::kTitle.Sized(34).Golden()).Bind(gain).With<kit::Bob>(Vec2{0, 6}, 1.6f),
-                    Stack({kit::Rays(kRewardTile * 1.5f, color.WithAlpha(0.45f)),
-                           kit::Tile(icon, "0", theme::Darker(color), kRewardTile).Bind(amount)})
-                        .Size(kRewardTile + 30),
-                    kit::Text(caption, theme::kNote).Size(kRewardTile + 60, 24),
-                });
+/// A paid currency: its tile on a burst of its colour, carrying the gain.
+View Gain(const char* icon, Color color, Ref<Label>& gain) {
+  return Stack({kit::Rays(kRewardTile * 1.5f, color.WithAlpha(0.45f)),
+                kit::Tile(icon, "+0", theme::Darker(color), kRewardTile).Bind(gain).With<kit::PopIn>(0.15f)})
+      .Size(kRewardTile + 30);
 }
 
 }  // namespace
 
 void FormResultChallengeDaily::Build() {
-  const View won = Column(
-      theme::kGap,
-      {
-          results::Headline(Caption{"daily.won"}, true),
-          kit::Panel(
-              {Row(theme::kGapLarge * 2,
-                   {Gain("coins_3", theme::kGold, txtCoin, txtCoinAdd, Caption{"daily.balance"}).Bind(objFrameCoin),
-                    Gain("pvp_coin", theme::kViolet, txtPvpCoin, txtCoinPvpAdd, Key::PvpCoin).Bind(objFrameCoinPvp)})})
-              .Padding(theme::kGapLarge),
-          kit::Button(Tone::Primary, "home", Key::Continue, HANDLER(_OnClickClose), theme::kLargeButton)
-              .With<kit::Pulse>(),
-      });
+  // The tiles say what was won, and one line under them what the player now holds, so no figure is shown twice. The
+  // PvP coins' count is the gain itself, which its tile already shows.
+  const View won =
+      Column(theme::kGap,
+             {
+                 results::Headline(Caption{"daily.won"}, true),
+                 kit::Panel({kit::Text(Key::Reward, theme::kOverline),
+                             Row(theme::kGapLarge * 2, {Gain("coins_3", theme::kGold, txtCoinAdd).Bind(objFrameCoin),
+                                                        Stack({Gain("pvp_coin", theme::kViolet, txtCoinPvpAdd),
+                                                               kit::Text("", theme::kNote).Bind(txtPvpCoin).Hidden()})
+                                                            .Size(kRewardTile + 30)
+                                                            .Bind(objFrameCoinPvp)}),
+                             kit::Divider(),
+                             Row(theme::kGap, {kit::Text(Caption{"daily.balance"}, theme::kNote),
+                                               kit::PriceLabel("coin", "0", 26).Bind(txtCoin)})},
+                            theme::kGap)
+                     .Padding({theme::kGapLarge * 2, theme::kGapLarge})
+                     .Width(kWidth - 120),
+                 kit::Button(Tone::Primary, "home", Key::Continue, HANDLER(_OnClickClose), theme::kLargeButton)
+                     .With<kit::Pulse>(),
+             });
 
   const View retryPays =
       Row(theme::kGapLarge, {kit::PriceLabel("coin", "+0", 30).Bind(txtAddCoinLose),

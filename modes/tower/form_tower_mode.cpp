@@ -72,6 +72,11 @@ void FormTowerMode::LoadStageBoard() {
   board->txtStage = txtHighestStageBest;
   board->leaderHeroFound.Disconnect(*this);
   board->leaderHeroFound.Connect(*this, [this](HeroID hero) { SetAnimHeroTop(hero); });
+  board->leaderFound.Disconnect(*this);
+  board->leaderFound.Connect(*this, [this] {
+    objNoLeader->SetActive(false);
+    objLeaderInfo->SetActive(true);
+  });
   board->OnGetLeaderboard();
 }
 
@@ -158,7 +163,7 @@ void FormTowerMode::SetActiveHero(HeroID id) {
   // One figure takes each new look, so a leader's hero never stands beside the one before.
   figureHeroTop->SetLook(HeroLook(id).look);
   figureHeroTop->color = HeroTint(id);
-  figureHeroTop->Owner().SetActive(true);
+  objLeaderFigure->SetActive(true);
   objUnknownLeader->SetActive(false);
 }
 

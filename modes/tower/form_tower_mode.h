@@ -47,8 +47,12 @@ class FormTowerMode : public FormBase {
   Ref<kit::ButtonFace> imgBtn;
   Ref<GameObject> objLeaderboard, objPopupLeft, rectPopupRight;
   Ref<FighterFigure> figureHeroTop;
-  /// Stands in the figure's place until a leader is known.
+  /// The stand that holds the figure, hidden until the leader's hero is known.
+  Ref<GameObject> objLeaderFigure;
+  /// Stands in the figure's place until the leader's hero is known.
   Ref<GameObject> objUnknownLeader;
+  /// Says why the top is empty, until the board names a leader; then the leader's name and stage show instead.
+  Ref<GameObject> objNoLeader, objLeaderInfo;
 };
 
 }  // namespace brawlora

@@ -13,15 +13,23 @@ constexpr float kUnknownMark = 150;
 }  // namespace
 
 void FormTowerMode::Build() {
+  // Until the board names a leader, a line under the mark says why the top is empty, rather than blank marks.
+  const View unknown =
+      Stack({kit::Glow(kUnknownMark * 1.4f, theme::kViolet), kit::Medallion("tower", theme::kViolet, kUnknownMark)})
+          .Size(kUnknownMark, kUnknownMark)
+          .Bind(objUnknownLeader);
   const View leader =
       kit::Panel({kit::Text(Key::TopOfTheUniverse, theme::kHeading.Golden()),
-                  Stack({kit::Rays(kFigure * 1.2f, theme::kViolet), kit::Glow(kFigure, theme::kViolet),
-                         FighterPreview(kFigure).Bind(figureHeroTop).Hidden(),
-                         kit::Medallion("help", theme::kViolet, kUnknownMark).Bind(objUnknownLeader)})
+                  Stack({kit::Rays(kFigure * 1.2f, theme::kViolet),
+                         FighterPreview(kFigure).Bind(figureHeroTop).Bind(objLeaderFigure).Hidden(), unknown})
                       .Size(kFigure, kFigure - 20),
-                  kit::Text("---", theme::kValue).Bind(txtNameBestPlayer).Width(kLeftPanel.x - 60),
-                  Row(theme::kGapSmall, {kit::Icon("tower", 36), kit::Text(Key::HighestStage, theme::kNote),
-                                         kit::Text("-", theme::kValue.Golden()).Bind(txtHighestStageBest)}),
+                  kit::Text(Caption{"tower.noLeader"}, theme::kNote).Width(kLeftPanel.x - 80).Bind(objNoLeader),
+                  Column(theme::kGapSmall,
+                         {kit::Text("", theme::kValue).Bind(txtNameBestPlayer).Width(kLeftPanel.x - 60),
+                          Row(theme::kGapSmall, {kit::Icon("tower", 36), kit::Text(Key::HighestStage, theme::kNote),
+                                                 kit::Text("", theme::kValue.Golden()).Bind(txtHighestStageBest)})})
+                      .Bind(objLeaderInfo)
+                      .Hidden(),
                   kit::Button(Tone::Secondary, "ranking", Key::Leaderboard, HANDLER(_OnClickOpenLeaderboard))
                       .Bind(objLeaderboard)},
                  theme::kGap)

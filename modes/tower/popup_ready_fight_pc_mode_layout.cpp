@@ -7,12 +7,15 @@ namespace {
 
 constexpr float kWidth = 860, kStripHeight = 170;
 
-/// A caption over a stage number, in a dark well.
-View StageFigure(const kit::Words& caption, Ref<Label>& value, Color color) {
-  return kit::Inset(
-             {kit::Text(caption, theme::kNote), kit::Text("", theme::kTitle.Sized(32).Colored(color)).Bind(value)},
-             theme::kGapSmall)
-      .Width(300);
+/// An icon beside a caption over a stage number, in a dark well.
+View StageFigure(const kit::Art& icon, const kit::Words& caption, Ref<Label>& value, Color color) {
+  return kit::Inset({Row(theme::kGap,
+                         {kit::Icon(icon, 56),
+                          Column(theme::kGapSmall / 2,
+                                 {kit::Text(caption, theme::kNote.Left()).Width(220),
+                                  kit::Text("", theme::kTitle.Sized(32).Colored(color).Left()).Bind(value).Width(220)})
+                              .AlignItems(Align::Start)})})
+      .Width(350);
 }
 
 }  // namespace
@@ -22,10 +25,11 @@ void PopupReadyFightPCMode::Build() {
   MountPopup(kit::PopupFrame(
       {.title = Key::PowerChallenge, .onClose = HANDLER(Close), .width = kWidth, .ribbon = theme::kViolet},
       {
-          Row(theme::kGapLarge, {StageFigure(Key::CurrentStartingStage, txtCurrentStage, theme::kGold),
-                                 StageFigure(Key::YourTopRecord, txtYourRecord, kWhite)}),
-          kit::Text(Key::YourRandomAbilities, theme::kHeading.Sized(22)),
-          kit::ScrollList(kHorizontal, theme::kGap).Bind(strip).Width(kWidth - 80).Height(kStripHeight),
+          Row(theme::kGapLarge, {StageFigure("tower", Key::CurrentStartingStage, txtCurrentStage, theme::kGold),
+                                 StageFigure("trophy", Key::YourTopRecord, txtYourRecord, kWhite)}),
+          kit::Text(Key::YourRandomAbilities, theme::kHeading.Sized(22).Golden()),
+          kit::Inset({kit::ScrollList(kHorizontal, theme::kGap).Bind(strip).Width(kWidth - 120).Height(kStripHeight)})
+              .Width(kWidth - 80),
           Row(theme::kGap,
               {
                   kit::Button(Tone::Video, "video", Key::Rerandomize, HANDLER(_OnClickWatchAds)),

@@ -21,6 +21,7 @@ constexpr float kShopWeight = 50;
 void PopupSelectItem::_Init() {
   EnsureBuilt();
   btnGet->SetActive(false);
+  objHint->SetActive(true);
   DataTowerMode& tower = *DataTowerMode::Instance();
   const int floor = tower.floorCurrent;
   if (std::exchange(isFirst, false)) {
@@ -69,6 +70,7 @@ bool PopupSelectItem::CheckShowShopSpecial(int countCheck) {
 void PopupSelectItem::_OnClickSelectItems(int id) {
   PlaySoundClick();
   btnGet->SetActive(true);
+  objHint->SetActive(false);
   if (idSelected >= 0) arrItemSupPCmode[idSelected]->OnDeselected();
   arrItemSupPCmode[id]->OnSelected();
   idSelected = id;

@@ -44,6 +44,8 @@ class PopupSelectItem : public FormBase {
   void StartFight() const;
 
   Ref<GameObject> btnGet;
+  /// Asks for a choice in the take button's place until a boost is chosen.
+  Ref<GameObject> objHint;
   std::array<Ref<ItemSupportPCMode>, 3> arrItemSupPCmode;
 };
 

@@ -10,13 +10,19 @@ void PopupSelectItem::Build() {
     tiles.push_back(ItemSupportPCMode::Large(arrItemSupPCmode[i], HANDLER(_OnClickSelectItems, static_cast<int>(i)))
                         .With<kit::PopIn>(0.08f * static_cast<float>(i)));
   }
-  // The take button keeps its room while hidden, so the popup does not jump when a tile is chosen.
-  MountPopup(kit::PopupFrame({.title = Key::ChooseOne, .width = 900, .ribbon = theme::kViolet},
-                             {Row(theme::kGap, tiles), Stack({kit::Button(Tone::Primary, "tick", Key::Get,
-                                                                          HANDLER(_OnClickGet), theme::kLargeButton)
-                                                                  .Bind(btnGet)
-                                                                  .With<kit::Pulse>()})
-                                                           .Size(theme::kLargeButton.x, theme::kLargeButton.y)}));
+  // The take button keeps its room while hidden, so the popup does not jump when a tile is chosen; until then a line
+  // there says what to do.
+  const View hint =
+      Row(theme::kGapSmall, {kit::Icon("hand", 36), kit::Text(Caption{"tower.pickOne"}, theme::kValue.Sized(20))})
+          .Bind(objHint)
+          .With<kit::Pulse>(0.03f, 1.6f);
+  MountPopup(kit::PopupFrame(
+      {.title = Key::ChooseOne, .width = 900, .ribbon = theme::kViolet},
+      {Row(theme::kGap, tiles),
+       Stack({hint, kit::Button(Tone::Primary, "tick", Key::Get, HANDLER(_OnClickGet), theme::kLargeButton)
+                        .Bind(btnGet)
+                        .With<kit::Pulse>()})
+           .Size(theme::kLargeButton.x + 200, theme::kLargeButton.y)}));
 }
 
 }  // namespace brawlora

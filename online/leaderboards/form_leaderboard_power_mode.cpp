@@ -42,6 +42,7 @@ void FormLeaderboardPowerMode::OnRequestStarted() {
 void FormLeaderboardPowerMode::ShowLeader(const Json& row, double score) {
   if (txtName) Profile::ShowPlayerName(*txtName, NetController::ReadText(row["Name"]));
   if (txtStage) txtStage->SetText(std::to_string(WholeStage(score)));
+  leaderFound.Emit();
   strCharStrongest = NetController::ReadText(row["CharStrongest"]);
   // A hero only by its number: anything else leaves the tower's figure as it is.
   const bool allDigits = !strCharStrongest.empty() && std::ranges::all_of(strCharStrongest, [](char letter) {

@@ -20,6 +20,8 @@ class FormLeaderboardPowerMode : public LeaderboardBase {
   std::string strCharStrongest;
   /// The leader's strongest hero, when the reply names one by its number. The number may lie outside the hero table.
   Signal<HeroID> leaderHeroFound;
+  /// The list's first row has been shown on the lent labels, whatever it says of the hero.
+  Signal<> leaderFound;
 
   /// Shows the list that the tower's screen has loaded, or asks for it if nobody has.
   void Open() override;

@@ -22,6 +22,8 @@ constexpr float kScoreIcon = 34;
 constexpr float kMedal = 52;
 constexpr float kPopupWidth = 780;
 constexpr float kAvatar = 64;
+/// The medal on a board that nobody has scored on yet.
+constexpr float kEmptyMark = 110;
 
 /// The first three places, in gold, silver and bronze; everyone else on the plain card.
 constexpr Color kPlaceColors[] = {Color::Hex(0xC8921A), Color::Hex(0x7C86B8), Color::Hex(0xA0603A)};
@@ -87,17 +89,22 @@ View LeaderboardBase::List(Key scoreTitle, const char* scoreIcon) {
       theme::kGapSmall,
       {
           ColumnTitles(scoreTitle, kListWidth),
-          Stack({
-                    kit::Inset().Fill(),
-                    kit::LongList(kVertical, {kListWidth, kRowHeight}, theme::kGapSmall).Bind(rectGrid).Fill(),
-                    kit::Text(Caption{"leaderboards.empty"}, theme::kNote)
-                        .MaxWidth(kListWidth - 80)
-                        .Bind(objNoRows)
-                        .Pin(Anchor::Center)
-                        .Hidden(),
-                    kit::WaitCover(Key::Loading).Bind(pnLoading).Hidden(),
-                    failed.Bind(objFailedConnect).Hidden(),
-                })
+          Stack(
+              {
+                  kit::Inset().Fill(),
+                  kit::LongList(kVertical, {kListWidth, kRowHeight}, theme::kGapSmall).Bind(rectGrid).Fill(),
+                  // An empty board shows the prize of being first, not a lone line in a dark well.
+                  Column(theme::kGap,
+                         {Stack({kit::Glow(kEmptyMark * 1.8f), kit::Rays(kEmptyMark * 2),
+                                 kit::Medallion(scoreIcon, theme::kGold, kEmptyMark).With<kit::Bob>()})
+                              .Size(kEmptyMark * 1.4f),
+                          kit::Text(Caption{"leaderboards.empty"}, theme::kValue.Sized(22)).MaxWidth(kListWidth - 80)})
+                      .Bind(objNoRows)
+                      .Pin(Anchor::Center)
+                      .Hidden(),
+                  kit::WaitCover(Key::Loading).Bind(pnLoading).Hidden(),
+                  failed.Bind(objFailedConnect).Hidden(),
+              })
               .Size(kListWidth + 2 * theme::kGapSmall, kListHeight),
       });
 }

@@ -1,12 +1,14 @@
 // The free rewards' screens in the states that the menu road does not show them in: the wheel and the free coins
 // cooling down, the day's last video watched, a calendar part-way through its second cycle, a pass with gifts to take,
-// its members-only notice up and a member's welcome, the membership's own offer and the free souls. Every language,
+// its members-only notice up and a member's welcome, the membership's own offer, the free souls, and the three popups
+// that hand out a prize, with their largest amounts. Every language,
 // the narrowest, the design and the widest screens, and both presentations; nothing may be cut off, outside its box,
 // missing or overlapping.
 #include <string>
 
 #include "foundation/platform/cc_interface.h"
 #include "menus/menu_manager.h"
+#include "menus/popups/popup_get_coin.h"
 #include "menus/rewards/form_battle_pass.h"
 #include "menus/rewards/form_daily_gift.h"
 #include "menus/rewards/form_dragon_member_human.h"
@@ -80,6 +82,14 @@ TEST_P(RewardScreensReadWell, InTheirBusyStates) {
           until FormFreeSoul
           wait 0.8
           clean)");
+
+  // A prize popup closes itself after a while, so each is looked at soon after it opens.
+  Menu().formPopupGetCoin->_Init(150000);
+  Play("wait 0.6\nclean\ntap PopupGetCoin/Close\nwait 0.8");
+  Menu().formPopupGetSoul->_Init(25, 9);
+  Play("wait 0.6\nclean\ntap PopupGetCoin/Close\nwait 0.8");
+  Menu().formPopupGetMoreGift->_InitGiftMore(100000, 5000, 9, 25);
+  Play("wait 0.6\nclean\ntap PopupGetCoin/Close\nwait 0.8");
   CC_Interface::current->isForReview = false;
 }
 

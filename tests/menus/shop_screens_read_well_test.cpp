@@ -1,4 +1,5 @@
-// The coin shops of both scenes, the pack list and all twelve packs, the PvP-coin hero shop and the soul offer between
+// The coin shops of both scenes, the pack list and all twelve packs, each kind of pack's arrival popup, the PvP-coin
+// hero shop and the soul offer between
 // tower floors, in every language, at the narrowest, the design and the widest screens, in both presentations: nothing
 // cut off, outside its box, missing or overlapping.
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
 #include "menus/menu_manager.h"
+#include "menus/popups/popup_gift_pack.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
 #include "menus/shop/form_shop.h"
 #include "menus/shop/shop_tables.h"
@@ -63,6 +65,12 @@ TEST_P(ShopScreensReadWell, TheCoinShopAndEveryPack) {
   UIPack& form = *(GetParam().review ? MenuManager::Instance()->formPackHuman : MenuManager::Instance()->formPack);
   form.Init(PACK::NoelPack);
   Play("wait 0.8\nclean\ntap UIPack/_CloseClick\nwait 0.8");
+  // The arrival popup shows its button once the picture has landed.
+  for (const PACK pack : {PACK::StarterPack, PACK::DoubleCoinPack, PACK::RemoveAdsPack, PACK::NoelPack}) {
+    SCOPED_TRACE(static_cast<int>(pack));
+    MenuManager::Instance()->formGiftPack->_Init(pack);
+    Play("until PopupGiftPack/_OnClickOk 8\nwait 0.5\nclean\ntap PopupGiftPack/_OnClickOk\nwait 0.8");
+  }
 
   MenuManager::Instance()->formShopPvp->Open();
   Play("until FormShopPvp\nwait 0.8\nclean\ntap FormShopPvp/Close\nwait 0.8");

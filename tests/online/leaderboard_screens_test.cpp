@@ -1,5 +1,6 @@
 // The three leaderboards against a server on loopback: what they show of a good list, how they bear a hostile reply,
-// and that a board asks once at a time and drops what comes back after it is gone.
+// that a board asks once at a time and drops what comes back after it is gone, and the tower's top, which the stage
+// board fills.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -8,8 +9,10 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "foundation/fighters/fighter_figure.h"
 #include "foundation/localization/localize.h"
 #include "menus/menu_manager.h"
+#include "modes/tower/form_tower_mode.h"
 #include "online/leaderboards/form_leaderboard.h"
 #include "online/leaderboards/form_leaderboard_ape.h"
 #include "online/leaderboards/form_leaderboard_power_mode.h"
@@ -277,6 +280,36 @@ TEST_F(Leaderboards, TheStageBoardNamesTheLeadersHeroOnlyByItsNumber) {
     EXPECT_EQ(heard, test.heard);
     board.Owner().Destroy();
   }
+}
+
+class TowerTop : public Leaderboards {
+ protected:
+  // A named player, for whom the tower's screen asks the board as it opens.
+  TowerTop() { options.set.push_back("keyNamePlayer=text:Mira"); }
+  bool ShowsTheLeadersHero() {
+    const FighterFigure* figure = Menu().formTowerMode->Owner().GetInChildren<FighterFigure>();
+    return figure && figure->Owner().IsActiveInScene();
+  }
+};
+
+TEST_F(TowerTop, SaysWhyItIsEmptyUntilTheBoardNamesALeaderThenShowsTheLeaderAndTheirHero) {
+  const std::string whyEmpty = Localize(Caption{"tower.noLeader"});
+  server.Answer(kStagePath, 500, "");
+  FormLeaderboardPowerMode& board = *Menu().formLeaderboardPowerMode;
+  Play("open FormTowerMode\nwait 0.6");
+  AwaitReply(board);
+  EXPECT_TRUE(Shows(whyEmpty));
+  EXPECT_FALSE(Shows("-"));
+  EXPECT_FALSE(ShowsTheLeadersHero());
+
+  server.Answer(kStagePath, 200, R"({"data":[{"Name":"Orla","StagePowerChallenge":57,"CharStrongest":"3"}]})");
+  board.OnGetLeaderboard();
+  AwaitReply(board);
+  EXPECT_TRUE(Shows("Orla"));
+  EXPECT_TRUE(Shows("57"));
+  EXPECT_FALSE(Shows(whyEmpty));
+  EXPECT_TRUE(ShowsTheLeadersHero());
+  Play("clean");
 }
 
 }  // namespace
