@@ -57,6 +57,21 @@ TEST_F(Drawing, PicturesStandUprightAndSilhouettesKeepOnlyTheirShape) {
   });
   EXPECT_EQ(shot.At({80, 65}), kPureGreen);
   EXPECT_EQ(shot.At({80, 35}), kBlack);
+
+  // An outlined picture asks for its silhouette first, then for its colours at the same size.
+  const Picture fresh = Picture::FromSvg(R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#FF0000"/></svg>)");
+  shot = Paint([&](Painter& painter) {
+    {
+      const Painter::Scope scope(painter);
+      painter.Silhouette(kPureGreen);
+      painter.DrawPicture(fresh, {{10, 10}, {50, 30}});
+    }
+    painter.DrawPicture(fresh, {{10, 60}, {50, 80}});
+  });
+  EXPECT_EQ(shot.At({20, 20}), kPureGreen);
+  EXPECT_EQ(shot.At({40, 20}), kBlack);
+  EXPECT_EQ(shot.At({20, 70}), kPureRed);
+  EXPECT_EQ(shot.At({40, 70}), kBlack);
 }
 
 TEST_F(Drawing, CrispPicturesFitThePixelsAndTurnedOnesHaveNoDarkFringe) {
