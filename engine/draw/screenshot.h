@@ -30,6 +30,8 @@ class Screenshot {
 struct FrameStatistics {
   int batches = 0;
   int triangles = 0;
+  /// The area that the triangles cover within their clips, overlaps counted as often as they are drawn.
+  double pixelsFilled = 0;
   /// Since the run began.
   int rastersMade = 0;
   std::size_t rasterBytes = 0;

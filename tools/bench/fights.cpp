@@ -48,7 +48,7 @@ Figures MeasureFights() {
 
 Figures MeasureFightFrames() {
   Playtest game;
-  std::vector<double> frames, batches;
+  std::vector<double> frames, batches, fill;
   for (int arena = 0; arena < kArenaCount; ++arena) {
     LoadFight(game, arena);
     // The first frame belongs to the change of scene.
@@ -58,15 +58,18 @@ Figures MeasureFightFrames() {
       bot.Step();
       const Stopwatch watch;
       game.Tick();
-      batches.push_back(SubmitFrame().batches);
+      const FrameStatistics drawn = SubmitFrame();
       frames.push_back(watch.Milliseconds());
+      batches.push_back(drawn.batches);
+      fill.push_back(drawn.pixelsFilled / ScreenPixels());
     }
     bot.LetGo();
   }
   return {{"fight_frame_median", Percentile(frames, 0.5), "ms"},
           {"fight_frame_p99", Percentile(frames, 0.99), "ms"},
           {"fight_frame_worst", Percentile(frames, 1), "ms"},
-          {"fight_frame_batches", Percentile(batches, 0.5), "batches"}};
+          {"fight_frame_batches", Percentile(batches, 0.5), "batches"},
+          {"fight_frame_fill", Percentile(fill, 0.5), "screens"}};
 }
 
 }  // namespace brawlora
