@@ -19,7 +19,7 @@ class CountingDevice final : public RenderDevice {
                      const Rect& clip) override {
     ++counts.batches;
     counts.triangles += int(indices.size() / 3);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (std::size_t i = 0; measuresFill && i + 2 < indices.size(); i += 3) {
       const Vec2 a = vertices[indices[i]].position;
       const Vec2 b = vertices[indices[i + 1]].position;
       const Vec2 c = vertices[indices[i + 2]].position;
@@ -33,6 +33,7 @@ class CountingDevice final : public RenderDevice {
   }
 
   FrameStatistics counts;
+  bool measuresFill = false;
 
  private:
   struct BlankTexture final : Texture {
@@ -72,8 +73,9 @@ void Screenshot::Save(const std::filesystem::path& file) const {
   if (!WritePng(bitmap_, file)) throw InputError(file.string() + ": cannot write the picture");
 }
 
-FrameStatistics SubmitFrame() {
+FrameStatistics SubmitFrame(bool measureFill) {
   auto& [device, renderer] = Service<Offscreen<CountingDevice, Pace::Live>>();
+  device.measuresFill = measureFill;
   renderer.DrawScene();
   device.counts.rastersMade = renderer.Rasters().RastersMade();
   device.counts.rasterBytes = renderer.Rasters().Bytes();

@@ -58,11 +58,11 @@ Figures MeasureFightFrames() {
       bot.Step();
       const Stopwatch watch;
       game.Tick();
-      const FrameStatistics drawn = SubmitFrame();
+      batches.push_back(SubmitFrame().batches);
       frames.push_back(watch.Milliseconds());
-      batches.push_back(drawn.batches);
-      fill.push_back(drawn.pixelsFilled / ScreenPixels());
     }
+    // After the timed frames, since measuring the fill takes a while.
+    fill.push_back(SubmitFrame(true).pixelsFilled / ScreenPixels());
     bot.LetGo();
   }
   return {{"fight_frame_median", Percentile(frames, 0.5), "ms"},

@@ -68,7 +68,7 @@ Figures MeasureFling() {
   // The very first frame belongs to the start, which has figures of its own.
   MustDo(game, "until FormMenu");
   MustDo(game, "wait 1");
-  const double menuFill = SubmitFrame().pixelsFilled / ScreenPixels();
+  const double menuFill = SubmitFrame(true).pixelsFilled / ScreenPixels();
   double slowestFirstFrame = 0;
   for (const char* line : {"tap FormMenu/_OnClickHero", "until FormHero", "wait 1"})
     slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
