@@ -113,6 +113,10 @@ bool Renderer::StartRecording() {
 
 void Renderer::StopRecording() { recording_ = nullptr; }
 
+void Renderer::RecordVertex() { recording_->vertices.push_back(vertices_[vertexCount_ - 1]); }
+
+void Renderer::RecordTriangle(int a, int b, int c) { recording_->indices.insert(recording_->indices.end(), {a, b, c}); }
+
 void Renderer::Replay(Vec2 pixels) {
   const Recording& shapes = recorded_;
   for (std::size_t i = 0; i < shapes.shapes.size(); ++i) {

@@ -26,7 +26,8 @@ class Renderer {
   void AddVertex(Vec2 position, Pixel color, Vec2 uv = {}) {
     if (vertexCount_ == vertices_.size()) Grow(vertices_);
     vertices_[vertexCount_++] = {position, color, uv};
-    if (recording_) recording_->vertices.push_back({position, color, uv});
+    if (recording_) [[unlikely]]
+      RecordVertex();
   }
   void AddTriangle(int a, int b, int c) {
     if (indexCount_ + 3 > indices_.size()) Grow(indices_);
@@ -35,7 +36,8 @@ class Renderer {
     at[1] = firstOfShape_ + b;
     at[2] = firstOfShape_ + c;
     indexCount_ += 3;
-    if (recording_) recording_->indices.insert(recording_->indices.end(), {a, b, c});
+    if (recording_) [[unlikely]]
+      RecordTriangle(a, b, c);
   }
   /// The corners in order round it.
   void AddQuad(int a, int b, int c, int d) {
@@ -52,10 +54,13 @@ class Renderer {
 
  private:
   void Flush();
+  void RecordVertex();
+  void RecordTriangle(int a, int b, int c);
   /// The buffers keep their size from frame to frame, and only the counts below say how much of them is in use: a
   /// frame adds tens of thousands of vertices, and each addition has to cost next to nothing.
+  // Out of line, as is the recording, so that the additions stay small enough to be inlined where they are made.
   template <class Item>
-  static void Grow(std::vector<Item>& items) {
+  [[gnu::noinline]] static void Grow(std::vector<Item>& items) {
     constexpr std::size_t kFirstSize = 4096;
     items.resize(std::max(items.size() * 2, kFirstSize));
   }
