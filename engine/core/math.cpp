@@ -4,12 +4,6 @@
 
 namespace engine {
 
-Vec2 Normalized(Vec2 v) {
-  constexpr float kNoDirection = 1e-5f;
-  const float length = Length(v);
-  return length > kNoDirection ? v / length : Vec2(0);
-}
-
 Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
 
 float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }

@@ -35,7 +35,11 @@ inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
 
 /// The unit vector along `v`, or zero when `v` has no direction.
-Vec2 Normalized(Vec2 v);
+inline Vec2 Normalized(Vec2 v) {
+  constexpr float kNoDirection = 1e-5f;
+  const float length = Length(v);
+  return length > kNoDirection ? v / length : Vec2(0);
+}
 /// The unit vector at an angle from the x axis, and back.
 Vec2 Direction(float degrees);
 float AngleOf(Vec2 v);

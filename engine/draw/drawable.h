@@ -19,6 +19,8 @@ class Drawable : public Component {
 
   /// The painter is set to the object's space, tinted with `color` and the opacity, and restored afterwards.
   virtual void Draw(Painter& painter) const = 0;
+
+  const Drawable* AsDrawable() const final { return this; }
 };
 
 /// Draws its own object and all below it over the world, in screen space.

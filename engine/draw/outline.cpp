@@ -1,5 +1,7 @@
 #include "engine/draw/outline.h"
 
+#include <array>
+
 #include "engine/core/service.h"
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
@@ -20,12 +22,11 @@ void OutlineEffect::DrawAround(Painter& painter, const Drawable& drawable) const
   constexpr int kCopies = 6;
   constexpr float kDesignHeight = 720;
   const float pixels = width * Engine::Current().ScreenSize().y / kDesignHeight;
-  for (int i = 0; i < kCopies; ++i) {
-    const Painter::Scope scope(painter);
-    painter.Silhouette(color);
-    painter.Shift(Direction(360.0f * float(i) / kCopies) * pixels);
-    drawable.Draw(painter);
-  }
+  std::array<Vec2, kCopies> shifts{};
+  for (int i = 0; i < kCopies; ++i) shifts[i] = Direction(360.0f * float(i) / kCopies) * pixels;
+  const Painter::Scope scope(painter);
+  painter.Silhouette(color);
+  painter.DrawCopies(shifts, [&](Painter& copy) { drawable.Draw(copy); });
 }
 
 }  // namespace engine

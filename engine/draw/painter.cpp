@@ -145,6 +145,27 @@ void Painter::Glow(Vec2 center, Vec2 radii, Color color) {
   Quad(renderer_.Rasters().Find(Picture::Haze(), {kGlowPixels}).texture, target, kWholeTexture, paint, paint);
 }
 
+void Painter::DrawCopies(std::span<const Vec2> shifts, const std::function<void(Painter&)>& draw) {
+  if (shifts.empty()) return;
+  const bool records = renderer_.StartRecording();
+  {
+    const Scope scope(*this);
+    Shift(shifts[0]);
+    draw(*this);
+  }
+  if (records) renderer_.StopRecording();
+  for (const Vec2 shift : shifts.subspan(1)) {
+    if (records) {
+      // As `Shift` moves the painter: y runs down the screen.
+      renderer_.Replay(Vec2(shift.x - shifts[0].x, shifts[0].y - shift.y));
+    } else {
+      const Scope scope(*this);
+      Shift(shift);
+      draw(*this);
+    }
+  }
+}
+
 void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
   const TextStyle& style = text.Style();
   const Rect box{topLeft - Vec2(0, text.Size().y), topLeft + Vec2(text.Size().x, 0)};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -100,6 +101,10 @@ class Painter {
   void Glow(Vec2 center, Vec2 radii, Color color);
 
   void DrawText(const TextLayout& text, Vec2 topLeft, Color color = kWhite);
+
+  /// Draws what `draw` draws once for each shift, in pixels as `Shift` takes them, working its shapes out only once:
+  /// for an outline made of shifted copies. The copies keep the first one's culling and fitting to pixels.
+  void DrawCopies(std::span<const Vec2> shifts, const std::function<void(Painter&)>& draw);
 
  private:
   /// The colour as the device takes it, with the tint, the silhouette and the blend applied.

@@ -172,11 +172,14 @@ void Painter::Ribbon(std::span<const StrokePoint> points, float softness, bool r
   const auto addSection = [&](const StrokePoint& point, Vec2 left, Vec2 right) {
     const float pixelsPerUnit = std::sqrt(area);
     const Profile profile(point.width * pixelsPerUnit, softness);
+    std::array<Pixel, Profile::kRings> paints{};
+    for (int ring = 0; ring < Profile::kRings; ++ring) {
+      paints[ring] = Paint(point.color.WithAlpha(point.color.a * profile.opacity[ring]));
+    }
     for (int i = -Profile::kRings; i <= Profile::kRings; ++i) {
       const int ring = std::max(std::abs(i) - 1, 0);
       const Vec2 offset = i == 0 ? Vec2() : (i < 0 ? left : right) * (profile.distance[ring] / pixelsPerUnit);
-      renderer_.AddVertex(toScreen * (point.position + offset),
-                          Paint(point.color.WithAlpha(point.color.a * profile.opacity[ring])));
+      renderer_.AddVertex(toScreen * (point.position + offset), paints[ring]);
     }
     for (int i = sections * kSectionSize; sections > 0 && i < (sections + 1) * kSectionSize - 1; ++i) {
       renderer_.AddQuad(i - kSectionSize, i - kSectionSize + 1, i + 1, i);

@@ -1,5 +1,7 @@
 #include "engine/draw/screenshot.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/error.h"
 #include "engine/core/service.h"
 #include "engine/draw/render/image_codec.h"
@@ -13,13 +15,25 @@ class CountingDevice final : public RenderDevice {
  public:
   std::unique_ptr<Texture> CreateTexture(Bitmap /*bitmap*/) override { return std::make_unique<BlankTexture>(); }
   void BeginFrame(Vec2 /*size*/, Color /*background*/) override { counts = {}; }
-  void DrawTriangles(const Texture* /*texture*/, std::span<const DeviceVertex> /*vertices*/,
-                     std::span<const int> indices, const Rect& /*clip*/) override {
+  void DrawTriangles(const Texture* /*texture*/, std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                     const Rect& clip) override {
     ++counts.batches;
     counts.triangles += int(indices.size() / 3);
+    for (std::size_t i = 0; measuresFill && i + 2 < indices.size(); i += 3) {
+      const Vec2 a = vertices[indices[i]].position;
+      const Vec2 b = vertices[indices[i + 1]].position;
+      const Vec2 c = vertices[indices[i + 2]].position;
+      // The share of the triangle's bounds within the clip stands for the share of the triangle.
+      const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+      const Vec2 size = bounds.Size();
+      const Vec2 kept = bounds.Intersection(clip).Size();
+      if (size.x <= 0 || size.y <= 0 || kept.x <= 0 || kept.y <= 0) continue;
+      counts.pixelsFilled += double(std::abs(Cross(b - a, c - a)) / 2 * (kept.x * kept.y) / (size.x * size.y));
+    }
   }
 
   FrameStatistics counts;
+  bool measuresFill = false;
 
  private:
   struct BlankTexture final : Texture {
@@ -59,8 +73,9 @@ void Screenshot::Save(const std::filesystem::path& file) const {
   if (!WritePng(bitmap_, file)) throw InputError(file.string() + ": cannot write the picture");
 }
 
-FrameStatistics SubmitFrame() {
+FrameStatistics SubmitFrame(bool measureFill) {
   auto& [device, renderer] = Service<Offscreen<CountingDevice, Pace::Live>>();
+  device.measuresFill = measureFill;
   renderer.DrawScene();
   device.counts.rastersMade = renderer.Rasters().RastersMade();
   device.counts.rasterBytes = renderer.Rasters().Bytes();

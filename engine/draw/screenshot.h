@@ -30,12 +30,16 @@ class Screenshot {
 struct FrameStatistics {
   int batches = 0;
   int triangles = 0;
+  /// The area that the triangles cover within their clips, overlaps counted as often as they are drawn. Zero unless
+  /// asked for.
+  double pixelsFilled = 0;
   /// Since the run began.
   int rastersMade = 0;
   std::size_t rasterBytes = 0;
 };
 
 /// Does all that the window does for a frame, rasterising of new art included, short of filling pixels. For measuring.
-FrameStatistics SubmitFrame();
+/// Working out the area filled takes longer than the rest of the frame: only a frame that asks for it gets it.
+FrameStatistics SubmitFrame(bool measureFill = false);
 
 }  // namespace engine

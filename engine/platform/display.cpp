@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/draw/render/sdl_surface.h"
 #include "engine/draw/render/software_device.h"
@@ -12,6 +14,10 @@ namespace {
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool HasFullAlpha(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return Channel(pixel, 3) == 255; });
 }
 
 class DriverTexture final : public Texture {
@@ -29,12 +35,24 @@ class DriverTexture final : public Texture {
   void Update(int left, int top, const Bitmap& patch) override {
     const SDL_Rect area{left, top, patch.width, patch.height};
     SDL_UpdateTexture(Handle(), &area, patch.pixels.data(), patch.width * int(sizeof(Pixel)));
+    opaque_ = opaque_ && HasFullAlpha(patch);
   }
 
   SDL_Texture* Handle() const { return handle_.get(); }
+  /// Every texel has full alpha.
+  bool IsOpaque() const { return opaque_; }
+
+  /// Blending an opaque triangle gives what it covers, at the cost of reading what lies below.
+  void Blend(bool blends) const {
+    if (blends == blends_) return;
+    SDL_SetTextureBlendMode(Handle(), blends ? PremultipliedBlend() : SDL_BLENDMODE_NONE);
+    blends_ = blends;
+  }
 
  private:
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle_;
+  bool opaque_ = true;
+  mutable bool blends_ = true;
 };
 
 class DriverDisplay final : public Display, RenderDevice {
@@ -64,8 +82,19 @@ class DriverDisplay final : public Display, RenderDevice {
 
   void DrawTriangles(const Texture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                      const Rect& clip) override {
-    SDL_Texture* handle = texture ? static_cast<const DriverTexture*>(texture)->Handle() : nullptr;
+    const auto* driverTexture = static_cast<const DriverTexture*>(texture);
+    SDL_Texture* handle = texture ? driverTexture->Handle() : nullptr;
     if (texture && !handle) return;
+    // Backdrops, skies and plain panels hide what is below them: they are laid down without blending.
+    const bool opaque =
+        (!texture || driverTexture->IsOpaque()) &&
+        std::ranges::all_of(vertices, [](const DeviceVertex& vertex) { return Channel(vertex.color, 3) == 255; });
+    if (texture) {
+      driverTexture->Blend(!opaque);
+    } else if (opaque != !blends_) {
+      SDL_SetRenderDrawBlendMode(renderer_.get(), opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+      blends_ = !opaque;
+    }
     const SDL_Rect area{int(clip.min.x), int(clip.min.y), int(clip.Size().x), int(clip.Size().y)};
     SDL_RenderSetClipRect(renderer_.get(), &area);
     constexpr int kStride = sizeof(DeviceVertex);
@@ -76,6 +105,7 @@ class DriverDisplay final : public Display, RenderDevice {
   }
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+  bool blends_ = true;
 };
 
 class SoftwareDisplay final : public Display {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Drawable;
 class GameObject;
 struct Collision;
 
@@ -34,6 +35,9 @@ class Component : public Object {
   RoutineHandle After(Wait wait, Callback callback);
   RoutineHandle After(float seconds, Callback callback) { return After(Seconds(seconds), std::move(callback)); }
   void StopAllRoutines() { ++routineEpoch_; }
+
+  /// Itself, if it shows something. Every frame asks this of every component, far more cheaply than a cast would.
+  virtual const Drawable* AsDrawable() const { return nullptr; }
 
  protected:
   virtual void Awake() {}

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <list>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/service.h"
@@ -25,6 +27,10 @@ constexpr long kReadBuffer = 128 << 10;
 /// What one transfer may take in during one tick. The rest waits in the socket for the next tick, so that a large
 /// reply arriving all at once cannot hold up a frame.
 constexpr std::size_t kReadPerTick = 128 << 10;
+/// A reply comes in as pieces of this size, joined when it is whole. Growing one text instead would copy what has come
+/// so far each time it doubles, and take and give back large blocks of memory: a reply of some megabytes, or one
+/// refused as too large, would then cost a tick several milliseconds.
+constexpr std::size_t kPieceSize = 64 << 10;
 
 /// A proxy named by the environment could not reach a server on this device.
 std::string HostsWithoutProxy() {
@@ -74,6 +80,7 @@ class Transfer {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
+    JoinPieces();
     over_ = true;
   }
 
@@ -119,6 +126,7 @@ class Transfer {
   void AddHeader(const std::string& line) { headers_ = curl_slist_append(headers_, line.c_str()); }
 
   void Fail(std::string why) {
+    pieces_.clear();
     response_.body.clear();
     response_.error = std::move(why);
     over_ = true;
@@ -131,11 +139,28 @@ class Transfer {
       self.paused_ = true;
       return CURL_WRITEFUNC_PAUSE;
     }
-    self.tooLarge_ = self.response_.body.size() + count > kLargestReply;
+    self.tooLarge_ = self.received_ + count > kLargestReply;
     if (self.tooLarge_) return 0;
-    self.response_.body.append(bytes, count);
+    self.Keep(std::string_view(bytes, count));
     self.readThisTick_ += count;
     return count;
+  }
+
+  void Keep(std::string_view bytes) {
+    received_ += bytes.size();
+    while (!bytes.empty()) {
+      if (pieces_.empty() || pieces_.back().size() == kPieceSize) pieces_.emplace_back().reserve(kPieceSize);
+      std::vector<char>& piece = pieces_.back();
+      const std::size_t taken = std::min(bytes.size(), kPieceSize - piece.size());
+      piece.insert(piece.end(), bytes.begin(), bytes.begin() + std::ptrdiff_t(taken));
+      bytes.remove_prefix(taken);
+    }
+  }
+
+  void JoinPieces() {
+    response_.body.reserve(received_);
+    for (const std::vector<char>& piece : pieces_) response_.body.append(piece.data(), piece.size());
+    pieces_.clear();
   }
 
   Ref<const Object> owner_;
@@ -145,6 +170,8 @@ class Transfer {
   CURLM* multi_ = nullptr;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
+  std::vector<std::vector<char>> pieces_;
+  std::size_t received_ = 0;
   bool tooLarge_ = false;
   bool over_ = false;
   std::size_t readThisTick_ = 0;

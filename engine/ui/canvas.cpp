@@ -38,7 +38,7 @@ void DrawTree(const GameObject& object, Painter& painter, int depthInClip) {
   painter.Tint(kWhite.WithAlpha(object.opacity));
 
   for (const auto& component : object.Components()) {
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    const auto* drawable = component->AsDrawable();
     if (!drawable || !drawable->IsEnabled() || drawable->color.a <= 0) continue;
     const Painter::Scope own(painter);
     painter.Tint(drawable->color);

@@ -32,6 +32,7 @@ class HttpTest : public testing::Test {
     server.Get("/echo", echo).Post("/echo", echo);
     server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
     server.Get("/huge", [](const Request&, Response& response) { response.body.assign(5 << 20, 'x'); });
+    server.Get("/large", [this](const Request&, Response& response) { response.body = large; });
     server.Get("/picture", [this](const Request&, Response& response) { response.body = picture; });
     server.Get("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(300ms); });
     server.set_keep_alive_max_count(1);
@@ -63,6 +64,12 @@ class HttpTest : public testing::Test {
   std::atomic<int> echoes = 0;
   std::string base;
   std::string picture;
+  /// Over a megabyte that differs all along, so that a piece lost, doubled or out of place shows.
+  std::string large = [] {
+    std::string text;
+    for (int i = 0; text.size() < (1 << 20) + 12345; ++i) text += std::to_string(i) + ',';
+    return text;
+  }();
   Engine run;
   Object owner;
 };
@@ -71,6 +78,7 @@ TEST_F(HttpTest, CarriesQueriesHeadersAndBodies) {
   EXPECT_EQ(Exchange({base + "/echo?q=" + Http::PercentEncode("a&b=é +")}).body, "GET|a&b=é +|||");
   EXPECT_EQ(Exchange({base + "/echo", "{}", {{"key", "k"}}}).body, "POST||k||{}");
   EXPECT_EQ(Exchange({.url = base + "/echo", .body = "{}", .chunked = true}).body, "POST|||chunked|{}");
+  EXPECT_TRUE(Exchange({base + "/large"}).body == large);
   const HttpResponse missing = Exchange({base + "/nothing"});
   EXPECT_EQ(missing.status, 404);
   EXPECT_FALSE(missing.IsNetworkError());

@@ -48,7 +48,7 @@ Figures MeasureFights() {
 
 Figures MeasureFightFrames() {
   Playtest game;
-  std::vector<double> frames, batches;
+  std::vector<double> frames, batches, fill;
   for (int arena = 0; arena < kArenaCount; ++arena) {
     LoadFight(game, arena);
     // The first frame belongs to the change of scene.
@@ -61,12 +61,15 @@ Figures MeasureFightFrames() {
       batches.push_back(SubmitFrame().batches);
       frames.push_back(watch.Milliseconds());
     }
+    // After the timed frames, since measuring the fill takes a while.
+    fill.push_back(SubmitFrame(true).pixelsFilled / ScreenPixels());
     bot.LetGo();
   }
   return {{"fight_frame_median", Percentile(frames, 0.5), "ms"},
           {"fight_frame_p99", Percentile(frames, 0.99), "ms"},
           {"fight_frame_worst", Percentile(frames, 1), "ms"},
-          {"fight_frame_batches", Percentile(batches, 0.5), "batches"}};
+          {"fight_frame_batches", Percentile(batches, 0.5), "batches"},
+          {"fight_frame_fill", Percentile(fill, 0.5), "screens"}};
 }
 
 }  // namespace brawlora

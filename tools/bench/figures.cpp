@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
+
 namespace brawlora {
 
 const std::vector<Measurement>& Measurements() {
@@ -35,6 +37,11 @@ const Target* TargetOf(std::string_view figure) {
   };
   const auto found = std::ranges::find(kTargets, figure, &Target::figure);
   return found == std::end(kTargets) ? nullptr : found;
+}
+
+double ScreenPixels() {
+  const Vec2 size = Engine::Current().ScreenSize();
+  return double(size.x) * double(size.y);
 }
 
 double Percentile(std::vector<double> samples, double share) {

@@ -61,6 +61,9 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// The pixels of the screen, for a frame's fill in screens' worth.
+double ScreenPixels();
+
 /// The sample below which this share of them lies: 0.5 gives the median, 1 the largest. There must be one.
 double Percentile(std::vector<double> samples, double share);
 

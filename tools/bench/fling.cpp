@@ -67,6 +67,8 @@ Figures MeasureFling() {
   std::vector<double> frames;
   // The very first frame belongs to the start, which has figures of its own.
   MustDo(game, "until FormMenu");
+  MustDo(game, "wait 1");
+  const double menuFill = SubmitFrame(true).pixelsFilled / ScreenPixels();
   double slowestFirstFrame = 0;
   for (const char* line : {"tap FormMenu/_OnClickHero", "until FormHero", "wait 1"})
     slowestFirstFrame = std::max(slowestFirstFrame, MustDo(game, line));
@@ -77,7 +79,8 @@ Figures MeasureFling() {
   FlingBackAndForth(game, "FormStory/_OnClickSelectLevel:0", frames);
   return {{"fling_frame_p99", Percentile(frames, 0.99), "ms"},
           {"fling_frame_worst", Percentile(frames, 1), "ms"},
-          {"first_frame_of_a_screen_worst", slowestFirstFrame, "ms"}};
+          {"first_frame_of_a_screen_worst", slowestFirstFrame, "ms"},
+          {"menu_frame_fill", menuFill, "screens"}};
 }
 
 }  // namespace brawlora

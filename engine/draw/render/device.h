@@ -26,7 +26,8 @@ inline Pixel Premultiplied(Color color) {
   // Written so that NaN gives 0.
   const auto unit = [](float value) { return value > 0 ? (value < 1 ? value : 1.0f) : 0.0f; };
   const float alpha = unit(color.a) * 255;
-  const auto byte = [&](float value) { return static_cast<unsigned>(std::lround(unit(value) * alpha)); };
+  // Rounds half away from zero, as std::lround does, without its call: in double, adding the half is exact.
+  const auto byte = [&](float value) { return static_cast<unsigned>(double(unit(value) * alpha) + 0.5); };
   return PackPixel(byte(color.r), byte(color.g), byte(color.b), byte(1));
 }
 

@@ -30,7 +30,8 @@ constexpr float kLeastScreenArea = 1280 * 720;
 /// screen that opens with a hundred new pictures fills in over a few frames of its entrance instead of holding up one
 /// for a tenth of a second, and a flung list does not stutter.
 constexpr float kQuickArea = 200 * 200;
-constexpr auto kBudget = 3ms;
+/// Half of what a frame's logic and drawing may take in all.
+constexpr auto kBudget = 1ms;
 constexpr int kMostJobs = 3;
 /// The longer side of the rough raster that is shown while the first proper one is made.
 constexpr float kPreviewSide = 128;
@@ -51,12 +52,14 @@ Vec2 NextStepUp(Vec2 size) {
   return size * (std::exp2(std::ceil(std::log2(side) * kStepsPerOctave) / kStepsPerOctave) / LongerSide(size));
 }
 
+Bitmap SilhouetteOf(Bitmap bitmap) {
+  for (Pixel& pixel : bitmap.pixels) pixel = WhiteWithAlpha(Channel(pixel, 3));
+  return bitmap;
+}
+
 Bitmap Rasterise(const std::shared_ptr<Picture::Source>& source, Vec2 size, bool silhouette) {
   Bitmap bitmap = source->Rasterise(int(size.x), int(size.y));
-  if (silhouette) {
-    for (Pixel& pixel : bitmap.pixels) pixel = WhiteWithAlpha(Channel(pixel, 3));
-  }
-  return bitmap;
+  return silhouette ? SilhouetteOf(std::move(bitmap)) : bitmap;
 }
 
 }  // namespace
@@ -154,7 +157,21 @@ RasterCache::Raster* RasterCache::OrderInBackground(Entry& entry, Raster raster)
 
 RasterCache::Raster& RasterCache::MakeNow(Entry& entry, Raster raster) {
   const auto start = std::chrono::steady_clock::now();
-  Upload(raster, Rasterise(entry.source, raster.size, raster.silhouette));
+  Bitmap bitmap = entry.source->Rasterise(int(raster.size.x), int(raster.size.y));
+  if (raster.silhouette) {
+    // An outlined picture is drawn in colour right after its silhouette, at the same size: one reading of the source
+    // serves for both.
+    const bool hasColour = std::ranges::any_of(entry.rasters, [&](const Raster& other) {
+      return !other.silhouette && other.size == raster.size && other.madeFor == raster.madeFor;
+    });
+    if (!hasColour) {
+      Raster colour{.size = raster.size, .madeFor = raster.madeFor};
+      Upload(colour, bitmap);
+      entry.rasters.push_back(std::move(colour));
+    }
+    bitmap = SilhouetteOf(std::move(bitmap));
+  }
+  Upload(raster, std::move(bitmap));
   spentThisFrame_ += std::chrono::steady_clock::now() - start;
   return entry.rasters.emplace_back(std::move(raster));
 }

@@ -62,7 +62,7 @@ class DrawList {
     toScreen = toScreen * object.LocalTransform();
     opacity *= object.opacity;
     for (const auto& component : object.Components()) {
-      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      const auto* drawable = component->AsDrawable();
       if (drawable && drawable->IsLive() && opacity > 0) world_.push_back({drawable, toScreen, opacity});
     }
     for (const GameObject* child : object.Children()) Collect(*child, toScreen, opacity);
@@ -77,7 +77,7 @@ class DrawList {
 
 void DrawObject(Painter& painter, const GameObject& object) {
   for (const auto& component : object.Components()) {
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    const auto* drawable = component->AsDrawable();
     if (drawable && drawable->IsLive()) DrawOne(painter, *drawable);
   }
 }
@@ -97,13 +97,51 @@ void Renderer::BeginShape(const Texture* texture, const Rect& clip) {
   if (texture != texture_ || clip.min != clip_.min || clip.max != clip_.max) Flush();
   texture_ = texture;
   clip_ = clip;
-  firstOfShape_ = int(vertices_.size());
+  firstOfShape_ = int(vertexCount_);
+  if (recording_)
+    recording_->shapes.push_back({texture, clip, recording_->vertices.size(), recording_->indices.size()});
+}
+
+bool Renderer::StartRecording() {
+  if (recording_) return false;
+  recorded_.shapes.clear();
+  recorded_.vertices.clear();
+  recorded_.indices.clear();
+  recording_ = &recorded_;
+  return true;
+}
+
+void Renderer::StopRecording() { recording_ = nullptr; }
+
+void Renderer::RecordVertex() { recording_->vertices.push_back(vertices_[vertexCount_ - 1]); }
+
+void Renderer::RecordTriangle(int a, int b, int c) { recording_->indices.insert(recording_->indices.end(), {a, b, c}); }
+
+void Renderer::Replay(Vec2 pixels) {
+  const Recording& shapes = recorded_;
+  for (std::size_t i = 0; i < shapes.shapes.size(); ++i) {
+    const Recording::Shape& shape = shapes.shapes[i];
+    const bool last = i + 1 == shapes.shapes.size();
+    const std::size_t vertexEnd = last ? shapes.vertices.size() : shapes.shapes[i + 1].firstVertex;
+    const std::size_t indexEnd = last ? shapes.indices.size() : shapes.shapes[i + 1].firstIndex;
+    BeginShape(shape.texture, shape.clip);
+    for (std::size_t v = shape.firstVertex; v < vertexEnd; ++v) {
+      const DeviceVertex& vertex = shapes.vertices[v];
+      AddVertex(vertex.position + pixels, vertex.color, vertex.uv);
+    }
+    for (std::size_t at = shape.firstIndex; at + 2 < indexEnd; at += 3) {
+      AddTriangle(shapes.indices[at], shapes.indices[at + 1], shapes.indices[at + 2]);
+    }
+  }
 }
 
 void Renderer::Flush() {
-  if (!indices_.empty() && !clip_.IsEmpty()) device_.DrawTriangles(texture_, vertices_, indices_, clip_);
-  vertices_.clear();
-  indices_.clear();
+  if (indexCount_ > 0 && !clip_.IsEmpty()) {
+    device_.DrawTriangles(texture_, std::span(vertices_.data(), vertexCount_), std::span(indices_.data(), indexCount_),
+                          clip_);
+  }
+  vertexCount_ = 0;
+  indexCount_ = 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // batches that share a texture and a clip.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/draw/render/device.h"
@@ -22,9 +23,21 @@ class Renderer {
 
   /// Begins a shape. The indices of its triangles count from its own first vertex.
   void BeginShape(const Texture* texture, const Rect& clip);
-  void AddVertex(Vec2 position, Pixel color, Vec2 uv = {}) { vertices_.push_back({position, color, uv}); }
+  void AddVertex(Vec2 position, Pixel color, Vec2 uv = {}) {
+    if (vertexCount_ == vertices_.size()) Grow(vertices_);
+    vertices_[vertexCount_++] = {position, color, uv};
+    if (recording_) [[unlikely]]
+      RecordVertex();
+  }
   void AddTriangle(int a, int b, int c) {
-    for (const int corner : {a, b, c}) indices_.push_back(firstOfShape_ + corner);
+    if (indexCount_ + 3 > indices_.size()) Grow(indices_);
+    int* at = indices_.data() + indexCount_;
+    at[0] = firstOfShape_ + a;
+    at[1] = firstOfShape_ + b;
+    at[2] = firstOfShape_ + c;
+    indexCount_ += 3;
+    if (recording_) [[unlikely]]
+      RecordTriangle(a, b, c);
   }
   /// The corners in order round it.
   void AddQuad(int a, int b, int c, int d) {
@@ -32,8 +45,25 @@ class Renderer {
     AddTriangle(a, c, d);
   }
 
+  /// Keeps a copy of the shapes begun from here on, until `StopRecording`, so that they can be added again without
+  /// being worked out again. Recordings do not nest: false when one is under way.
+  bool StartRecording();
+  void StopRecording();
+  /// Adds the shapes of the last recording once more, moved by `pixels` on the screen.
+  void Replay(Vec2 pixels);
+
  private:
   void Flush();
+  void RecordVertex();
+  void RecordTriangle(int a, int b, int c);
+  /// The buffers keep their size from frame to frame, and only the counts below say how much of them is in use: a
+  /// frame adds tens of thousands of vertices, and each addition has to cost next to nothing.
+  // Out of line, as is the recording, so that the additions stay small enough to be inlined where they are made.
+  template <class Item>
+  [[gnu::noinline]] static void Grow(std::vector<Item>& items) {
+    constexpr std::size_t kFirstSize = 4096;
+    items.resize(std::max(items.size() * 2, kFirstSize));
+  }
 
   RenderDevice& device_;
   RasterCache rasters_;
@@ -42,6 +72,24 @@ class Renderer {
   Rect clip_;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
+  std::size_t vertexCount_ = 0;
+  std::size_t indexCount_ = 0;
+
+  struct Recording {
+    struct Shape {
+      const Texture* texture;
+      Rect clip;
+      std::size_t firstVertex;
+      std::size_t firstIndex;
+    };
+    std::vector<Shape> shapes;
+    std::vector<DeviceVertex> vertices;
+    /// Each shape's count from its own first vertex.
+    std::vector<int> indices;
+  };
+  Recording recorded_;
+  /// Points to `recorded_` while recording.
+  Recording* recording_ = nullptr;
   int firstOfShape_ = 0;
 };
 

@@ -57,6 +57,50 @@ TEST_F(Drawing, PicturesStandUprightAndSilhouettesKeepOnlyTheirShape) {
   });
   EXPECT_EQ(shot.At({80, 65}), kPureGreen);
   EXPECT_EQ(shot.At({80, 35}), kBlack);
+
+  // An outlined picture asks for its silhouette first, then for its colours at the same size.
+  const Picture fresh = Picture::FromSvg(R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#FF0000"/></svg>)");
+  shot = Paint([&](Painter& painter) {
+    {
+      const Painter::Scope scope(painter);
+      painter.Silhouette(kPureGreen);
+      painter.DrawPicture(fresh, {{10, 10}, {50, 30}});
+    }
+    painter.DrawPicture(fresh, {{10, 60}, {50, 80}});
+  });
+  EXPECT_EQ(shot.At({20, 20}), kPureGreen);
+  EXPECT_EQ(shot.At({40, 20}), kBlack);
+  EXPECT_EQ(shot.At({20, 70}), kPureRed);
+  EXPECT_EQ(shot.At({40, 70}), kBlack);
+}
+
+TEST_F(Drawing, CopiesLookAsIfEachWereDrawnApart) {
+  // Apart from one another, so that each copy can be told by its area.
+  const std::vector<Vec2> shifts{{0, 0}, {50, 0}, {0, 55}, {50, 55}};
+  const auto figure = [](Painter& painter) {
+    painter.FillLimb({15, 15}, {25, 20}, 4, 2, kPureRed.WithAlpha(0.5f));
+    painter.DrawPicture(Flag(), {{30, 10}, {40, 20}});
+    painter.Stroke(std::vector<StrokePoint>{{{10, 30}, 3, kPureBlue}, {{25, 33}, 3, kPureBlue}});
+  };
+  const Screenshot one = Paint(figure);
+  const Screenshot copied = Paint([&](Painter& painter) { painter.DrawCopies(shifts, figure); });
+  const Screenshot apart = Paint([&](Painter& painter) {
+    for (const Vec2 shift : shifts) {
+      const Painter::Scope scope(painter);
+      painter.Shift(shift);
+      figure(painter);
+    }
+  });
+  float difference = 0;
+  for (int y = 0; y < apart.Height(); ++y) {
+    for (int x = 0; x < apart.Width(); ++x) {
+      const Color a = copied.At({x, y});
+      const Color b = apart.At({x, y});
+      difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+  }
+  EXPECT_LT(difference, 1.0f);
+  EXPECT_NEAR(RedArea(copied), 4 * RedArea(one), 1.0f);
 }
 
 TEST_F(Drawing, CrispPicturesFitThePixelsAndTurnedOnesHaveNoDarkFringe) {
