@@ -99,7 +99,7 @@ class Account:
 
 
 class Player:
-    """Drives one run of the game until it is killed: buys coins, fights, goes home, again and again."""
+    """Drives one run of the game until it is killed: buys something, goes home, fights, again and again."""
 
     def __init__(self, playtest, folder, seed):
         self.process = subprocess.Popen([playtest, '--data', str(folder), '--seed', str(seed)], stdin=subprocess.PIPE,
