@@ -166,8 +166,9 @@ std::vector<std::string> OpenScreens() {
 }
 
 std::vector<ControlInfo> Controls() {
-  std::vector<ControlInfo> all;
   const std::vector<Control*> controls = AllOnCanvases<Control>();
+  std::vector<ControlInfo> all;
+  all.reserve(controls.size());
   // Nothing moves while they are looked at: one walk over the canvases answers every probe.
   const TouchTargets targets;
   for (Control* control : controls) all.push_back(Look(*control, &targets));

@@ -33,7 +33,7 @@ class TouchTargetsAgree : public PlayTest, public testing::WithParamInterface<Sc
 };
 
 TEST_P(TouchTargetsAgree, WithTheRouterAtEveryPointAndOnEveryControl) {
-  constexpr float kStep = 9;
+  constexpr int kStep = 9;
   Play(GetParam().script);
   const std::vector<Inspection::ControlInfo> controls = Inspection::Controls();
   const TouchTargets targets;
@@ -45,9 +45,10 @@ TEST_P(TouchTargetsAgree, WithTheRouterAtEveryPointAndOnEveryControl) {
   }
   EXPECT_GT(tappable, 0);
   const Vec2 screen = Engine::Current().ScreenSize();
-  for (float x = 0; x < screen.x; x += kStep) {
-    for (float y = 0; y < screen.y; y += kStep) {
-      ASSERT_EQ(targets.At({x, y}), TouchRouter::WidgetAt({x, y})) << x << ", " << y;
+  for (int x = 0; x < int(screen.x); x += kStep) {
+    for (int y = 0; y < int(screen.y); y += kStep) {
+      const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+      ASSERT_EQ(targets.At(pixel), TouchRouter::WidgetAt(pixel)) << x << ", " << y;
     }
   }
 }
