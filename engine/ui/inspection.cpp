@@ -83,7 +83,8 @@ ScrollView* ScrollViewAbove(const GameObject& object) {
   return object.Parent() ? object.Parent()->GetInParents<ScrollView>() : nullptr;
 }
 
-ControlInfo Look(Control& control) {
+/// `targets`, when given, stand for the screen.
+ControlInfo Look(Control& control, const TouchTargets* targets = nullptr) {
   ControlInfo info{control.FullName(), KindOf(&control), Reach::Hidden, {}, control};
   const auto* canvas = control.Owner().GetInParents<Canvas>();
   if (!control.IsLive() || control.Owner().IsDoomed() || !canvas) return info;
@@ -93,11 +94,11 @@ ControlInfo Look(Control& control) {
   info.point = canvas->ToPixels() * rect.Center();
   if (!control.IsUsable()) {
     info.reach = Reach::Disabled;
-  } else if (const auto point = TouchRouter::PointOn(control)) {
+  } else if (const auto point = TouchRouter::PointOn(control, targets)) {
     info.reach = Reach::Tappable;
     info.point = *point;
   } else if (scroll && !Holds(Widget::Of(scroll->Owner()).WorldRect(), rect)) {
-    info.reach = Look(*scroll).reach <= Reach::ScrolledAway ? Reach::ScrolledAway : Reach::Covered;
+    info.reach = Look(*scroll, targets).reach <= Reach::ScrolledAway ? Reach::ScrolledAway : Reach::Covered;
   } else {
     info.reach = ScreenRect().Contains(info.point) ? Reach::Covered : Reach::OffScreen;
   }
@@ -165,8 +166,12 @@ std::vector<std::string> OpenScreens() {
 }
 
 std::vector<ControlInfo> Controls() {
+  const std::vector<Control*> controls = AllOnCanvases<Control>();
   std::vector<ControlInfo> all;
-  for (Control* control : AllOnCanvases<Control>()) all.push_back(Look(*control));
+  all.reserve(controls.size());
+  // Nothing moves while they are looked at: one walk over the canvases answers every probe.
+  const TouchTargets targets;
+  for (Control* control : controls) all.push_back(Look(*control, &targets));
   return all;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/touch_router.h"
 
+#include <algorithm>
+
 #include "engine/core/service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -22,17 +24,30 @@ Affine PixelsOf(const GameObject& object) {
 
 Vec2 WorldPoint(const GameObject& object, Vec2 pixel) { return PixelsOf(object).Inverse() * pixel; }
 
-bool Covers(const Widget& widget, Vec2 local, float slop = 0) {
-  const Rect rect = widget.PlacedRect().Grown(slop);
-  const auto* control = widget.Owner().Get<Control>();
+bool Covers(const Rect& rect, bool round, Vec2 local) {
   if (rect.IsEmpty()) return false;
-  return control && control->roundHitArea ? Length(local / rect.max) <= 1 : rect.Contains(local);
+  return round ? Length(local / rect.max) <= 1 : rect.Contains(local);
+}
+
+bool IsRound(const Widget& widget) {
+  const auto* control = widget.Owner().Get<Control>();
+  return control && control->roundHitArea;
+}
+
+bool Covers(const Widget& widget, Vec2 local, float slop = 0) {
+  return Covers(widget.PlacedRect().Grown(slop), IsRound(widget), local);
+}
+
+/// Whether a touch passes through the object and all it holds.
+bool IsPassedThrough(const GameObject& object) {
+  if (!object.IsActiveSelf() || object.IsDoomed() || object.scale.x == 0 || object.scale.y == 0) return true;
+  const auto* group = object.Get<CanvasGroup>();
+  return group && !group->blocksRaycasts;
 }
 
 /// `point` is in the space of the object's parent.
 Widget* Search(const GameObject& object, Vec2 point) {
-  if (!object.IsActiveSelf() || object.IsDoomed() || object.scale.x == 0 || object.scale.y == 0) return nullptr;
-  if (const auto* group = object.Get<CanvasGroup>(); group && !group->blocksRaycasts) return nullptr;
+  if (IsPassedThrough(object)) return nullptr;
   const Vec2 local = object.LocalTransform().Inverse() * point;
   auto* widget = object.Get<Widget>();
   if (widget && widget->clips && !widget->PlacedRect().Contains(local)) return nullptr;
@@ -64,6 +79,52 @@ void SettleAll() {
 }
 
 }  // namespace
+
+TouchTargets::TouchTargets() {
+  const std::vector<Canvas*> canvases = Canvas::All();
+  std::vector<Step> steps;
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    Layer& layer = layers_.emplace_back(Layer{(*canvas)->ToPixels().Inverse(), (*canvas)->Size(), {}});
+    Collect((*canvas)->Owner(), {}, steps, layer);
+  }
+}
+
+// The order and the tests are those of `Search`: the children from the last, then the object itself.
+void TouchTargets::Collect(const GameObject& object, const Affine& toCanvas, std::vector<Step>& steps, Layer& layer) {
+  // Far beyond the rounding of the transforms, and far below a finger's width.
+  constexpr float kSpare = 1;
+  if (IsPassedThrough(object)) return;
+  auto* widget = object.Get<Widget>();
+  const Affine local = object.LocalTransform();
+  const Affine toThisCanvas = toCanvas * local;
+  steps.push_back({local.Inverse(), widget && widget->clips ? std::optional(widget->PlacedRect()) : std::nullopt});
+  const auto children = object.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    Collect(**child, toThisCanvas, steps, layer);
+  }
+  if (widget && widget->takesTouches) {
+    const Rect rect = widget->PlacedRect();
+    layer.targets.push_back({widget, rect, IsRound(*widget), toThisCanvas.Bounds(rect).Grown(kSpare), steps});
+  }
+  steps.pop_back();
+}
+
+Widget* TouchTargets::At(Vec2 pixel) const {
+  for (const Layer& layer : layers_) {
+    const Vec2 point = layer.fromPixels * pixel;
+    if (!Rect::Around({}, layer.size).Contains(point)) return nullptr;
+    for (const Target& target : layer.targets) {
+      if (!target.bounds.Contains(point)) continue;
+      Vec2 local = point;
+      const bool clipped = std::ranges::any_of(target.steps, [&](const Step& step) {
+        local = step.inverse * local;
+        return step.clip && !step.clip->Contains(local);
+      });
+      if (!clipped && Covers(target.rect, target.round, local)) return target.widget;
+    }
+  }
+  return nullptr;
+}
 
 void TouchRouter::Dispatch() {
   auto& router = Service<TouchRouter>();
@@ -100,7 +161,7 @@ Widget* TouchRouter::WidgetAt(Vec2 pixel) {
   return nullptr;
 }
 
-std::optional<Vec2> TouchRouter::PointOn(const Control& control) {
+std::optional<Vec2> TouchRouter::PointOn(const Control& control, const TouchTargets* targets) {
   // As shares of its size, from the centre outward.
   constexpr float kProbes[] = {0, -0.3f, 0.3f, -0.47f, 0.47f};
   GameObject& object = control.Owner();
@@ -110,7 +171,7 @@ std::optional<Vec2> TouchRouter::PointOn(const Control& control) {
   for (const float y : kProbes) {
     for (const float x : kProbes) {
       const Vec2 pixel = toPixels * (size * Vec2(x, y));
-      const Widget* hit = WidgetAt(pixel);
+      const Widget* hit = targets ? targets->At(pixel) : WidgetAt(pixel);
       if (!hit) continue;
       if (&hit->Owner() == &object) return pixel;
       // A scroll view can be dragged by whatever lies in it.

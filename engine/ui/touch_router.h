@@ -3,12 +3,49 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
+#include "engine/core/math.h"
 #include "engine/ui/control.h"
 
 namespace engine {
 
+class Canvas;
 class Widget;
+
+/// The widgets that take touches as they stand now, in the order in which a touch meets them. It answers what
+/// `TouchRouter::WidgetAt` would, for many points, at the price of one walk over the canvases; it holds only until
+/// something moves, opens, closes or changes its layout. The layout must be settled.
+class TouchTargets {
+ public:
+  TouchTargets();
+  Widget* At(Vec2 pixel) const;
+
+ private:
+  /// From the parent's space to an object's own, and the rect that the object clips to, if it clips.
+  struct Step {
+    Affine inverse;
+    std::optional<Rect> clip;
+  };
+  struct Target {
+    Widget* widget;
+    Rect rect;
+    bool round;
+    /// Around the rect in the canvas's space, with room to spare: a point outside it cannot touch the widget.
+    Rect bounds;
+    /// From the canvas's own object down to the widget's.
+    std::vector<Step> steps;
+  };
+  struct Layer {
+    Affine fromPixels;
+    Vec2 size;
+    std::vector<Target> targets;
+  };
+  void Collect(const GameObject& object, const Affine& toCanvas, std::vector<Step>& steps, Layer& layer);
+
+  /// The topmost canvas first.
+  std::vector<Layer> layers_;
+};
 
 class TouchRouter {
  public:
@@ -17,8 +54,8 @@ class TouchRouter {
 
   /// The topmost widget that takes touches at a point of the screen, or null. The layout must be settled.
   static Widget* WidgetAt(Vec2 pixel);
-  /// A point of the screen at which a finger would reach the control.
-  static std::optional<Vec2> PointOn(const Control& control);
+  /// A point of the screen at which a finger would reach the control; `targets`, when given, stand for the screen.
+  static std::optional<Vec2> PointOn(const Control& control, const TouchTargets* targets = nullptr);
 
  private:
   /// One finger, from its landing to its lifting.

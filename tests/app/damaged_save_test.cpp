@@ -1,7 +1,12 @@
 // A store that holds values the game never writes, as an old version, a hand-edited file or a damaged disk may leave
 // them: ids, levels, indexes and languages out of range, values of the wrong kind, and dates that do not read. The
 // game must start on it, show its menu, and take the player through the screens that read those values and into a
-// fight, without a crash or a sanitizer's report.
+// fight, without a crash or a sanitizer's report. Every row runs in both presentations: the review presentation reads
+// its own heroes and its own packs, and comes from a served configuration that an earlier run kept.
+#include "foundation/platform/presentation.h"
+#include "foundation/platform/remote_config.h"
+#include "menus/menu_manager.h"
+#include "menus/shop/form_select_pack.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -41,15 +46,47 @@ const DamagedSave kDamage[] = {
     {"UnreadableDates",
      {"nextspinFreeTIme=text:yesterday", "nextspin=text:2027-13-45T99:99:99", "WatchedvideoCoin_FreeShop=text:",
       "keytimeVideoAdsTurnApe=text:9999-12-31T23:59:59", "keyPrevDay=int:-400", "keyResetDay=int:100000"}},
+    // Read by the review presentation alone.
+    {"ReviewHeroesOutOfRange",
+     {"Char_Level_Human_0=int:-50", "Char_Level_Human_1=int:2000000000", "Char_IndexBreakthrough_Human_0=int:9999",
+      "Char_IndexBreakthrough_Human_1=int:-4", "Char_Unlock_Human_2=text:maybe", "Char_Unlock_Human_99999=text:True",
+      "idHeroSelectedHuman_=int:100000", "keyIDHumanStrongest=int:99999", "keyIdHumanStrongestAll=int:-3",
+      "keyStrongestHumanBP=int:-1", "keyNameHumanStrongest=int:5"}},
+    {"ReviewPacksOfTheWrongKind",
+     {"keyStarterPackHuman=int:-5", "keyBestValuePackHuman=text:yes", "keyGodPackHuman=int:7",
+      "keyMoltarLastFormPackHuman=double:1e300", "PurchaseOkPackHuman_0=int:-3", "PurchaseOkPackHuman_1=text:x"}},
 };
 
-class DamagedSaves : public PlayTest, public testing::WithParamInterface<DamagedSave> {};
+struct Presentation {
+  const char* name;
+  bool review;
+};
+const Presentation kPresentations[] = {{"Usual", false}, {"Review", true}};
+
+class DamagedSaves : public PlayTest, public testing::WithParamInterface<std::tuple<DamagedSave, Presentation>> {
+ protected:
+  static bool Review() { return std::get<Presentation>(GetParam()).review; }
+};
 
 TEST_P(DamagedSaves, StartAndGoThroughTheScreensThatReadThem) {
   options.set = kReturning;
-  options.set.insert(options.set.end(), GetParam().set.begin(), GetParam().set.end());
-  Play(R"(until FormMenu 15
-          wait 1.5
+  const DamagedSave& damage = std::get<DamagedSave>(GetParam());
+  options.set.insert(options.set.end(), damage.set.begin(), damage.set.end());
+  if (Review()) {
+    // The review presentation from the first frame on, as after a run that was served it.
+    options.beforeStart = [] {
+      DataRemote served;
+      served.Adr_OnModeFake_NewVersion = served.isChangeModeFake_OldVersion = true;
+      RemoteConfigManager::SetConfig({.data = served});
+    };
+  }
+  Play("until FormMenu 15\nwait 1.5");
+  ASSERT_EQ(IsForReview(), Review());
+  MenuManager& menu = *MenuManager::Instance();
+  (Review() ? menu.formSelectPackHuman : menu.formSelectPack)->Open();
+  Play(Review() ? "wait 0.5\nopen FormFlashSaleReview\nwait 0.5\nopen FormDragonMemberHuman"
+                : "wait 0.5\nopen FormFlashSale\nwait 0.5\nopen FormBattlePass");
+  Play(R"(wait 0.5
           open FormHero
           wait 0.5
           open FormStory
@@ -69,8 +106,12 @@ TEST_P(DamagedSaves, StartAndGoThroughTheScreensThatReadThem) {
           fight 2)");
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedSaves, testing::ValuesIn(kDamage),
-                         [](const testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DamagedSaves,
+                         testing::Combine(testing::ValuesIn(kDamage), testing::ValuesIn(kPresentations)),
+                         [](const testing::TestParamInfo<DamagedSaves::ParamType>& info) {
+                           return std::string(std::get<DamagedSave>(info.param).name) + "_" +
+                                  std::get<Presentation>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace brawlora
