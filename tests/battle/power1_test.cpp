@@ -89,6 +89,16 @@ TEST_F(Power1Test, ADashOrASeedBetweenFightersLevelInXGoesAtTheOpponentsHeight) 
   EXPECT_FLOAT_EQ(HeightOnLine({0, 0}, {2, 1}, 4), 2);
 }
 
+// The seed swells in the hands with its hit box off: an opponent close by is hit once, by the throw.
+TEST_F(Power1Test, AHeldSeedHurtsNobodyAndOnlyItsThrowLands) {
+  Face(1.5f, "versus hero=17 enemy=0");
+  HeroFires();
+  SecondsUntil([] { return Hero().isPowerSkill; });
+  EXPECT_EQ(Enemy().Hp, kFullHp);
+  SecondsUntil([] { return !Hero().IsCasting(); });
+  EXPECT_EQ(Enemy().Hp, kFullHp - 4 * kHeroDamage);
+}
+
 TEST_F(Power1Test, TheVolleysHandsLightAgainAsTheChargeEndsAndGoOutWithTheDartsThatLeaveATenthOfASecondApart) {
   Face(8, "versus hero=40 enemy=0");
   HeroFires();
