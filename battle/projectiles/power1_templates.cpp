@@ -93,7 +93,10 @@ void BuildOrb(GameObject& object, const Look& look) {
              .size = {0.06f, 0.12f},
              .endScale = 0.3f,
              .fadeOut = 0.5f});
-  object.Add<CircleCollider>(look.size * 1.1f).isTrigger = true;
+  // Off while it swells in the hands, which the hero's set-up leaves as it is; the throw switches it on.
+  auto& box = object.Add<CircleCollider>(look.size * 1.1f);
+  box.isTrigger = true;
+  box.SetEnabled(false);
   constexpr float kOrbSpeed = 15;
   object.Add<SkillPower1Moltar>().speed = kOrbSpeed;
 }

@@ -89,14 +89,18 @@ TEST_F(Power1Test, ADashOrASeedBetweenFightersLevelInXGoesAtTheOpponentsHeight) 
   EXPECT_FLOAT_EQ(HeightOnLine({0, 0}, {2, 1}, 4), 2);
 }
 
-// The seed swells in the hands with its hit box off: an opponent close by is hit once, by the throw.
-TEST_F(Power1Test, AHeldSeedHurtsNobodyAndOnlyItsThrowLands) {
-  Face(1.5f, "versus hero=17 enemy=0");
-  HeroFires();
-  SecondsUntil([] { return Hero().isPowerSkill; });
-  EXPECT_EQ(Enemy().Hp, kFullHp);
-  SecondsUntil([] { return !Hero().IsCasting(); });
-  EXPECT_EQ(Enemy().Hp, kFullHp - 4 * kHeroDamage);
+// What the charge puts up in the hands has its hit box off: an opponent close by is struck once, by the throw.
+TEST_F(Power1Test, AnObjectHeldInTheChargeHurtsNobodyAndOnlyItsThrowLands) {
+  // The orb, the seed, the ray and the balls.
+  for (const int hero : {15, 17, 23, 30, 31}) {
+    SCOPED_TRACE(hero);
+    Face(1.5f, "versus hero=" + std::to_string(hero) + " enemy=0");
+    HeroFires();
+    SecondsUntil([] { return Hero().isPowerSkill; });
+    EXPECT_EQ(Enemy().Hp, kFullHp);
+    SecondsUntil([] { return !Hero().IsCasting(); });
+    EXPECT_EQ(Enemy().Hp, kFullHp - 4 * kHeroDamage);
+  }
 }
 
 TEST_F(Power1Test, TheVolleysHandsLightAgainAsTheChargeEndsAndGoOutWithTheDartsThatLeaveATenthOfASecondApart) {
