@@ -8,7 +8,7 @@
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/match/game_manager.h"
 #include "battle/projectiles/blast_look.h"
-#include "battle/projectiles/skill_power1_moltar.h"
+#include "battle/projectiles/ultimate_moltar.h"
 #include "engine/animation/ghost_trail.h"
 #include "engine/draw/line.h"
 #include "engine/draw/particles.h"
@@ -21,12 +21,13 @@ namespace {
 constexpr float kPrepareSeconds = 0.2f, kHoldSeconds = 1;
 /// The release follows the charge by this much, as the orb leaves the hands.
 constexpr float kReleaseDelay = 0.8f;
-/// Over the head, in the air pose that lifts an orb.
-constexpr Vec2 kOrbPoint{0.3f, 3.4f};
-constexpr float kOrbRadius = 0.34f, kOrbSpeed = 20, kOrbReach = 1.2f;
+/// Before the chest, where the hands gather a beam in the air pose. Over the head it would hover behind the bars at
+/// the top of the screen.
+constexpr Vec2 kOrbPoint{1.0f, 1.9f};
+constexpr float kOrbRadius = 0.34f, kOrbReach = 1.2f;
 constexpr int kPartnerLayer = FighterLayer::kFigure - 2;
 
-/// A ball of light in a spinning ring, that swells over the partner's head and leaves sparks behind it.
+/// A ball of light in a spinning ring, that swells in the partner's hands and leaves sparks behind it.
 ObjectTemplate OrbTemplate(Color core, Color energy) {
   return {"PartnerOrb", [core, energy](GameObject& object) {
             object.Add<BlastLook>(BlastStyle{BlastShape::Ring, core, energy, kOrbRadius}).layer = FighterLayer::kGlow;
@@ -46,7 +47,7 @@ ObjectTemplate OrbTemplate(Color core, Color energy) {
                                                        .fadeOut = 0.6f})
                 .layer = FighterLayer::kGlow - 1;
             object.Add<CircleCollider>(kOrbRadius * kOrbReach).isTrigger = true;
-            object.Add<SkillPower1Moltar>().speed = kOrbSpeed;
+            object.Add<UltimateMoltar>();
           }};
 }
 
@@ -94,7 +95,9 @@ Routine CharTeammates::IEAction() {
 
   CharController& hero = *GameManager::Instance()->charController;
   GameObject& orb = Pool::Spawn(objSkill, posSkill->WorldPosition());
-  Ref<BaseSkill> skill = orb.Get<BaseSkill>();
+  // The partner's orb stays small, and cannot hurt before it is thrown.
+  Ref<UltimateMoltar> skill = orb.Get<UltimateMoltar>();
+  skill->isForCharHelp = true;
   skill->Init(hero, {.damage = hero.Damage * kDamageFactor,
                      .idEffHit = kHitEffect,
                      .timeDesEffHit = kHitEffectSeconds,

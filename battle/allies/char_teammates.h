@@ -1,5 +1,5 @@
 // The summoned partner: a fighter of the scene who flies in above the fight once the hero has lost a fifth of its HP,
-// swells an orb over its head, hurls it at the opponent with four times the hero's damage and flies out again. It is
+// swells an orb in its hands, hurls it at the opponent with four times the hero's damage and flies out again. It is
 // `GameManager::charTeammates`, inactive while it is not in play, and it comes once in a match: `isActived` starts set
 // and is cleared when it has flown out.
 #pragma once
@@ -25,9 +25,9 @@ class CharTeammates : public Component {
   static constexpr float kEnterSeconds = 1, kLeaveSeconds = 2, kLeaveDistance = 20;
 
   Ref<FighterFigure> skeletonAnimation;
-  std::string animChargeSkill = "charge_orb_air", animSkill = "release_orb_air";
+  std::string animChargeSkill = "charge_beam_air", animSkill = "release_beam_air";
   ObjectTemplate objSkill;
-  /// Where the orb swells, over the partner's head.
+  /// Where the orb swells, before the partner's chest.
   Ref<GameObject> posSkill;
   /// It may still be summoned.
   bool isActived = true;

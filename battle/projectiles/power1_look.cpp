@@ -138,12 +138,17 @@ void DrawGearBeam(const Frame& f, const Shaft& s) {
   // Rings that march out along the shaft, as from a machine that stamps them.
   constexpr float kSpacing = 1.6f;
   const float shift = std::fmod(f.age * 14, kSpacing);
-  for (float x = shift; x < s.length - 0.3f; x += kSpacing) {
+  for (int ring = 0;; ++ring) {
+    const float x = shift + float(ring) * kSpacing;
+    if (!(x < s.length - 0.3f)) break;
     StrokeEllipse<kRingSteps>(f.painter, {x, 0}, {s.half * 0.45f, s.half * 2.0f}, 0.13f, f.deep);
     StrokeEllipse<kRingSteps>(f.painter, {x, 0}, {s.half * 0.4f, s.half * 1.85f}, 0.08f, f.style.core);
   }
   // A dashed core, the look of pulses.
-  for (float x = std::fmod(f.age * 30, 1.0f); x < s.length - 0.5f; x += 1.0f) {
+  const float firstDash = std::fmod(f.age * 30, 1.0f);
+  for (int dash = 0;; ++dash) {
+    const float x = firstDash + float(dash);
+    if (!(x < s.length - 0.5f)) break;
     Line(f, {x, 0}, {x + 0.5f, 0}, s.half * 0.6f, kWhite, 0.2f);
   }
   BeamEnds(f, s);
@@ -192,7 +197,9 @@ void DrawVoidBeam(const Frame& f, const Shaft& s) {
 void DrawSunBeam(const Frame& f, const Shaft& s) {
   // Rays that fan out from the shaft and turn slowly about it.
   constexpr float kSpacing = 2.2f;
-  for (float x = 1; x < s.length; x += kSpacing) {
+  for (int fan = 0;; ++fan) {
+    const float x = 1 + float(fan) * kSpacing;
+    if (!(x < s.length)) break;
     for (int i = 0; i < 3; ++i) {
       const float angle = f.age * 160 + x * 40 + float(i) * 120;
       const Vec2 tip =

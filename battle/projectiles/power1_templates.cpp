@@ -93,7 +93,10 @@ void BuildOrb(GameObject& object, const Look& look) {
              .size = {0.06f, 0.12f},
              .endScale = 0.3f,
              .fadeOut = 0.5f});
-  object.Add<CircleCollider>(look.size * 1.1f).isTrigger = true;
+  // Off while it swells in the hands, which the hero's set-up leaves as it is; the throw switches it on.
+  auto& box = object.Add<CircleCollider>(look.size * 1.1f);
+  box.isTrigger = true;
+  box.SetEnabled(false);
   constexpr float kOrbSpeed = 15;
   object.Add<SkillPower1Moltar>().speed = kOrbSpeed;
 }
@@ -235,6 +238,7 @@ std::vector<ObjectTemplate> Power1Templates() {
   }};
   // clang-format on
   std::vector<ObjectTemplate> templates;
+  templates.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) templates.push_back({"Power1_" + std::to_string(i), rows[i].build});
   return templates;
 }

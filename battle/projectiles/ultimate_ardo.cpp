@@ -3,6 +3,7 @@
 #include "battle/fighters/enemy/enemy_controller.h"
 #include "battle/fighters/hero/char_controller.h"
 #include "battle/projectiles/skills_movement.h"
+#include "engine/draw/drawable.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "foundation/player/variable_system.h"
@@ -90,6 +91,7 @@ void UltimateArdo::Action() {
     constexpr float kBurstSize = 5;
     Tween::Scale(Ball(), kBurstSize, kSwellSeconds);
   }
+  if (auto* look = Ball().Get<Drawable>()) look->layer = FighterLayer::kGlow;
   SetHitBoxOn(true);
   const Vec2 from = Owner().WorldPosition() - Vec2(kLaunchBack, 0);
   vtMoves = objTarget ? FlightDirection(from, AimPoint(*objTarget), thrower) : Vec2(1, 0);

@@ -278,7 +278,9 @@ void BeamLook::Draw(Painter& painter) const {
     // Rings that run out along it.
     constexpr float kRingEvery = 2.2f;
     const float shift = std::fmod(age * 18, kRingEvery);
-    for (float d = shift; d < length - 0.5f; d += kRingEvery) {
+    for (int ring = 0;; ++ring) {
+      const float d = shift + float(ring) * kRingEvery;
+      if (!(d < length - 0.5f)) break;
       Ellipse(painter, from + along * d, {0.25f * width, width * 1.25f}, AngleOf(along), 0.12f * width,
               Faded(core_, 0.8f));
     }

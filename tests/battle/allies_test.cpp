@@ -1,8 +1,10 @@
 #include "battle/allies/char_help.h"
 #include "battle/allies/char_teammates.h"
 #include "battle/camera/camera_controller.h"
+#include "battle/projectiles/ultimate_moltar.h"
 #include "battle/specials/skill_vornex.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "foundation/fighters/fighter_figure.h"
 #include "tests/battle/duel_fixture.h"
@@ -49,8 +51,15 @@ TEST_F(Allies, APartnerComesOnceWhenAFifthIsLostAndStrikesWithTheHerosDamageOfTh
   EXPECT_NEAR(Partner().Owner().position.y, center.y + 4, 1e-3);
   Play("wait 0.15");
   Hero().Damage = 1;
+  // It is the partner's orb of the strongest skills: no hurt before it is thrown, and it swells only half again.
+  Ref<UltimateMoltar> orb = Scene::Find<UltimateMoltar>();
+  ASSERT_TRUE(orb);
+  EXPECT_TRUE(orb->isForCharHelp);
+  EXPECT_FALSE(orb->Owner().Get<Collider>()->IsEnabled());
   SecondsUntil([] { return Enemy().Hp < 100'000; });
   EXPECT_EQ(Enemy().Hp, 100'000 - 4 * 120);
+  ASSERT_TRUE(orb);
+  EXPECT_NEAR(orb->Owner().scale.x, 1.5f, 1e-3);
   EXPECT_EQ(Hero().Hp, 750);
 
   // It leaves farther out on its own side, and never comes back in this match.

@@ -89,6 +89,20 @@ TEST_F(Power1Test, ADashOrASeedBetweenFightersLevelInXGoesAtTheOpponentsHeight) 
   EXPECT_FLOAT_EQ(HeightOnLine({0, 0}, {2, 1}, 4), 2);
 }
 
+// What the charge puts up in the hands has its hit box off: an opponent close by is struck once, by the throw.
+TEST_F(Power1Test, AnObjectHeldInTheChargeHurtsNobodyAndOnlyItsThrowLands) {
+  // The orb, the seed, the ray and the balls.
+  for (const int hero : {15, 17, 23, 30, 31}) {
+    SCOPED_TRACE(hero);
+    Face(1.5f, "versus hero=" + std::to_string(hero) + " enemy=0");
+    HeroFires();
+    SecondsUntil([] { return Hero().isPowerSkill; });
+    EXPECT_EQ(Enemy().Hp, kFullHp);
+    SecondsUntil([] { return !Hero().IsCasting(); });
+    EXPECT_EQ(Enemy().Hp, kFullHp - 4 * kHeroDamage);
+  }
+}
+
 TEST_F(Power1Test, TheVolleysHandsLightAgainAsTheChargeEndsAndGoOutWithTheDartsThatLeaveATenthOfASecondApart) {
   Face(8, "versus hero=40 enemy=0");
   HeroFires();

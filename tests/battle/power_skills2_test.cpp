@@ -1,9 +1,12 @@
 // Power skill 2 of every fighter kind and of each hero and opponent with a variant of its own, from both sides, against
 // a standing target: it lands for its multiple of the damage base, never hurts its thrower, gives the camera and the
 // dark layer back and leaves nothing behind, also when the caster is hit while it charges.
+#include <set>
+
 #include "battle/allies/char_help.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/projectiles/base_skill.h"
+#include "battle/projectiles/skills_movement.h"
 #include "battle/skills/power2/active_skill_power2.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -261,6 +264,18 @@ TEST_F(Power2VariantTest, AStoryOpponentOfTheFirstKindThrowsTheUsualBallUnlessIt
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0]->Owner().name, "Power2_17");
   EXPECT_EQ(shots[0]->Owner().tag, "collSkill_Power2_Enemy");
+}
+
+TEST_F(Power2VariantTest, TheEndVolleysShotsFlyAtTwentyFiveToTwentyNineUnitsASecond) {
+  Face(30, "story hero=35");
+  auto& power2 = static_cast<ActiveSkillPower2&>(*Hero().activeSkillPower2);
+  std::set<float> speeds;
+  for (int volley = 0; volley < 40; ++volley) {
+    power2.Run(power2.IEEndAction(0, Characters::Ardo));
+    Play("wait 0.15");
+    for (const SkillsMovement* shot : Scene::FindAll<SkillsMovement>()) speeds.insert(shot->speed);
+  }
+  EXPECT_EQ(speeds, (std::set<float>{25, 26, 27, 28, 29}));
 }
 
 }  // namespace

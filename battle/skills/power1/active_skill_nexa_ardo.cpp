@@ -130,8 +130,10 @@ void ActiveSKillNexa_Ardo::OnSkill(bool _isValue) {
           Pool::Spawn(GameManager::Instance()->arrPrefabSkillPower1.at(std::size_t(shot.skillTemplate)), PowerAnchor());
       objSkill = seed;
       owner.objSkill = seed;
-      if (Collider* collider = seed.Get<Collider>()) collider->SetEnabled(false);
       SetUp(*seed.Get<BaseSkill>(), shot.hitEffect, kDamageShare);
+      // Off after the set-up, which switches the hero's on: held, the seed would strike an opponent close by, and
+      // strike it again when thrown.
+      if (Collider* collider = seed.Get<Collider>()) collider->SetEnabled(false);
       break;
     }
     case Power1Family::Ray:

@@ -291,7 +291,7 @@ void ActiveSkillPower2::ShootVolley(int shot) {
   GameObject* object = Take(Power2Prefab::kVolleyShot, from + Vec2(0, Random().Range(-kVolleySpread, kVolleySpread)));
   if (!object) return;
   auto& skill = *object->Get<SkillsMovement>();
-  skill.speed = float(Random().Range(kVolleySlowest, kVolleyFastest));
+  skill.speed = float(Random().Range(kVolleySlowest, kVolleyFastest + 1));
   SkillHitParams hit = Hit(2, kVolleyShare);
   hit.isHitFalling = shot == 1;
   SetUp(skill, hit);

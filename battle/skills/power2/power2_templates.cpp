@@ -99,7 +99,8 @@ void BuildBall(GameObject& object, const Row& row) {
   skill.speed = row.speed;
   GameObject& ball = object.AddChild("Ball");
   ball.scale = Vec2(row.startScale);
-  ball.Add<UltimateLook>(StyleOf(row, UltimateShape::Ball)).layer = FighterLayer::kGlow;
+  // Behind the fighters while it swells over its caster, whose pose it would hide; the throw brings it forward.
+  ball.Add<UltimateLook>(StyleOf(row, UltimateShape::Ball)).layer = FighterLayer::kFigure - 1;
   auto& box = ball.Add<CircleCollider>(row.size * kHitReach);
   box.isTrigger = true;
   box.SetEnabled(false);
@@ -262,6 +263,7 @@ void Build(GameObject& object, const Row& row) {
 
 std::vector<ObjectTemplate> Power2Templates() {
   std::vector<ObjectTemplate> templates;
+  templates.reserve(kRows.size());
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     templates.push_back({"Power2_" + std::to_string(i), [row = kRows[i]](GameObject& object) { Build(object, row); }});
   }
