@@ -45,7 +45,7 @@ FIRST_WEEK = {'Coins': 10_000, 'keyPvpCoin': 10, 'keySoul2': 0, 'keySoul5': 1}
 FREE_ISLE_FIGHTS = (0, 'keyCountFreeApe')
 MOST_FREE_ISLE_FIGHTS = 4
 TRIALED = (1, 'keySubcriptionTrialed')
-WEEK_ENDS = (1, 'standInStore.subscription.org.brawlora.game.vip.weekly.expires')
+WEEK_ENDS = (1, 'standInStore.subscription.brw_vipweekly.expires')
 # The steady clock of a new data folder starts here; the kills add up to far less than a week on it.
 STEADY_START = datetime.datetime(2027, 1, 4, 12)
 # The day of the year on which playtest's clock starts, and the time of day: the kills add up to far less than a day.
