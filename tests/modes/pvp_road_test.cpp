@@ -26,6 +26,7 @@
 #include "online/leaderboards/form_leaderboard.h"
 #include "online/leaderboards/net_controller.h"
 #include "tests/battle/match_fixture.h"
+#include "tests/menus/menu_roads.h"
 
 namespace brawlora {
 namespace {
@@ -70,11 +71,9 @@ class PvpRoad : public MatchTest {
 TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
   options.server = true;
   options.serverPlayers = kServerPlayers;
-  Play(R"(until FormMenu 20
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickCreateName
+  Play("until FormMenu 20");
+  Play(kToThePvpLobby);
+  Play(R"(until FormPvP/_OnClickCreateName
           tap FormPvP/_OnClickCreateName
           until FormPvP/_OnClickSelectLeagues:0)");
   const std::string name = Prefs().GetString(KeyData::keyNamePlayer);
@@ -205,11 +204,9 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
 TEST_F(PvpRoad, ALobbyPutAwayDuringThePickOpensAgainWithoutIt) {
   options.server = true;
   options.set.push_back("keyNamePlayer=text:Rival9");
-  Play(R"(until FormMenu 20
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickSelectLeagues:0
+  Play("until FormMenu 20");
+  Play(kToThePvpLobby);
+  Play(R"(until FormPvP/_OnClickSelectLeagues:0
           tap FormPvP/_OnClickSelectLeagues:0
           until FormPvP/_OnClickSelectHero:0 15)");
   MenuManager::Instance()->formPvp->Close();
@@ -218,11 +215,9 @@ TEST_F(PvpRoad, ALobbyPutAwayDuringThePickOpensAgainWithoutIt) {
 
 TEST_F(PvpRoad, TheProfileChangesTheLobbysCard) {
   options.set.insert(options.set.end(), {"keyNamePlayer=text:Rival", "keyPvpCoin=int:50", "keyEndSeasonPvp2=int:1"});
-  Play(R"(until FormMenu
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickProfile
+  Play("until FormMenu");
+  Play(kToThePvpLobby);
+  Play(R"(until FormPvP/_OnClickProfile
           tap FormPvP/_OnClickProfile
           until PopupChangeInforUser
           tap PopupChangeInforUser/name
