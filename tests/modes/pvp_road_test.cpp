@@ -61,6 +61,33 @@ class PvpRoad : public MatchTest {
     return answer;
   }
 
+  /// The search's opponent is one the server can lend: one of its players on the board, or the player, who is lent
+  /// under a made-up name but with the player's own nation and avatar.
+  void ExpectLentByTheServer(const std::string& name) {
+    const LeagueMatch& match = VariableSystem::leagueMatch;
+    struct Lent {
+      std::string name;
+      int nation, avatar;
+    };
+    std::vector<Lent> lendable{{name, 0, 0}};
+    const std::optional<Json> board = Json::Parse(Ask("getleaderboard.php"));
+    ASSERT_TRUE(board && (*board)["data"].IsArray());
+    for (const Json& row : (*board)["data"].Items()) {
+      lendable.push_back({NetController::ReadText(row["Name"]),
+                          Utils::GetInt(NetController::ReadText(row["IdNational"])),
+                          Utils::GetInt(NetController::ReadText(row["IdAvt"]))});
+    }
+    EXPECT_GT(lendable.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(
+        lendable,
+        [&match, &name](const Lent& lent) {
+          const bool named = lent.name == name ? match.NameBot.starts_with("Stick") && match.NameBot != name
+                                               : match.NameBot == lent.name;
+          return named && match.IdNationalBot == lent.nation && match.IdAvtBot == lent.avatar;
+        }))
+        << match.NameBot << " " << board->Dump();
+  }
+
   testing::AssertionResult Shows(const std::string& text) {
     const std::string texts = Play("screen")["texts"].Dump();
     if (texts.find('"' + text + '"') != std::string::npos) return testing::AssertionSuccess();
@@ -92,27 +119,7 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
   LeagueMatch& match = VariableSystem::leagueMatch;
   EXPECT_EQ(match.luagueType, LuagueType::Beginner);
   EXPECT_EQ(match.giftMatch.PvpPoint, Leagues::All()[0].giftMatch.PvpPoint);
-  // Who the server can lend: its players on the board, and the player, who is lent under a made-up name.
-  struct Lent {
-    std::string name;
-    int nation, avatar;
-  };
-  std::vector<Lent> lendable{{name, 0, 0}};
-  const std::optional<Json> board = Json::Parse(Ask("getleaderboard.php"));
-  ASSERT_TRUE(board && (*board)["data"].IsArray());
-  for (const Json& row : (*board)["data"].Items()) {
-    lendable.push_back({NetController::ReadText(row["Name"]), Utils::GetInt(NetController::ReadText(row["IdNational"])),
-                        Utils::GetInt(NetController::ReadText(row["IdAvt"]))});
-  }
-  EXPECT_GT(lendable.size(), 1u);
-  EXPECT_TRUE(std::ranges::any_of(lendable,
-                                  [&match, &name](const Lent& lent) {
-                                    const bool named = lent.name == name
-                                                           ? match.NameBot.starts_with("Stick") && match.NameBot != name
-                                                           : match.NameBot == lent.name;
-                                    return named && match.IdNationalBot == lent.nation && match.IdAvtBot == lent.avatar;
-                                  }))
-      << match.NameBot << " " << board->Dump();
+  ExpectLentByTheServer(name);
   EXPECT_TRUE(Shows(match.NameBot));
 
   // The pick: the stronger hero 7 is chosen for the player, who takes hero 0 instead.
