@@ -258,6 +258,7 @@ void Build(GameObject& object, const HitRow& row) {
 
 std::vector<ObjectTemplate> HitEffectTemplates() {
   std::vector<ObjectTemplate> templates;
+  templates.reserve(kHits.size());
   for (std::size_t i = 0; i < kHits.size(); ++i) {
     templates.push_back(
         {"HitEffect" + std::to_string(i), [row = kHits[i]](GameObject& object) { Build(object, row); }});

@@ -91,6 +91,7 @@ void Build(GameObject& object, const BlastRow& row) {
 
 std::vector<ObjectTemplate> BlastTemplates() {
   std::vector<ObjectTemplate> templates;
+  templates.reserve(kBlasts.size());
   for (std::size_t i = 0; i < kBlasts.size(); ++i) {
     templates.push_back({"Blast" + std::to_string(i), [row = kBlasts[i]](GameObject& object) { Build(object, row); }});
   }
