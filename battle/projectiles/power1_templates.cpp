@@ -235,6 +235,7 @@ std::vector<ObjectTemplate> Power1Templates() {
   }};
   // clang-format on
   std::vector<ObjectTemplate> templates;
+  templates.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) templates.push_back({"Power1_" + std::to_string(i), rows[i].build});
   return templates;
 }

@@ -262,6 +262,7 @@ void Build(GameObject& object, const Row& row) {
 
 std::vector<ObjectTemplate> Power2Templates() {
   std::vector<ObjectTemplate> templates;
+  templates.reserve(kRows.size());
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     templates.push_back({"Power2_" + std::to_string(i), [row = kRows[i]](GameObject& object) { Build(object, row); }});
   }
