@@ -283,4 +283,13 @@ Routine MenuManager::IEShowInvite(int id, float time) {
   formInvitePvp->Init(id);
 }
 
+void MenuManager::ShowWhatIsUnder(const FormBase* stillOver) {
+  if (FormHero* hero = formHero.Get(); hero && hero->isOpened) {
+    hero->SetTextCoin();
+    hero->ShowHeroList(true);
+  } else if (!(stillOver && stillOver->isOpened) && formMenu) {
+    formMenu->SetEnableOutline(true, 0, false);
+  }
+}
+
 }  // namespace brawlora

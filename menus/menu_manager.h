@@ -14,6 +14,7 @@ class OutlineEffect;
 namespace brawlora {
 
 class FormApePlanet;
+class FormBase;
 class FormBattlePass;
 class FormDailyGift;
 class FormDragonMemberHuman;
@@ -149,6 +150,10 @@ class MenuManager : public Core::Singleton<MenuManager> {
   Ref<GameObject> objPopupNoCoinPvp;
   /// Draws the line round the menu's figures.
   Ref<OutlineEffect> outline;
+
+  /// What a page opened over the main menu or the hero screen hands back as it closes: the hero screen's list, with
+  /// the coins it shows brought up to date, or else the menu's outline, unless `stillOver` is open over the menu too.
+  void ShowWhatIsUnder(const FormBase* stillOver = nullptr);
 
  private:
   void Start() override;

@@ -90,7 +90,7 @@ float CameraController::NeededPullBack() const {
   const Vec2 eye = single || isZoomIn ? centerPoint + offset : Owner().position;
   float needed = halfHeight;
   for (const GameObject* target : {target1.Get(), target2.Get()}) {
-    if (single && target != (isShowTarget1 ? target1 : target2)) continue;
+    if (!target || (single && target != (isShowTarget1 ? target1 : target2))) continue;
     const Rect box = Affine::Of(target->WorldPosition() - eye, 0, Vec2(SizeOf(*target))).Bounds(kFighterBox);
     const float halfWidth = std::max(-box.min.x, box.max.x);
     needed = std::max({needed, halfWidth / Camera::Aspect(), -box.min.y, box.max.y / kFreeOfHud});

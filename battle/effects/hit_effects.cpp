@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/fighters/fighter_behaviour.h"
+#include "battle/projectiles/energy_paint.h"
 #include "engine/core/random.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/particles.h"
@@ -55,18 +56,17 @@ constexpr auto kHits = std::to_array<HitRow>({
 // clang-format on
 static_assert(kHits.size() == HitEffect::kCount);
 
-Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
-
-Color Deepened(Color color) {
-  constexpr float kShade = 0.6f;
-  return Color{color.r * kShade, color.g * kShade, color.b * kShade, 0.7f};
-}
+/// How dark and how opaque the rim under a hit is, which keeps it plain against a pale sky.
+constexpr float kRimShade = 0.6f, kRimOpacity = 0.7f;
 
 /// The shape of one hit. Everything is drawn for a reach of 1; the object is scaled to the row's size.
 class HitLook : public Drawable {
  public:
   explicit HitLook(const HitRow& hit)
-      : row_(hit), core_(Color::Hex(hit.core)), color_(Color::Hex(hit.color)), deep_(Deepened(color_)) {
+      : row_(hit),
+        core_(Color::Hex(hit.core)),
+        color_(Color::Hex(hit.color)),
+        deep_(Deepened(color_, kRimShade, kRimOpacity)) {
     layer = FighterLayer::kSparks;
   }
 

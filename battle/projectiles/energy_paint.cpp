@@ -12,7 +12,7 @@ Color Deepened(Color color, float shade, float alpha) {
 
 std::vector<Vec2> StarOutline(float spin, int points, float outer, float inner, Vec2 center) {
   std::vector<Vec2> outline;
-  outline.reserve(std::size_t(std::max(points * 2, 0)));
+  outline.reserve(static_cast<std::size_t>(std::max(points, 0)) * 2);
   for (int i = 0; i < points * 2; ++i) {
     outline.push_back(center + Direction(spin + float(i) * 180 / float(points)) * (i % 2 ? inner : outer));
   }

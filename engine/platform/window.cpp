@@ -179,8 +179,9 @@ int Window::FramesShown() const { return shell_->FramesShown(); }
 Vec2 ParseScreenSize(std::string_view text) {
   const auto side = [](std::string_view digits, int least) {
     int value = 0;
-    const char* end = digits.data() + digits.size();
-    return std::from_chars(digits.data(), end, value).ptr == end && value >= least && value <= kLargestSide ? value : 0;
+    const char* const begin = digits.data();
+    const char* const end = begin + digits.size();
+    return std::from_chars(begin, end, value).ptr == end && value >= least && value <= kLargestSide ? value : 0;
   };
   if (const std::size_t cross = text.find('x'); cross != text.npos) {
     const Vec2 size(side(text.substr(0, cross), kLeastWidth), side(text.substr(cross + 1), kLeastHeight));

@@ -161,7 +161,8 @@ double Json::AsDouble(double fallback) const {
 }
 
 std::string Json::AsString(std::string fallback) const {
-  return IsString() ? std::get<std::string>(value_) : std::move(fallback);
+  if (IsString()) return std::get<std::string>(value_);
+  return fallback;
 }
 
 std::span<const Json> Json::Items() const {

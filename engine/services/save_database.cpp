@@ -1,5 +1,6 @@
 #include "engine/services/save_database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <limits>

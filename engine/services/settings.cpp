@@ -19,7 +19,8 @@ struct Entries {
 std::string Get(std::string_view key, std::string fallback) {
   const auto& entries = Service<Entries>().byKey;
   const auto found = entries.find(key);
-  return found == entries.end() ? std::move(fallback) : found->second;
+  if (found == entries.end()) return fallback;
+  return found->second;
 }
 
 void Set(std::string_view key, std::string value) { Service<Entries>().byKey[std::string(key)] = std::move(value); }

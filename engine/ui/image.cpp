@@ -79,7 +79,8 @@ void Image::DrawSector(Painter& painter, const Rect& target) const {
   const float turn = fillKind == FillKind::Clockwise ? -1.0f : 1.0f;
   std::vector<Vertex> vertices{{.position = target.Center(), .uv = Vec2(0.5f)}};
   std::vector<int> indices;
-  for (float swept = 0; swept < fill * 360 + kEighth; swept += kEighth) {
+  for (int eighths = 0; float(eighths) * kEighth < fill * 360 + kEighth; ++eighths) {
+    const float swept = float(eighths) * kEighth;
     const Vec2 direction = Direction(90 + turn * std::min(swept, fill * 360));
     const Vec2 uv = 0.5f + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
     vertices.push_back({.position = target.min + uv * target.Size(), .uv = uv});

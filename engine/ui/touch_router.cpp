@@ -131,6 +131,7 @@ void TouchRouter::Dispatch() {
   SettleAll();
   router.ReleaseUnusable();
   std::vector<Ref<Control>> heldBefore;
+  heldBefore.reserve(router.fingers_.size() + router.keys_.size());
   for (const auto& [finger, grab] : router.fingers_) heldBefore.push_back(grab.control);
   for (const auto& [key, control] : router.keys_) heldBefore.push_back(control);
 

@@ -31,6 +31,7 @@ std::vector<int> PickPositions(int size, int count, std::vector<float> weights);
 template <class T>
 std::vector<T> ValuesAt(const std::vector<T>& values, const std::vector<int>& positions) {
   std::vector<T> picked;
+  picked.reserve(positions.size());
   for (const int position : positions) picked.push_back(values[position]);
   return picked;
 }

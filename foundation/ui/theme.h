@@ -60,6 +60,16 @@ struct Type : TextStyle {
   /// Shown in capitals, whatever is written to the label.
   bool capitals = false;
 
+ private:
+  // Ahead of its callers: clang evaluates a constant only with what it has read so far.
+  template <class Change>
+  constexpr Type With(Change change) const {
+    Type type = *this;
+    change(type);
+    return type;
+  }
+
+ public:
   constexpr Type Sized(float newSize) const {
     Type type = *this;
     type.size = newSize;
@@ -97,14 +107,6 @@ struct Type : TextStyle {
   /// For anything that a player wrote: tags are shown as they stand.
   constexpr Type Verbatim() const {
     return With([](Type& type) { type.markup = false; });
-  }
-
- private:
-  template <class Change>
-  constexpr Type With(Change change) const {
-    Type type = *this;
-    change(type);
-    return type;
   }
 };
 

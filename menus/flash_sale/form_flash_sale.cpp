@@ -114,11 +114,9 @@ void FormFlashSale::OnRenderItem(bool isSetName) {
 void FormFlashSale::OnSetActiveItem(int idItem, bool /*isActive*/, bool isSetName) {
   ItemFlashSale& item = *arrItemFlashSale[static_cast<std::size_t>(idItem)];
   const CharacterData* hero = HeroOnSale(item.indexHero);
-  if (!hero) {
-    item.OnSoldOut();
-  } else if (isSetName && hero->isUnlock) {
+  if (hero && isSetName && hero->isUnlock) {
     item.OnOwned();
-  } else if (Prefs().GetBool(BoughtKey(idItem))) {
+  } else if (!hero || Prefs().GetBool(BoughtKey(idItem))) {
     item.OnSoldOut();
   }
 }

@@ -1,5 +1,7 @@
 #include "menus/popups/popup_get_coin.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/core/utils.h"

@@ -162,13 +162,7 @@ void FormBattlePass::Close() {
   // The members-only notice goes with the screen, rather than waiting to be taken down later.
   noticeTimer_.Stop();
   if (objNeedBecomeMember) objNeedBecomeMember->SetActive(false);
-  if (MenuManager* menu = Menu()) {
-    if (FormHero* hero = menu->formHero.Get(); hero && hero->isOpened) {
-      if (hero->objLstHero) hero->objLstHero->SetActive(true);
-    } else if (!(menu->formStory && menu->formStory->isOpened) && menu->formMenu) {
-      menu->formMenu->SetEnableOutline(true, 0, false);
-    }
-  }
+  if (MenuManager* menu = Menu()) menu->ShowWhatIsUnder(menu->formStory.Get());
   FormBase::Close();
 }
 

@@ -16,12 +16,10 @@
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
-#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/rewards/reward_tables.h"
 #include "menus/wheel/form_lucky_wheel.h"
-#include "modes/heroes/form_hero.h"
 #include "modes/souls/form_soul_manager.h"
 #include "online/logger/log_manager.h"
 
@@ -139,14 +137,7 @@ void FormFreeCoin::_OnClickLuckyWheel() {
 }
 
 void FormFreeCoin::Close() {
-  if (MenuManager* menu = MenuManager::Instance()) {
-    if (FormHero* hero = menu->formHero.Get(); hero && hero->isOpened) {
-      hero->SetTextCoin();
-      if (hero->objLstHero) hero->objLstHero->SetActive(true);
-    } else if (const FormSoulManager* souls = menu->formSoulManager.Get(); !(souls && souls->isOpened)) {
-      menu->formMenu->SetEnableOutline(true, 0, false);
-    }
-  }
+  if (MenuManager* menu = MenuManager::Instance()) menu->ShowWhatIsUnder(menu->formSoulManager.Get());
   FormBase::Close();
 }
 

@@ -11,11 +11,11 @@ constexpr Vec2 kCardButton{280, 72};
 
 /// One way to coins: its art, what it is, what it pays, and its button.
 View WayCard(Color color, View art, const kit::Words& title, View reward, View button) {
-  return kit::Card(theme::Darker(color, 0.5f),
-                   {Stack({kit::Glow(kArt * 1.4f, color), std::move(art)}).Size(kArt + 20),
-                    kit::Text(title, theme::kHeading.Sized(24)).MaxWidth(kCard.x - 40),
-                    Stack({std::move(reward)}).Height(44), std::move(button)},
-                   theme::kGap)
+  return kit::Card(
+             theme::Darker(color, 0.5f),
+             {Stack({kit::Glow(kArt * 1.4f, color), art}).Size(kArt + 20),
+              kit::Text(title, theme::kHeading.Sized(24)).MaxWidth(kCard.x - 40), Stack({reward}).Height(44), button},
+             theme::kGap)
       .Padding({16, 18})
       .Size(kCard.x, kCard.y);
 }

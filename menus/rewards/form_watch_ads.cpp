@@ -13,7 +13,6 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
 #include "foundation/ui/kit.h"
-#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
 #include "menus/rewards/item_gift_watch_ads.h"
@@ -112,9 +111,7 @@ void FormWatchAds::OnCallbackWatchAds() {
 
 void FormWatchAds::Close() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance(); menu) {
-    menu->formMenu->SetEnableOutline(true, 0, false);
-  }
+  if (MenuManager* menu = MenuManager::Instance()) menu->ShowWhatIsUnder();
   FormBase::Close();
 }
 

@@ -43,7 +43,7 @@ View FormSelectPack::Extra(const kit::Art& art, const kit::Words& name, IAP_Prod
   Views content{Stack({kit::Rays(kArt.x * 1.1f, color), kit::Icon(art, kArt.y * 0.7f)}).Size(kArt.x, kArt.y),
                 kit::Text(name, theme::kHeading.Sized(20)).MaxWidth(kEntry.x - 20)};
   if (product != IAP_Product::None) content.push_back(kit::Pill("", theme::kGreen, 40).Bind(price));
-  const View entry = kit::Card(theme::Darker(color, 0.5f), std::move(content), theme::kGapSmall)
+  const View entry = kit::Card(theme::Darker(color, 0.5f), content, theme::kGapSmall)
                          .Padding({10, 10})
                          .Size(kEntry.x, kEntry.y)
                          .OnClick(std::move(handler));

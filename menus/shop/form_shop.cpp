@@ -8,10 +8,8 @@
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/presentation.h"
 #include "foundation/player/variable_system.h"
-#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_get_coin.h"
-#include "modes/heroes/form_hero.h"
 #include "modes/souls/form_soul_manager.h"
 
 namespace brawlora {
@@ -58,16 +56,7 @@ void FormShop::PurchaseSuccessful(IAP_Product product) {
 
 void FormShop::Close() {
   PlaySoundClick();
-  if (MenuManager* menu = MenuManager::Instance()) {
-    FormHero* hero = menu->formHero.Get();
-    FormSoulManager* souls = menu->formSoulManager.Get();
-    if (hero && hero->isOpened) {
-      hero->SetTextCoin();
-      hero->ShowHeroList(true);
-    } else if (!(souls && souls->isOpened) && menu->formMenu) {
-      menu->formMenu->SetEnableOutline(true, 0, false);
-    }
-  }
+  if (MenuManager* menu = MenuManager::Instance()) menu->ShowWhatIsUnder(menu->formSoulManager.Get());
   FormBase::Close();
 }
 

@@ -6,6 +6,7 @@ namespace brawlora {
 
 void FormSetting::Build() {
   std::vector<std::string> languages;
+  languages.reserve(kLanguages.size());
   for (const LanguageInfo& language : kLanguages) languages.emplace_back(language.ownName);
 
   MountPopup(kit::PopupFrame(

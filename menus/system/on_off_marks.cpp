@@ -1,5 +1,7 @@
 #include "menus/system/on_off_marks.h"
 
+#include <fmt/core.h>
+
 #include "foundation/ui/kit.h"
 
 namespace brawlora {

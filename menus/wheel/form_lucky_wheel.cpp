@@ -4,12 +4,10 @@
 #include "engine/ui/label.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
-#include "menus/main/form_menu.h"
 #include "menus/menu_manager.h"
 #include "menus/rewards/form_free_coin.h"
 #include "menus/wheel/mini_game.h"
 #include "menus/wheel/prize_wheel.h"
-#include "modes/heroes/form_hero.h"
 
 namespace brawlora {
 namespace {
@@ -61,14 +59,7 @@ void FormLuckyWheel::Close() {
   MenuManager* menu = MenuManager::Instance();
   const FormBase* freeCoins = menu ? menu->formFreeCoin.Get() : nullptr;
   const bool overFreeCoins = freeCoins && freeCoins->isOpened;
-  if (menu && !overFreeCoins) {
-    if (FormHero* hero = menu->formHero.Get(); hero && hero->isOpened) {
-      hero->SetTextCoin();
-      if (hero->objLstHero) hero->objLstHero->SetActive(true);
-    } else if (menu->formMenu) {
-      menu->formMenu->SetEnableOutline(true, 0, false);
-    }
-  }
+  if (menu && !overFreeCoins) menu->ShowWhatIsUnder();
   PlaySoundClick();
   FormBase::Close();
 }

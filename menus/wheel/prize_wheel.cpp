@@ -84,6 +84,7 @@ float PrizeWheel::TotalWeight() const {
 std::vector<float> PrizeWheel::SliceSizes() const {
   const float whole = _Elements_EqualDistribution ? static_cast<float>(mRewards.size()) : TotalWeight();
   std::vector<float> sizes;
+  sizes.reserve(mRewards.size());
   for (const Ref<MiniGame_Reward>& reward : mRewards) {
     sizes.push_back(whole <= 0 ? 0 : (_Elements_EqualDistribution ? 1 : reward->Probability) * 360 / whole);
   }

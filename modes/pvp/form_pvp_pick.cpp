@@ -58,6 +58,7 @@ void FormPvP::InitSelectChar() {
   ArrangeHeroTiles();
 
   std::vector<std::string> ranks;
+  ranks.reserve(league.rankCanPlay.size());
   for (const RankID rank : league.rankCanPlay) ranks.push_back(ShownRank(rank));
   txtNote->SetText(fmt::format("{} {}", Localize(Key::TitleCanChooseHero), fmt::join(ranks, ", ")));
 

@@ -84,6 +84,7 @@ void FormVerus::_Init() {
 
 void FormVerus::InitDropdown() {
   std::vector<std::string> options;
+  options.reserve(kDifficulties.size());
   for (std::size_t k = 0; k < kDifficulties.size(); ++k) {
     options.push_back(fmt::format("{}{}</color>", kDifficultyTags[k], Localize(kDifficulties[k])));
   }

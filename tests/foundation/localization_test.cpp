@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -54,7 +55,9 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   for (const std::string_view mark : {"X", "NAME", "1%", "99"}) {
     for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) {
       std::size_t before = at;
-      while (before > 0 && isContinuation(--before)) {
+      while (before > 0) {
+        --before;
+        if (!isContinuation(before)) break;
       }
       std::size_t after = at + mark.size(), afterEnd = after + (after < text.size());
       while (isContinuation(afterEnd)) ++afterEnd;

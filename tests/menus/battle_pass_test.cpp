@@ -133,9 +133,11 @@ TEST_F(BattlePass, TheMembersOnlyNoticeGoesWithItsScreen) {
 
 TEST_F(BattlePass, TheMembershipIsBoughtByTouchesFromThePass) {
   OpenPass(Levels()[0].valueCondition);
-  Play("tap FormBattlePass/_OnClickBuyBattlePass\nuntil Store/confirm\ntap Store/cancel\nwait 1");
+  CancelAtTheStore("FormBattlePass/_OnClickBuyBattlePass");
+  Play("wait 1");
   EXPECT_FALSE(VariableSystem::IsVipBattlePass);
-  Play("tap FormBattlePass/_OnClickBuyBattlePass\nuntil Store/confirm\ntap Store/confirm\nwait 1.5");
+  PayAtTheStore("FormBattlePass/_OnClickBuyBattlePass");
+  Play("wait 1.5");
   EXPECT_TRUE(VariableSystem::IsVipBattlePass);
   EXPECT_TRUE(VariableSystem::IsRemoveAds);
   // The welcome is shown, the buy button has gone, and the members' gift can now be taken.
@@ -155,11 +157,9 @@ TEST_F(BattlePass, TheReviewPresentationSellsTheMembershipFromItsPackList) {
           wait 0.8
           tap FormSelectPack/_OnClickMember
           until FormDragonMemberHuman
-          wait 0.6
-          tap FormDragonMemberHuman/_OnClickBuy
-          until Store/confirm
-          tap Store/confirm
-          wait 1.5)");
+          wait 0.6)");
+  PayAtTheStore("FormDragonMemberHuman/_OnClickBuy");
+  Play("wait 1.5");
   EXPECT_TRUE(VariableSystem::IsVipBattlePass);
   EXPECT_TRUE(VariableSystem::Restore_DragonMember);
   EXPECT_TRUE(MenuManager::Instance()->formMenu->objX2RewardOnline->IsActiveSelf());

@@ -151,7 +151,7 @@ TEST_F(DailyDeals, TheReviewPresentationShowsEightFixedDeals) {
   for (int j = 0; j < FormDailyDeals::kReviewDeals; ++j) {
     const ItemDailyDeal& deal = *Deals().arrItemsDealHuman[static_cast<std::size_t>(j)];
     const ItemSoulPack& souls =
-        table.arrPackData[static_cast<std::size_t>(j)].arrItemSoulPack[static_cast<std::size_t>(j + 1)];
+        table.arrPackData[static_cast<std::size_t>(j)].arrItemSoulPack[static_cast<std::size_t>(j) + 1];
     EXPECT_EQ(deal.countItem, souls.value) << j;
     EXPECT_EQ(deal.idSoul, static_cast<int>(souls.soulId) + 1) << j;
     EXPECT_EQ(deal.Owner().IsActiveSelf(), j != 5) << j;

@@ -55,7 +55,7 @@ TEST_F(FreeRewards, TheDaysLastVideoPaysAndThenTheScreenWaitsForMidnight) {
   EXPECT_NE(Play("screen")["texts"].Dump().find(shown), std::string::npos) << shown;
   // Past midnight it waits at nothing until the new day's reset.
   Play(fmt::format("wait {}", untilMidnight % 60 + 2));
-  EXPECT_EQ(Play("screen")["texts"].Dump().find("-"), std::string::npos);
+  EXPECT_EQ(Play("screen")["texts"].Dump().find('-'), std::string::npos);
 }
 
 TEST_F(FreeRewards, InTheSecondCycleEachMilestonePaysTwiceAndCanBeClaimedAgain) {

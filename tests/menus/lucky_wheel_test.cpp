@@ -179,8 +179,8 @@ TEST(PrizeWheelCurves, TheSpinEndsAtItsTargetAndTheSwingSettles) {
     EXPECT_EQ(WheelCurves::SpinProgress(0, 0.05f, friction), 0);
     EXPECT_FLOAT_EQ(WheelCurves::SpinProgress(1, 0.05f, friction), 1);
     float last = 0;
-    for (float t = 0.01f; t <= 1; t += 0.01f) {
-      const float p = WheelCurves::SpinProgress(t, 0.05f, friction);
+    for (int hundredths = 1; hundredths <= 100; ++hundredths) {
+      const float p = WheelCurves::SpinProgress(float(hundredths) / 100, 0.05f, friction);
       EXPECT_GE(p, last);
       last = p;
     }

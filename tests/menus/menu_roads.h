@@ -4,6 +4,12 @@
 
 namespace brawlora {
 
+/// The PvP lobby, by the play button and the mode list.
+inline constexpr const char* kToThePvpLobby = R"(tap FormMenu/_OnClickPlay
+                                                 until FormSelectMode
+                                                 tap FormSelectMode/_OnClickPvp
+                                                 until FormPvP)";
+
 /// The soul manager, then its deals tab.
 inline constexpr const char* kToTheDailyDeals = R"(tap FormMenu/_OnClickOpenSoulManager
                                                    until FormSoulManager

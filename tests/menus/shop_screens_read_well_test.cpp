@@ -4,12 +4,8 @@
 // cut off, outside its box, missing or overlapping.
 #include <fmt/core.h>
 
-#include <string>
-#include <vector>
-
 #include "battle/match/game_manager.h"
 #include "foundation/platform/cc_interface.h"
-#include "foundation/player/data_cache.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_pack.h"
 #include "menus/pvp_shop/form_shop_pvp.h"
@@ -17,30 +13,14 @@
 #include "menus/shop/shop_tables.h"
 #include "menus/shop/ui_pack.h"
 #include "modes/souls/form_shop_special.h"
-#include "tests/support/play_test.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
 
-constexpr Vec2 kNarrowest{1024, 768};
-
-struct Look {
-  int language;
-  Vec2 size;
-  bool review;
-};
-
-class ShopScreensReadWell : public PlayTest, public testing::WithParamInterface<Look> {
+class ShopScreensReadWell : public ScreenCheck<> {
  protected:
-  ShopScreensReadWell() {
-    options.engine.screenSize = GetParam().size;
-    options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1",
-                   fmt::format("keyLanguage=int:{}", GetParam().language)};
-  }
-  void Present() {
-    CC_Interface::current->isForReview = GetParam().review;
-    DataCache::GetDataChar();
-  }
+  ShopScreensReadWell() { Set({"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"}); }
 };
 
 TEST_P(ShopScreensReadWell, TheCoinShopAndEveryPack) {
@@ -85,24 +65,8 @@ TEST_P(ShopScreensReadWell, TheCoinShopAndEveryPack) {
   CC_Interface::current->isForReview = false;
 }
 
-std::string Name(const testing::TestParamInfo<Look>& info) {
-  constexpr const char* kNames[] = {"English", "Vietnamese", "Japanese", "Portuguese", "Spanish"};
-  return fmt::format("{}_{}x{}{}", kNames[info.param.language], int(info.param.size.x), int(info.param.size.y),
-                     info.param.review ? "_Review" : "");
-}
-
-std::vector<Look> Looks() {
-  constexpr int kLanguages = 5;
-  std::vector<Look> looks;
-  for (const bool review : {false, true}) {
-    for (int language = 0; language < kLanguages; ++language) {
-      for (const Vec2 size : {kNarrowest, Vec2{1280, 720}, Vec2{2340, 1080}}) looks.push_back({language, size, review});
-    }
-  }
-  return looks;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguageSizeAndPresentation, ShopScreensReadWell, testing::ValuesIn(Looks()), Name);
+INSTANTIATE_TEST_SUITE_P(EveryLanguageSizeAndPresentation, ShopScreensReadWell,
+                         testing::ValuesIn(ScreenLooks(kEverySize, kBothPresentations)), ScreenLookName);
 
 }  // namespace
 }  // namespace brawlora

@@ -1,20 +1,14 @@
 // The coin shop and the offer packs, bought by touches through the stand-in store's sheet, and their grants.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "battle/match/game_manager.h"
-
-#include <fmt/core.h>
-
-#include <array>
 #include <string>
 #include <vector>
 
-#include "engine/core/error.h"
+#include "battle/match/game_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/services/resources.h"
 #include "engine/services/store.h"
-#include "engine/services/table.h"
 #include "engine/ui/label.h"
 #include "foundation/core/utils.h"
 #include "foundation/platform/cc_interface.h"
@@ -40,6 +34,7 @@
 #include "modes/tower/form_tower_mode.h"
 #include "online/store/cc_iap.h"
 #include "tests/support/play_test.h"
+#include "tests/support/table_faults.h"
 
 namespace brawlora {
 namespace {
@@ -87,17 +82,13 @@ TEST_F(Shop, ACoinBundleBoughtByTouchesPaysItsCoinsOnceAndACancelledOneNothing) 
   const int coins = Menu().formShop->arrCoins[2];
   Play(R"(tap FormMenu/_OnClickShop
           until FormShop
-          wait 0.6
-          tap FormShop/_IapItems:2
-          until Store/cancel 2
-          tap Store/cancel
-          wait 0.3)");
+          wait 0.6)");
+  CancelAtTheStore("FormShop/_IapItems:2");
+  Play("wait 0.3");
   EXPECT_TRUE(granted.empty());
   EXPECT_EQ(VariableSystem::Coins.Get(), 1000);
-  Play(R"(tap FormShop/_IapItems:2
-          until Store/confirm 2
-          tap Store/confirm
-          wait 0.8)");
+  PayAtTheStore("FormShop/_IapItems:2");
+  Play("wait 0.8");
   EXPECT_EQ(granted, std::vector<IAP_Product>{IAP_Product::brw_coin3});
   EXPECT_EQ(VariableSystem::Coins.Get(), 1000 + coins);
   EXPECT_EQ(flows, (std::vector<Flow>{{"source", "buyiapcoins", coins}}));
@@ -123,7 +114,9 @@ TEST_F(Shop, InAFightTheCoinShopPaysThroughTheBattlesPopup) {
   GameManager& game = *GameManager::Instance();
   Links().grantPurchase = [&game](IAP_Product product) { game.formShop->PurchaseSuccessful(product); };
   game.formShop->Open();
-  Play("until FormShop/_IapItems:0 2\ntap FormShop/_IapItems:0\nuntil Store/confirm 2\ntap Store/confirm\nwait 0.8");
+  Play("until FormShop/_IapItems:0 2");
+  PayAtTheStore("FormShop/_IapItems:0");
+  Play("wait 0.8");
   EXPECT_EQ(VariableSystem::Coins.Get(), 1000 + game.formShop->arrCoins[0]);
   EXPECT_TRUE(game.popupGetGift->isOpened);
 }
@@ -196,11 +189,9 @@ TEST_F(Shop, TheStarterPackBoughtByTouchesGrantsItsRowAndLeavesTheList) {
           wait 0.6
           tap FormSelectPack/_OnClickPack:1
           until UIPack
-          wait 0.6
-          tap UIPack/_BuyClick
-          until Store/confirm 2
-          tap Store/confirm
-          wait 0.8)");
+          wait 0.6)");
+  PayAtTheStore("UIPack/_BuyClick");
+  Play("wait 0.8");
   EXPECT_EQ(granted, std::vector<IAP_Product>{IAP_Product::brw_starterpack});
   EXPECT_EQ(VariableSystem::Coins.Get(), 1000 + row.Coin);
   EXPECT_EQ(flows, (std::vector<Flow>{{"source", "buypack", row.Coin}}));
@@ -261,7 +252,9 @@ TEST_F(Shop, WithEveryPackBoughtOnlyTheComingSoonNoteIsLeftAndTheHolidayPackStil
   EXPECT_TRUE(list.objTxtCommingSoon->IsActiveSelf());
 
   Menu().formPack->Init(PACK::NoelPack);
-  Play("wait 0.6\ntap UIPack/_BuyClick\nuntil Store/confirm 2\ntap Store/confirm\nwait 0.8");
+  Play("wait 0.6");
+  PayAtTheStore("UIPack/_BuyClick");
+  Play("wait 0.8");
   EXPECT_EQ(granted, std::vector<IAP_Product>{IAP_Product::brw_noel});
   EXPECT_EQ(Prefs().GetInt("keyNoelPack"), 1);
   EXPECT_TRUE(Menu().formGiftPack->isNoelPack);
@@ -278,11 +271,9 @@ TEST_F(Shop, TheReviewPresentationSellsItsOwnHeroesUnderItsOwnKeys) {
           wait 0.6
           tap FormSelectPack/_OnClickPack:1
           until UIPack
-          wait 0.6
-          tap UIPack/_BuyClick
-          until Store/confirm 2
-          tap Store/confirm
-          wait 0.8)");
+          wait 0.6)");
+  PayAtTheStore("UIPack/_BuyClick");
+  Play("wait 0.8");
   EXPECT_TRUE(Menu().formSelectPackHuman->isOpened);
   EXPECT_FALSE(Menu().formSelectPack->isOpened);
   EXPECT_EQ(Prefs().GetInt("keyStarterPackHuman"), 1);
@@ -305,12 +296,10 @@ TEST_F(Shop, TheListsOtherOffersLeaveItOnceHeld) {
                         until FormSelectPack
                         wait 0.6
                         tap FormSelectPack/{}
-                        until {} 2
-                        tap {}
-                        until Store/confirm 2
-                        tap Store/confirm
-                        wait 1)",
-                     entry, buy, buy));
+                        until {} 2)",
+                     entry, buy));
+    PayAtTheStore(buy);
+    Play("wait 1");
   };
   FormSelectPack& list = *Menu().formSelectPack;
   buyFrom("_OnClickSub", "UISubcription/_SubClick");
@@ -334,33 +323,15 @@ TEST_F(Shop, TheListsOtherOffersLeaveItOnceHeld) {
 // A row that the game could not honour stops it at load, naming the file and what is wrong.
 TEST(ShopTable, RefusesRowsThatCannotBeGranted) {
   Engine run;
-  const std::string shipped = Resources::Read("tables/shop.json");
-  const auto errorWith = [&](std::string_view from, std::string_view to) -> std::string {
-    std::string text = shipped;
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return "the fixture is not in the file";
-    text.replace(at, from.size(), to);
-    try {
-      ShopTables tables(TableRow::Parse(text, "shop.json"));
-    } catch (const InputError& error) {
-      return error.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(errorWith("", ""), "no error");
-  const std::vector<std::array<std::string_view, 3>> faults{
-      {R"("coins": [10000,)", R"("coins": [0,)", "coins"},
-      {R"({"hero": 3, "level": 20})", R"({"hero": 3, "level": 9999})", "level"},
-      {R"("pack": "SpecialPack")", R"("pack": "StarterPack")", "out of order"},
-      {R"({"hero": 85, "level": 10})", R"({"hero": 3, "level": 10})", "review hero"},
-      {R"({"hero": 3, "level": 20})", R"({"hero": 5000, "level": 20})", "no hero"},
-      {R"("unit": "hours", "length": 24})", R"("unit": "weeks", "length": 24})", "unit"},
-  };
-  for (const auto& [from, to, expected] : faults) {
-    const std::string error = errorWith(from, to);
-    EXPECT_NE(error.find(expected), std::string::npos) << error;
-    EXPECT_NE(error.find("shop.json"), std::string::npos) << error;
-  }
+  ExpectRefused<ShopTables>("tables/shop.json", "shop.json",
+                            {
+                                {R"("coins": [10000,)", R"("coins": [0,)", "coins"},
+                                {R"({"hero": 3, "level": 20})", R"({"hero": 3, "level": 9999})", "level"},
+                                {R"("pack": "SpecialPack")", R"("pack": "StarterPack")", "out of order"},
+                                {R"({"hero": 85, "level": 10})", R"({"hero": 3, "level": 10})", "review hero"},
+                                {R"({"hero": 3, "level": 20})", R"({"hero": 5000, "level": 20})", "no hero"},
+                                {R"("unit": "hours", "length": 24})", R"("unit": "weeks", "length": 24})", "unit"},
+                            });
 }
 
 TEST(ReviewHeroes, EachPackHeroHasItsRowAndOthersNone) {

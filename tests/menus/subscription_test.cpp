@@ -57,9 +57,9 @@ class Subscription : public PlayTest {
   static int Today() { return EngineOptions{}.simulatedStart->DayOfYear(); }
   std::string Texts() { return Play("screen")["texts"].Dump(); }
   void Subscribe() {
-    Play(
-        "until UISubcription/_SubClick 2\ntap UISubcription/_SubClick\nuntil Store/confirm 2\ntap Store/confirm\nwait "
-        "0.6");
+    Play("until UISubcription/_SubClick 2");
+    PayAtTheStore("UISubcription/_SubClick");
+    Play("wait 0.6");
   }
 };
 

@@ -311,11 +311,9 @@ class ThirtyDaysSlow : public PlayTest {
   void BuyInTheFlashSale(int) {
     Play(R"(tap FormMenu/_OnClickOpenFlashSale
             until FormFlashSale
-            wait 0.6
-            tap FormFlashSale/_OnClickBuy:1
-            until Store/confirm
-            tap Store/confirm
-            until PopupGiftHero 5
+            wait 0.6)");
+    PayAtTheStore("FormFlashSale/_OnClickBuy:1");
+    Play(R"(until PopupGiftHero 5
             tap PopupGiftHero/Close
             wait 0.8
             tap FormFlashSale/Close
@@ -347,7 +345,8 @@ class ThirtyDaysSlow : public PlayTest {
   /// A deal bought is gone for the rest of the day.
   void BuyADeal(int) {
     OpenTheDeals();
-    Play("tap FormDailyDeals/_OnClickBuy:0\nuntil Store/confirm\ntap Store/confirm\nwait 3");
+    PayAtTheStore("FormDailyDeals/_OnClickBuy:0");
+    Play("wait 3");
     EXPECT_EQ(Prefs().GetInt(KeyData::Indexed(KeyData::kPurchaseOkPack, 0)), 1);
     EXPECT_FALSE(CanTap("FormDailyDeals/_OnClickBuy:0"));
     Play("tap FormSoulManager/_OnClickBack\nwait 0.8");
@@ -416,9 +415,9 @@ class ThirtyDaysSlow : public PlayTest {
   };
 
   void Subscribe() {
-    Play(
-        "until UISubcription/_SubClick 2\ntap UISubcription/_SubClick\nuntil Store/confirm 2\ntap Store/confirm\nwait "
-        "0.6");
+    Play("until UISubcription/_SubClick 2");
+    PayAtTheStore("UISubcription/_SubClick");
+    Play("wait 0.6");
   }
 };
 

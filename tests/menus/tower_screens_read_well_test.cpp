@@ -1,6 +1,8 @@
 // The tower's screens in every language and at the narrowest, the design and the widest screens, with nothing cut
 // off, outside its box, missing or overlapping: the entry in each state of its join button, the continue popup, the
 // item picker and its second item, and the result with the souls of a run.
+#include <fmt/core.h>
+
 #include "battle/match/game_manager.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/variable_system.h"
@@ -17,6 +19,30 @@ class TowerReadsWell : public ScreenCheck<> {
   TowerReadsWell() {
     // The house card would cover the result; it is checked with the ads.
     Set({"keyTutorialInGame=int:1", "keyNamePlayer=text:Mira", "keyFloorSaved=int:23", "keyIsRemoveAds=int:1"});
+  }
+
+  /// From the entry, through the continue popup and the hero pick, to the item picker with `item` picked and the
+  /// offer of a second one, checking each on the way.
+  void JoinAndPick(int item) {
+    Play(R"(tap FormTowerMode/_OnClickJoinNow
+            until PopupReadyFightPCMode
+            wait 0.8
+            clean
+            tap PopupReadyFightPCMode/_OnRestart
+            until FormSelectHeroStory
+            wait 0.8
+            tap FormSelectHeroStory/_OnClickPlay
+            until PopupSelectItem 20
+            wait 0.8
+            clean)");
+    Play(fmt::format(R"(tap PopupSelectItem/_OnClickSelectItems:{}
+                        wait 0.3
+                        clean
+                        tap PopupSelectItem/_OnClickGet
+                        until PopupMoreItem
+                        wait 0.8
+                        clean)",
+                     item));
   }
 };
 
@@ -39,25 +65,8 @@ TEST_P(TowerReadsWell, EntryPopupsAndResult) {
   VariableSystem::IndexJoinPowerMode = 0;
   VariableSystem::IsCanPlayPowerMode = true;
   tower._Init();
-  Play(R"(tap FormTowerMode/_OnClickJoinNow
-          until PopupReadyFightPCMode
-          wait 0.8
-          clean
-          tap PopupReadyFightPCMode/_OnRestart
-          until FormSelectHeroStory
-          wait 0.8
-          tap FormSelectHeroStory/_OnClickPlay
-          until PopupSelectItem 20
-          wait 0.8
-          clean
-          tap PopupSelectItem/_OnClickSelectItems:2
-          wait 0.3
-          clean
-          tap PopupSelectItem/_OnClickGet
-          until PopupMoreItem
-          wait 0.8
-          clean
-          tap PopupMoreItem/_OnClickWatchAds
+  JoinAndPick(2);
+  Play(R"(tap PopupMoreItem/_OnClickWatchAds
           until Ad/close 10
           wait 6
           tap Ad/close
@@ -86,26 +95,9 @@ TEST_P(TowerReviewReadsWell, EntryPickerAndResult) {
   Play(R"(tap FormMenu/_OnClickPlay
           until FormTowerMode
           wait 0.8
-          clean
-          tap FormTowerMode/_OnClickJoinNow
-          until PopupReadyFightPCMode
-          wait 0.8
-          clean
-          tap PopupReadyFightPCMode/_OnRestart
-          until FormSelectHeroStory
-          wait 0.8
-          tap FormSelectHeroStory/_OnClickPlay
-          until PopupSelectItem 20
-          wait 0.8
-          tap PopupSelectItem/_OnClickSelectItems:1
-          wait 0.3
-          clean
-          tap PopupSelectItem/_OnClickGet
-          until PopupMoreItem
-          wait 0.8
-          clean
-          tap PopupMoreItem/_OnClickFight
-          wait 0.5)");
+          clean)");
+  JoinAndPick(1);
+  Play("tap PopupMoreItem/_OnClickFight\nwait 0.5");
   GameManager::Instance()->formResultPCMode->Open();
   Play("wait 1\nclean");
 }

@@ -168,12 +168,9 @@ TEST_F(ApePlanetOnAMonday, TheEntrySellsFightsAtTheirPriceAndTheSubscriptionWhos
   ASSERT_TRUE(Popup().objBtnSub->IsActiveSelf());
   EXPECT_FALSE(Popup().objBenefitSub->IsActiveSelf());
 
-  Play(R"(tap PopupPlayApePlanet/_OnClickSub
-          until UISubcription/_SubClick 2
-          tap UISubcription/_SubClick
-          until Store/confirm 2
-          tap Store/confirm
-          wait 0.6)");
+  Play("tap PopupPlayApePlanet/_OnClickSub\nuntil UISubcription/_SubClick 2");
+  PayAtTheStore("UISubcription/_SubClick");
+  Play("wait 0.6");
   ASSERT_TRUE(DataSubcription::IsHeld());
   EXPECT_FALSE(Popup().objBtnSub->IsActiveSelf());
   EXPECT_TRUE(Popup().objBenefitSub->IsActiveSelf());

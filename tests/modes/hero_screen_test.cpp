@@ -16,9 +16,6 @@
 namespace brawlora {
 namespace {
 
-/// Hero 7 costs what a new player holds.
-constexpr int kStartingCoins = 50;
-
 class HeroScreen : public PlayTest {
  protected:
   HeroScreen() { options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1"}; }

@@ -29,6 +29,7 @@
 #include "modes/pvp/leagues.h"
 #include "modes/pvp/opponent_maker.h"
 #include "modes/select/form_select_mode.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -174,9 +175,9 @@ class PvpLobby : public PlayTest {
   }
   void Named() { options.set.push_back("keyNamePlayer=text:Rival9"); }
   FormPvP& Open() {
-    Play(
-        "until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode\ntap FormSelectMode/_OnClickPvp\n"
-        "until FormPvP\nwait 0.6");
+    Play("until FormMenu");
+    Play(kToThePvpLobby);
+    Play("wait 0.6");
     return *Menu().formPvp;
   }
 };
@@ -464,8 +465,8 @@ TEST_F(PvpPick, AnAcceptedInvitationLeavesNoPageOverThePick) {
 }
 
 TEST_F(PvpPick, TheVipPackIsGrantedOnceAndFramesTheCard) {
-  Play(
-      "until FormMenu\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode\ntap FormSelectMode/_OnClickPvp\nuntil FormPvP");
+  Play("until FormMenu");
+  Play(kToThePvpLobby);
   Play("tap FormPvP/_OnClickVip\nuntil FormPackVipPvp");
   FormPackVipPvp& pack = *Menu().formPackVip;
   EXPECT_FALSE(Probe::Bought(pack));

@@ -26,6 +26,7 @@
 #include "online/leaderboards/form_leaderboard.h"
 #include "online/leaderboards/net_controller.h"
 #include "tests/battle/match_fixture.h"
+#include "tests/menus/menu_roads.h"
 
 namespace brawlora {
 namespace {
@@ -60,6 +61,33 @@ class PvpRoad : public MatchTest {
     return answer;
   }
 
+  /// The search's opponent is one the server can lend: one of its players on the board, or the player, who is lent
+  /// under a made-up name but with the player's own nation and avatar.
+  void ExpectLentByTheServer(const std::string& name) {
+    const LeagueMatch& match = VariableSystem::leagueMatch;
+    struct Lent {
+      std::string name;
+      int nation, avatar;
+    };
+    std::vector<Lent> lendable{{name, 0, 0}};
+    const std::optional<Json> board = Json::Parse(Ask("getleaderboard.php"));
+    ASSERT_TRUE(board && (*board)["data"].IsArray());
+    for (const Json& row : (*board)["data"].Items()) {
+      lendable.push_back({NetController::ReadText(row["Name"]),
+                          Utils::GetInt(NetController::ReadText(row["IdNational"])),
+                          Utils::GetInt(NetController::ReadText(row["IdAvt"]))});
+    }
+    EXPECT_GT(lendable.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(
+        lendable,
+        [&match, &name](const Lent& lent) {
+          const bool named = lent.name == name ? match.NameBot.starts_with("Stick") && match.NameBot != name
+                                               : match.NameBot == lent.name;
+          return named && match.IdNationalBot == lent.nation && match.IdAvtBot == lent.avatar;
+        }))
+        << match.NameBot << " " << board->Dump();
+  }
+
   testing::AssertionResult Shows(const std::string& text) {
     const std::string texts = Play("screen")["texts"].Dump();
     if (texts.find('"' + text + '"') != std::string::npos) return testing::AssertionSuccess();
@@ -70,11 +98,9 @@ class PvpRoad : public MatchTest {
 TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
   options.server = true;
   options.serverPlayers = kServerPlayers;
-  Play(R"(until FormMenu 20
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickCreateName
+  Play("until FormMenu 20");
+  Play(kToThePvpLobby);
+  Play(R"(until FormPvP/_OnClickCreateName
           tap FormPvP/_OnClickCreateName
           until FormPvP/_OnClickSelectLeagues:0)");
   const std::string name = Prefs().GetString(KeyData::keyNamePlayer);
@@ -93,27 +119,7 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
   LeagueMatch& match = VariableSystem::leagueMatch;
   EXPECT_EQ(match.luagueType, LuagueType::Beginner);
   EXPECT_EQ(match.giftMatch.PvpPoint, Leagues::All()[0].giftMatch.PvpPoint);
-  // Who the server can lend: its players on the board, and the player, who is lent under a made-up name.
-  struct Lent {
-    std::string name;
-    int nation, avatar;
-  };
-  std::vector<Lent> lendable{{name, 0, 0}};
-  const std::optional<Json> board = Json::Parse(Ask("getleaderboard.php"));
-  ASSERT_TRUE(board && (*board)["data"].IsArray());
-  for (const Json& row : (*board)["data"].Items()) {
-    lendable.push_back({NetController::ReadText(row["Name"]), Utils::GetInt(NetController::ReadText(row["IdNational"])),
-                        Utils::GetInt(NetController::ReadText(row["IdAvt"]))});
-  }
-  EXPECT_GT(lendable.size(), 1u);
-  EXPECT_TRUE(std::ranges::any_of(lendable,
-                                  [&match, &name](const Lent& lent) {
-                                    const bool named = lent.name == name
-                                                           ? match.NameBot.starts_with("Stick") && match.NameBot != name
-                                                           : match.NameBot == lent.name;
-                                    return named && match.IdNationalBot == lent.nation && match.IdAvtBot == lent.avatar;
-                                  }))
-      << match.NameBot << " " << board->Dump();
+  ExpectLentByTheServer(name);
   EXPECT_TRUE(Shows(match.NameBot));
 
   // The pick: the stronger hero 7 is chosen for the player, who takes hero 0 instead.
@@ -205,11 +211,9 @@ TEST_F(PvpRoad, AProfileASearchTheFightTheCardsTheCapsTheBoardAndTheNextDay) {
 TEST_F(PvpRoad, ALobbyPutAwayDuringThePickOpensAgainWithoutIt) {
   options.server = true;
   options.set.push_back("keyNamePlayer=text:Rival9");
-  Play(R"(until FormMenu 20
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickSelectLeagues:0
+  Play("until FormMenu 20");
+  Play(kToThePvpLobby);
+  Play(R"(until FormPvP/_OnClickSelectLeagues:0
           tap FormPvP/_OnClickSelectLeagues:0
           until FormPvP/_OnClickSelectHero:0 15)");
   MenuManager::Instance()->formPvp->Close();
@@ -218,11 +222,9 @@ TEST_F(PvpRoad, ALobbyPutAwayDuringThePickOpensAgainWithoutIt) {
 
 TEST_F(PvpRoad, TheProfileChangesTheLobbysCard) {
   options.set.insert(options.set.end(), {"keyNamePlayer=text:Rival", "keyPvpCoin=int:50", "keyEndSeasonPvp2=int:1"});
-  Play(R"(until FormMenu
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickProfile
+  Play("until FormMenu");
+  Play(kToThePvpLobby);
+  Play(R"(until FormPvP/_OnClickProfile
           tap FormPvP/_OnClickProfile
           until PopupChangeInforUser
           tap PopupChangeInforUser/name

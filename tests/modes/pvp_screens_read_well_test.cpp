@@ -5,6 +5,7 @@
 #include "menus/menu_manager.h"
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/form_pack_vip_pvp.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/screen_check.h"
 
 namespace brawlora {
@@ -14,11 +15,9 @@ class PvpScreensReadWell : public ScreenCheck<> {
  protected:
   PvpScreensReadWell() { Set({"keyTutorialInGame=int:1", "Char_Unlock_5=text:True", "levelStoryMax_=int:6"}); }
   void CheckAll() {
-    Play(R"(until FormMenu
-            tap FormMenu/_OnClickPlay
-            until FormSelectMode
-            tap FormSelectMode/_OnClickPvp
-            until FormPvP/_OnClickCreateName
+    Play("until FormMenu");
+    Play(kToThePvpLobby);
+    Play(R"(until FormPvP/_OnClickCreateName
             wait 0.6
             clean
             tap FormPvP/_OnClickCreateName
@@ -61,11 +60,9 @@ class PvpScreensReadWell : public ScreenCheck<> {
   void CheckSearch() {
     options.server = true;
     options.set.push_back("keyNamePlayer=text:Rival9");
-    Play(R"(until FormMenu 20
-            tap FormMenu/_OnClickPlay
-            until FormSelectMode
-            tap FormSelectMode/_OnClickPvp
-            until FormPvP/_OnClickSelectLeagues:0
+    Play("until FormMenu 20");
+    Play(kToThePvpLobby);
+    Play(R"(until FormPvP/_OnClickSelectLeagues:0
             tap FormPvP/_OnClickSelectLeagues:0
             wait 0.6
             clean)");

@@ -40,6 +40,7 @@ class Results : public MatchTest {
 TEST_F(Results, AStoryLevelPaysInFullThenHalfThenATenth) {
   options.set = {"levelStoryMax_=int:10"};
   std::vector<int> paid;
+  paid.reserve(4);
   for (int i = 0; i < 4; ++i) paid.push_back(Win("story level=3"));
   const int full = DataCache::arrLevelData[2].coinAdd;
   EXPECT_EQ(paid, (std::vector{full, full / 2, full / 10, full / 10}));

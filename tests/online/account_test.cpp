@@ -1,5 +1,7 @@
 // The account screen and the holder of the sync record, in the menu against a server that answers as told: the cover
 // goes however a request ends, a download reaches the one holder, and the device's record is made when it has none.
+#include <fmt/core.h>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/services/settings.h"

@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "online/net/net_behaviour.h"
 #include "online/net/net_manager.h"
 #include "tests/online/drain.h"
+#include "tests/online/independent_md5.h"
 #include "tests/online/loopback_server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/local_server/local_server.h"
@@ -18,16 +18,6 @@ namespace brawlora {
 namespace {
 
 using namespace QLNetWork;
-
-/// The library's own digest, apart from the game's code for it.
-std::string Md5(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  std::size_t length = 0;
-  EVP_Q_digest(nullptr, "MD5", nullptr, text.data(), text.size(), digest, &length);
-  std::string hex;
-  for (std::size_t i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
-}
 
 class GiftCodeRequest : public testing::Test {
  protected:
@@ -58,9 +48,10 @@ TEST_F(GiftCodeRequest, TheSignedCodeIsPostedWithTheAccessKeyInItsWireForm) {
   const Json body = *Json::Parse(seen[0].body);
   const std::int64_t time = body["time"].AsInt64();
   EXPECT_LE(time - body["clientTime"].AsInt64(), 1);
-  EXPECT_EQ(seen[0].body,
-            fmt::format(R"({{"clientTime":{},"playerId":"d3v1ce","code":"ORCA 27","time":{},"sign":"{}"}})",
-                        body["clientTime"].AsInt64(), time, Md5(fmt::format("d3v1ce*ORCA 27*{}*k-1", time))));
+  EXPECT_EQ(
+      seen[0].body,
+      fmt::format(R"({{"clientTime":{},"playerId":"d3v1ce","code":"ORCA 27","time":{},"sign":"{}"}})",
+                  body["clientTime"].AsInt64(), time, IndependentMd5(fmt::format("d3v1ce*ORCA 27*{}*k-1", time))));
 }
 
 TEST_F(GiftCodeRequest, TheLocalServerGrantsACodeOnceAndEveryAnswerIsHeard) {

@@ -212,6 +212,7 @@ TEST_F(GiftCodeScreen, HostileAnswersGrantNothingUnsoundAndLeaveTheScreenUsable)
       {R"({"code":200,"data":{"attrs":{"REWARD_COIN":1e40}}})", 200, std::numeric_limits<int>::max()},
       {deep, 200, 0},
       // Too large to be believed: no answer at all.
+      // NOLINTNEXTLINE(bugprone-string-constructor): large on purpose.
       {R"({"code":200,"pad":")" + std::string(10'000'000, 'x') + R"(","data":{"attrs":{"REWARD_COIN":3}}})", 200, 0},
       {R"({"code":500,"desc":"down"})", 500, 0},
   };
@@ -224,7 +225,7 @@ TEST_F(GiftCodeScreen, HostileAnswersGrantNothingUnsoundAndLeaveTheScreenUsable)
     Form().Open();
     Form().inputField->SetText("ANY");
     Form()._OnClickSendGiftCode();
-    ASSERT_TRUE(Game().WaitUntil([this] { return Form().btnBtnGet->interactable; }, 10)) << label;
+    ASSERT_TRUE(Game().WaitUntil([] { return Form().btnBtnGet->interactable; }, 10)) << label;
     EXPECT_EQ(VariableSystem::Coins.Get(), row.coinsAdded) << label;
     Play("wait 3");
   }

@@ -11,6 +11,7 @@
 #include "modes/pvp/form_invite_pvp.h"
 #include "modes/pvp/opponent_maker.h"
 #include "online/leaderboards/net_controller.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/online/drain.h"
 #include "tests/online/loopback_server.h"
 #include "tests/support/play_test.h"
@@ -82,11 +83,9 @@ class LateIdentity : public PlayTest {
 };
 
 TEST_F(LateIdentity, IsWornByNobody) {
-  Play(R"(until FormMenu 20
-          tap FormMenu/_OnClickPlay
-          until FormSelectMode
-          tap FormSelectMode/_OnClickPvp
-          until FormPvP/_OnClickSelectLeagues:0)");
+  Play("until FormMenu 20");
+  Play(kToThePvpLobby);
+  Play("until FormPvP/_OnClickSelectLeagues:0");
   LeagueMatch& match = VariableSystem::leagueMatch;
   match.NameBot.clear();
   SeedRandom(kAsksAndWaitsBriefly);

@@ -97,7 +97,8 @@ TEST_F(UserSync, HostileAnswersChangeNothingAndTheQueryCarriesEachValueOnce) {
   Settings::Set("remote_api_url", server.Base());
   UserDataManager::user(User{.player_id = "p1", .fb_id = "a&fb_id=b c"});
   PlainPrefs().SetString(EventManager::keySyncHash, "h&x");
-  const User kept = UserDataManager::user();
+  // A copy, to compare with once the answers have come.
+  const User kept = UserDataManager::user();  // NOLINT(performance-unnecessary-copy-initialization)
 
   for (const char* body : {"", "{}", R"({"data":null})", R"({"code":200,"data":[1]})", R"({"code":200,"data":"x"})",
                            R"({"code":200,"data":{"attrs":)", "<data/>"}) {

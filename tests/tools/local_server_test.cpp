@@ -1,6 +1,6 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "engine/core/error.h"
 #include "engine/services/json.h"
 #include "foundation/platform/remote_config.h"
+#include "tests/online/independent_md5.h"
 #include "tests/support/temp_folder.h"
 #include "tools/local_server/local_server.h"
 
@@ -21,16 +22,6 @@ constexpr const char* kAccessKey = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
 constexpr const char* kLoggerKey = "Lk3Jd9Qw2Er7Ty5Ui1Op8As4Df6Gh0Zx";
 constexpr const char* kKeysJson =
     R"({"access_key":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","logger_key":"Lk3Jd9Qw2Er7Ty5Ui1Op8As4Df6Gh0Zx"})";
-
-/// The MD5 digest by the library's own call, apart from anything of the game.
-std::string Md5(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  std::size_t length = 0;
-  EVP_Q_digest(nullptr, "MD5", nullptr, text.data(), text.size(), digest, &length);
-  std::string hex;
-  for (std::size_t i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
-}
 
 struct Answer {
   int status = 0;
@@ -177,7 +168,7 @@ TEST_F(LocalServerTest, AGiftCodeIsRedeemedOnceForEachPlayerAndOnlyWithItsSignat
   EXPECT_FALSE(again.body.Has("data"));
   EXPECT_EQ(Redeem("dev-2", "WELCOME", signTwo).body["code"].AsInt(), 200);
 
-  const std::string unknownSign = Md5(std::string("dev-1*NOSUCH*1767000000000*") + kAccessKey);
+  const std::string unknownSign = IndependentMd5(std::string("dev-1*NOSUCH*1767000000000*") + kAccessKey);
   EXPECT_EQ(Redeem("dev-1", "NOSUCH", unknownSign).body["code"].AsInt(), 404);
   EXPECT_EQ(Post("/api/giftcode/redeem.jsp", R"({"playerId":"dev-1","code":"WELCOME","time":"soon","sign":""})")
                 .body["code"]
@@ -200,7 +191,7 @@ TEST_F(LocalServerTest, ARecordIsSyncedOnlyWithTheRightChecksumAndHashes) {
                             R"("attrs":{{"coins":120}}}})",
                             hash, checksum));
   };
-  EXPECT_EQ(save("", Md5("acct-|-p1-|-wrong-key")).status, 403);
+  EXPECT_EQ(save("", IndependentMd5("acct-|-p1-|-wrong-key")).status, 403);
   // md5("acct-|-p1-|-" + access key)
   const Answer saved = save("", "9efe88799b6a2315b8fec192706ca197");
   ASSERT_EQ(saved.body["code"].AsInt(), 200);
@@ -216,12 +207,12 @@ TEST_F(LocalServerTest, ARecordIsSyncedOnlyWithTheRightChecksumAndHashes) {
 
   // A device whose hash is behind signs it as a fourth part; in step, it signs three.
   const std::string threeParts = std::string("acct-|-p1-|-") + kAccessKey;
-  EXPECT_EQ(save("stale", Md5(threeParts)).status, 403);
-  const Answer behind = save("stale", Md5(threeParts + "-|-stale"));
+  EXPECT_EQ(save("stale", IndependentMd5(threeParts)).status, 403);
+  const Answer behind = save("stale", IndependentMd5(threeParts + "-|-stale"));
   ASSERT_EQ(behind.body["code"].AsInt(), 200);
   const std::string next = behind.body["data"]["new_sync_hash"].AsString();
   EXPECT_NE(next, hash);
-  EXPECT_EQ(save(next, Md5(threeParts)).body["code"].AsInt(), 200);
+  EXPECT_EQ(save(next, IndependentMd5(threeParts)).body["code"].AsInt(), 200);
   EXPECT_EQ(Post("/api/save_user_data.jsp", R"({"fb_id":7})").status, 400);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/draw/screenshot.h"
 #include "engine/time/time.h"
 #include "tools/bench/figures.h"

@@ -41,4 +41,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace brawlora
 
+// What `RunProgram` does not catch is a fault in the program's own code, which is meant to end it loudly.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) { return brawlora::Main(argc, argv); }

@@ -1,5 +1,6 @@
 #include "tools/local_server/local_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "engine/core/error.h"

@@ -81,4 +81,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace brawlora::local_server
 
+// What `Main` does not catch is a fault in the server's own code, which is meant to end it loudly.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) { return brawlora::local_server::Main(argc, argv); }

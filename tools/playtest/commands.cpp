@@ -1,5 +1,7 @@
 #include "tools/playtest/commands.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
 
 namespace brawlora {

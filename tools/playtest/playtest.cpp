@@ -1,5 +1,7 @@
 #include "tools/playtest/playtest.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <thread>
 

@@ -37,7 +37,7 @@ View Group(const char* title, const Views& content) {
       .FillHeight();
 }
 
-View Labelled(View shown, const char* legend) { return Column(2, {std::move(shown), kit::Text(legend, kLegend)}); }
+View Labelled(View shown, const char* legend) { return Column(2, {shown, kit::Text(legend, kLegend)}); }
 
 View Header() {
   Views swatches;
@@ -141,7 +141,7 @@ View SkillRow(const char* icon, Color color, Key name, const char* note, View ac
                   Column(0, {kit::Text(name, theme::kValue.Sized(18).Left()).FillWidth(),
                              kit::Text(note, kLegend.Left()).FillWidth()})
                       .Grow(),
-                  std::move(action)})
+                  action})
       .FillWidth();
 }
 
