@@ -1,10 +1,10 @@
 """The way home: from wherever the monkey left the game, taps back, close and home buttons, as a player who wants the
 main menu would, until the main menu's Play button can be tapped.
 
-A button is chosen by the first rule of `WAYS_HOME` that matches one that can be reached; a screen that offers none of
-them (a lesson that waits for its next step, a result that wants to be claimed) gets a tap on one of its buttons,
-a fight with no way out is fought by playtest's bot, through the same touch controls, and a screen with no button at
-all (a house card counting down, a scene loading) gets a moment's wait.
+A button is chosen by the first rule of `WAYS_HOME` that matches one that can be reached, the fight of a hero pick
+that offers no other way out among them; a screen that offers none of them (a lesson that waits for its next step)
+gets a tap on one of its buttons, a fight with no way out is fought by playtest's bot, through the same touch
+controls, and a screen with no button at all (a house card counting down, a scene loading) gets a moment's wait.
 """
 
 import re
@@ -28,6 +28,8 @@ WAYS_HOME = [re.compile(pattern) for pattern in (
     r'(^|/)(_OnClick)?(Close|Back|Home|Cancel|Exit|Quit|No|Later|Skip)[A-Za-z]*(:.*)?$',
     r'/_OnClick(Continue|Claim|Ok|OK|Next|Done|Ready|Great|Collect|Receive|Menu)[A-Za-z]*(:.*)?$',
     r'(^|/)pause$',
+    # A hero pick that hides its close (the day's challenge, the tower, the isle) is left by playing its fight.
+    r'/_OnClick(Play|Fight)$',
 )]
 
 
