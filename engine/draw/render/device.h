@@ -27,6 +27,7 @@ inline Pixel Premultiplied(Color color) {
   const auto unit = [](float value) { return value > 0 ? (value < 1 ? value : 1.0f) : 0.0f; };
   const float alpha = unit(color.a) * 255;
   // Rounds half away from zero, as std::lround does, without its call: in double, adding the half is exact.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, where adding the half would be wrong.
   const auto byte = [&](float value) { return static_cast<unsigned>(double(unit(value) * alpha) + 0.5); };
   return PackPixel(byte(color.r), byte(color.g), byte(color.b), byte(1));
 }
