@@ -24,14 +24,20 @@ class TowerFloors : public MatchTest {
     Finish(Enemy());
     AwaitFloor();
   }
+
+  /// Starts the climb with the floors' interstitial due every so many floors, counting those shown.
+  void ClimbCountingInterstitialsEvery(int floors) {
+    Play("battle tower");
+    AwaitFloor();
+    Links().showInterstitial = [this] { ++interstitials; };
+    CC_Interface::current->indexShowAdsPowerMode = floors;
+  }
+
+  int interstitials = 0;
 };
 
 TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
-  Play("battle tower");
-  AwaitFloor();
-  int interstitials = 0;
-  Links().showInterstitial = [&] { ++interstitials; };
-  CC_Interface::current->indexShowAdsPowerMode = 2;
+  ClimbCountingInterstitialsEvery(2);
   const int coins = VariableSystem::Coins;
   Hero().Hp = 123;
 
@@ -50,11 +56,7 @@ TEST_F(TowerFloors, AWonFloorPaysAndTheHeroGoesOnAsItIs) {
 }
 
 TEST_F(TowerFloors, NeitherRemovedAdsNorTheWeeklyMembershipSeeTheFloorsInterstitial) {
-  Play("battle tower");
-  AwaitFloor();
-  int interstitials = 0;
-  Links().showInterstitial = [&] { ++interstitials; };
-  CC_Interface::current->indexShowAdsPowerMode = 1;
+  ClimbCountingInterstitialsEvery(1);
   VariableSystem::IsRemoveAds = true;
   WinFloor();
   EXPECT_EQ(interstitials, 0) << "removed ads";

@@ -10,6 +10,7 @@
 #include "menus/tutorials/form_tutorial_in_game.h"
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "modes/results/form_lose.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -64,13 +65,7 @@ TEST_F(FirstRoadSlow, ANewPlayerLearnsWinsRaisesAHeroLosesAndRetries) {
 
   // The first win, and home, where the day's calendar opens by itself with its first gift.
   WinAndGoHome();
-  Play(R"(until FormDailyGift/GetGift 10
-          tap FormDailyGift/GetGift
-          until PopupGiftHero/Close
-          tap PopupGiftHero/Close
-          until FormDailyGift/Close
-          tap FormDailyGift/Close
-          wait 1)");
+  Play(kTakeTheFirstCalendarGift);
   EXPECT_EQ(VariableSystem::LevelMax, 2);
   const int coinsAfterTheFirstWin = VariableSystem::Coins;
   EXPECT_GT(coinsAfterTheFirstWin, 50);

@@ -47,6 +47,13 @@ class MainMenuRoads : public PlayTest {
       "until FormPvP/_OnClickProfile";
   const std::string kOutOfTheLobby = "\nwait 0.7\ntap FormPvP/Close\nwait 0.7\ntap FormSelectMode/_OnClickClose";
 
+  /// From the pack list's entry to the screen it opens, and back by that screen's close and the list's.
+  static Road ThroughThePackList(const std::string& entry, const std::string& screen, const std::string& close) {
+    return {"tap FormMenu/_OnClickPack\nuntil FormSelectPack/" + entry + "\ntap FormSelectPack/" + entry,
+            {"FormSelectPack", screen},
+            "tap " + screen + "/" + close + "\nwait 0.7\ntap FormSelectPack/Close"};
+  }
+
   static void TurnOnTheReviewPresentation() {
     CC_Interface::current->isForReview = true;
     DataCache::GetDataChar();
@@ -60,12 +67,8 @@ TEST_F(MainMenuRoads, EveryScreenOfTheUsualMenuOpensAndCloses) {
       {"tap FormMenu/_OnClickPlay", {"FormSelectMode"}, "tap FormSelectMode/_OnClickClose"},
       {"tap FormMenu/_OnClickHero", {"FormHero"}, "tap FormHero/_OnClickBack"},
       {"tap FormMenu/_OnClickShop", {"FormShop"}, "tap FormShop/Close"},
-      {"tap FormMenu/_OnClickPack\nuntil FormSelectPack/_OnClickPack:1\ntap FormSelectPack/_OnClickPack:1",
-       {"FormSelectPack", "UIPack"},
-       "tap UIPack/_CloseClick\nwait 0.7\ntap FormSelectPack/Close"},
-      {"tap FormMenu/_OnClickPack\nuntil FormSelectPack/_OnClickSub\ntap FormSelectPack/_OnClickSub",
-       {"FormSelectPack", "UISubcription"},
-       "tap UISubcription/_CloseClick\nwait 0.7\ntap FormSelectPack/Close"},
+      ThroughThePackList("_OnClickPack:1", "UIPack", "_CloseClick"),
+      ThroughThePackList("_OnClickSub", "UISubcription", "_CloseClick"),
       {"tap FormMenu/_OnClickFreeCoin", {"FormFreeCoin"}, "tap FormFreeCoin/Close"},
       {"tap FormMenu/_OnClickFreeCoin\nuntil FormFreeCoin/_OnClickLuckyWheel\ntap FormFreeCoin/_OnClickLuckyWheel",
        {"FormLuckyWheel"},
@@ -108,15 +111,9 @@ TEST_F(MainMenuRoads, EveryScreenOfTheReviewMenuOpensAndCloses) {
       {"tap FormMenu/_OnClickPlay", {"FormTowerMode"}, "tap FormTowerMode/_OnClickBack"},
       {"tap FormMenu/_OnClickHero", {"FormHero"}, "tap FormHero/_OnClickBack"},
       {"tap FormMenu/_OnClickShop", {"FormShop"}, "tap FormShop/Close"},
-      {"tap FormMenu/_OnClickPack\nuntil FormSelectPack/_OnClickPack:1\ntap FormSelectPack/_OnClickPack:1",
-       {"FormSelectPack", "UIPack"},
-       "tap UIPack/_CloseClick\nwait 0.7\ntap FormSelectPack/Close"},
-      {"tap FormMenu/_OnClickPack\nuntil FormSelectPack/_OnClickMember\ntap FormSelectPack/_OnClickMember",
-       {"FormSelectPack", "FormDragonMemberHuman"},
-       "tap FormDragonMemberHuman/Close\nwait 0.7\ntap FormSelectPack/Close"},
-      {"tap FormMenu/_OnClickPack\nuntil FormSelectPack/_OnClickVip\ntap FormSelectPack/_OnClickVip",
-       {"FormSelectPack", "FormPackVipPvp"},
-       "tap FormPackVipPvp/Close\nwait 0.7\ntap FormSelectPack/Close"},
+      ThroughThePackList("_OnClickPack:1", "UIPack", "_CloseClick"),
+      ThroughThePackList("_OnClickMember", "FormDragonMemberHuman", "Close"),
+      ThroughThePackList("_OnClickVip", "FormPackVipPvp", "Close"),
       {"tap FormMenu/_OnClickDailyGift", {"FormDailyGift"}, "tap FormDailyGift/Close"},
       {"tap FormMenu/_OnClickSetting", {"FormSetting"}, "tap FormSetting/Close"},
       {"tap FormMenu/_OnClickOpenSubscription", {"UISubcription"}, "tap UISubcription/_CloseClick"},

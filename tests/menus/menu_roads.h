@@ -18,4 +18,13 @@ inline constexpr const char* kToTheDailyDeals = R"(tap FormMenu/_OnClickOpenSoul
                                                    until FormDailyDeals
                                                    wait 0.6)";
 
+/// A new player's first calendar, which opens by itself: its gift of the day, a hero, taken and the calendar left.
+inline constexpr const char* kTakeTheFirstCalendarGift = R"(until FormDailyGift/GetGift
+                                                             tap FormDailyGift/GetGift
+                                                             until PopupGiftHero/Close
+                                                             tap PopupGiftHero/Close
+                                                             until FormDailyGift/Close
+                                                             tap FormDailyGift/Close
+                                                             wait 1)";
+
 }  // namespace brawlora

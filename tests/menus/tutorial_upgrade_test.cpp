@@ -10,6 +10,7 @@
 #include "menus/tutorials/form_tutorial_upgrade.h"
 #include "menus/tutorials/form_tutorial_versus.h"
 #include "modes/heroes/form_hero.h"
+#include "tests/menus/menu_roads.h"
 #include "tests/support/play_test.h"
 
 namespace brawlora {
@@ -147,13 +148,7 @@ TEST_F(UpgradeTutorial, TheReviewPresentationNeverOpensIt) {
 
 TEST_F(UpgradeTutorial, ClosingTheCalendarLeavesTheMenuOpenToTouchesAndPointsAtTheHeroes) {
   calendarClaimedOnFirstDay = false;
-  Play(R"(until FormDailyGift/GetGift
-          tap FormDailyGift/GetGift
-          until PopupGiftHero/Close
-          tap PopupGiftHero/Close
-          until FormDailyGift/Close
-          tap FormDailyGift/Close
-          wait 1)");
+  Play(kTakeTheFirstCalendarGift);
   EXPECT_FALSE(Lesson().isOpened);
   ASSERT_TRUE(Lesson().objBtnHero && Lesson().objBtnHero->IsActiveInScene());
   Play("tap FormMenu/_OnClickHero\nuntil FormTutorialUpgrade 2");
