@@ -32,14 +32,8 @@ import saves  # noqa: E402
 
 PRESENTATIONS = ['usual', 'review']
 SERVERS = ['none', 'local']
-# The review presentation comes from a served configuration that the game keeps: the version of this build decides
-# which of the two switches counts, so both are served on.
-REVIEW_SWITCHES = ['Adr_OnModeFake_NewVersion=true', 'isChangeModeFake_OldVersion=true']
-USUAL_SWITCHES = ['Adr_OnModeFake_NewVersion=false', 'isChangeModeFake_OldVersion=false']
 # A share that goes on this long has hung.
 SHARE_LIMIT_SECONDS = 3600
-# Long enough for the served configuration to arrive and be kept.
-PREPARE_SECONDS = 4
 
 
 @dataclass
@@ -63,7 +57,7 @@ def options_of(share):
     options = ['--seed', str(share.seed), '--data', str(share.folder / 'data')]
     if share.server == 'local':
         options += ['--server']
-        for switch in REVIEW_SWITCHES if share.presentation == 'review' else USUAL_SWITCHES:
+        for switch in saves.REVIEW_SWITCHES if share.presentation == 'review' else saves.USUAL_SWITCHES:
             options += ['--remote', switch]
     return options
 
@@ -81,8 +75,8 @@ def prepare(playtest, work, save, presentation):
     for assignment in saves.assignments(save):
         command += ['--set', assignment]
     if presentation == 'review':
-        command += ['--server'] + [part for switch in REVIEW_SWITCHES for part in ('--remote', switch)]
-    run = subprocess.run(command, input=f'wait {PREPARE_SECONDS}\n', capture_output=True, text=True, check=False)
+        command += ['--server'] + [part for switch in saves.REVIEW_SWITCHES for part in ('--remote', switch)]
+    run = subprocess.run(command, input=f'wait {saves.PREPARE_SECONDS}\n', capture_output=True, text=True, check=False)
     if run.returncode != 0:
         raise RuntimeError(f'preparing the save {save} ({presentation}) failed:\n{run.stderr[-3000:]}')
     # The server's own records belong to that one run; each share that wants a server starts afresh.

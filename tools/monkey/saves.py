@@ -13,6 +13,13 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 TABLES = ROOT / 'resources' / 'tables'
 
+# The review presentation comes from a served configuration that the game keeps: the version of this build decides
+# which of the two switches counts, so both are served on.
+REVIEW_SWITCHES = ['Adr_OnModeFake_NewVersion=true', 'isChangeModeFake_OldVersion=true']
+USUAL_SWITCHES = ['Adr_OnModeFake_NewVersion=false', 'isChangeModeFake_OldVersion=false']
+# Long enough for the served configuration to arrive and be kept.
+PREPARE_SECONDS = 4
+
 STORY_LEVELS = 506
 ALL_STARS = 3
 # The lessons that a returning player has finished.
