@@ -22,6 +22,7 @@ names the folder, which is kept.
 """
 
 import argparse
+import collections
 import concurrent.futures
 import datetime
 import itertools
@@ -73,6 +74,13 @@ COINS = 'Coins'
 PVP_COINS = 'keyPvpCoin'
 # A kill comes this long after the start, in real seconds: from the first menu to deep in a fight.
 KILL_AFTER = (0.3, 12.0)
+# Half of the kills are aimed at a purchase instead: they come this long after one of the first few confirmations, in
+# real seconds, which at the speed at which playtest runs the menus spans the order's completion.
+AIMED_SHARE = 0.5
+AIMED_AFTER = (0.0, 0.03)
+MOST_CONFIRMATIONS = 3
+# The stand-in store completes an order this long after its confirmation, in the game's seconds.
+COMPLETION_SECONDS = 0.5
 # Signs in the log that the next launch did not find the store as it was left.
 LOST_STORE = ('is damaged', 'set aside', 'from the backup', 'started afresh')
 SETTLE_SECONDS = 1
@@ -299,6 +307,9 @@ class Player:
                                         text=True, bufsize=1)
         self.rng = random.Random(seed)
         self.shop = shop
+        # What the player is doing, for the count of where the kills land, and a sign for each confirmed purchase.
+        self.doing = 'menus'
+        self.confirmed = threading.Semaphore(0)
 
     def do(self, line):
         try:
@@ -374,13 +385,25 @@ class Player:
             bought = self.rng.choice(errands)()
             if bought is None:
                 return
-            if bought and self.lines('until Store/confirm 5', 'tap Store/confirm',
-                                     f'wait {self.rng.uniform(0.2, 0.8):.2f}') is None:
+            if bought and self.lines('until Store/confirm 5') is None:
                 return
+            self.doing = 'a purchase'
+            if bought and self.lines('tap Store/confirm') is None:
+                return
+            if bought:
+                self.confirmed.release()
+            # A short wait sends the player home before the order completes, past screens that close.
+            wait = self.rng.uniform(0.2, 0.8)
+            if bought and self.lines(f'wait {wait:.2f}') is None:
+                return
+            if wait > COMPLETION_SECONDS:
+                self.doing = 'menus'
             if go_home.walk(self.do, self.rng) and self.process.poll() is not None:
                 return
+            self.doing = 'a fight'
             if self.lines('battle training', 'until melee 20', f'fight {self.rng.uniform(1, 6):.1f}') is None:
                 return
+            self.doing = 'menus'
 
 
 def check_launch(playtest, folder):
@@ -414,19 +437,28 @@ def new_player(playtest, folder, shop):
 
 
 def line_of_work(playtest, work, number, kills, seed, shop, progress=False):
-    """Kills, the orders completed (coin packs, offer packs, weeks, and the other one-time purchases) and a fault. A
-    player who owns all that is sold once and holds the subscription has nothing left to buy but coins: a new one takes
-    over the folder."""
+    """Kills, the orders completed (coin packs, offer packs, weeks, and the other one-time purchases), what the player
+    was doing at each kill (a count by 'a purchase', from its confirmation to a moment after, 'a fight' and 'menus')
+    and a fault. A player who owns all that is sold once and holds the subscription has nothing left to buy but coins:
+    a new one takes over the folder."""
     folder = work / f'line-{number}'
     start = new_player(playtest, folder, shop)
     rng = random.Random(seed)
     totals = [0, 0, 0, 0]
     orders = totals
+    during = collections.Counter()
     for kill in range(kills):
         player = Player(playtest, folder, seed * 1000 + kill, shop)
         runner = threading.Thread(target=player.play, daemon=True)
         runner.start()
-        time.sleep(rng.uniform(*KILL_AFTER))
+        if rng.random() < AIMED_SHARE:
+            deadline = time.monotonic() + KILL_AFTER[1]
+            for _ in range(rng.randint(1, MOST_CONFIRMATIONS)):
+                player.confirmed.acquire(timeout=max(0.0, deadline - time.monotonic()))
+            time.sleep(rng.uniform(*AIMED_AFTER))
+        else:
+            time.sleep(rng.uniform(*KILL_AFTER))
+        during[player.doing] += 1
         player.process.kill()
         player.process.wait()
         runner.join(timeout=30)
@@ -436,7 +468,7 @@ def line_of_work(playtest, work, number, kills, seed, shop, progress=False):
         fault = fault or wrong
         orders = [total + count for total, count in zip(totals, story.counts())]
         if fault:
-            return kill + 1, orders, f'{folder} ({shop.name}), kill {kill + 1}: {fault}'
+            return kill + 1, orders, during, f'{folder} ({shop.name}), kill {kill + 1}: {fault}'
         if progress:
             print(f'line {number} ({shop.name}): kill {kill + 1}; completed so far: {orders[0]} coin packs, '
                   f'{orders[1]} offer packs, {orders[2]} weeks, {orders[3]} others', flush=True)
@@ -444,7 +476,7 @@ def line_of_work(playtest, work, number, kills, seed, shop, progress=False):
             totals = orders
             start = new_player(playtest, folder, shop)
     shutil.rmtree(folder, ignore_errors=True)
-    return kills, orders, ''
+    return kills, orders, during, ''
 
 
 def main():
@@ -472,16 +504,18 @@ def main():
             pool.map(lambda line: (presentations[line % len(presentations)], *line_of_work(
                 playtest, work, line, per_line[line], arguments.seed + line,
                 SHOPS[presentations[line % len(presentations)]], arguments.progress)), range(arguments.jobs)))
-    faults = [fault for _, _, _, fault in results if fault]
+    faults = [fault for *_, fault in results if fault]
     for fault in faults:
         print('FAULT', fault)
     for presentation in presentations:
-        mine = [(kills, orders) for name, kills, orders, _ in results if name == presentation]
-        coin_packs, packs, weeks, others = (sum(orders[kind] for _, orders in mine) for kind in range(4))
-        print(f'{presentation}: {sum(kills for kills, _ in mine)} kills, {coin_packs + packs + weeks + others} '
-              f'purchases completed ({coin_packs} coin packs, {packs} offer packs, {weeks} weeks of the subscription, '
-              f'{others} others sold once)')
-    kills = sum(kills for _, kills, _, _ in results)
+        mine = [(kills, orders, during) for name, kills, orders, during, _ in results if name == presentation]
+        coin_packs, packs, weeks, others = (sum(orders[kind] for _, orders, _ in mine) for kind in range(4))
+        during = sum((during for *_, during in mine), collections.Counter())
+        print(f'{presentation}: {sum(kills for kills, *_ in mine)} kills ({during["a purchase"]} in a purchase, '
+              f'{during["a fight"]} in a fight, {during["menus"]} in the menus), '
+              f'{coin_packs + packs + weeks + others} purchases completed ({coin_packs} coin packs, {packs} offer '
+              f'packs, {weeks} weeks of the subscription, {others} others sold once)')
+    kills = sum(kills for _, kills, *_ in results)
     print(f'{kills} kills, {len(faults)} faults, in {time.monotonic() - start:.0f} s')
     if not faults and not arguments.work:
         shutil.rmtree(work, ignore_errors=True)
