@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Kills the game with SIGKILL at random moments while it fights and buys through the stand-in store, and after every
-kill checks what a player would find on the next launch:
+"""Kills the game with SIGKILL while it fights and buys through the stand-in store, at random moments or just as an
+order completes, and after every kill checks what a player would find on the next launch:
 
 - the store loads as it was left, with no damaged file set aside and no fall back to the backup;
 - no purchase is half made: every order that the stand-in store counted is recorded and has paid all it gives, and
