@@ -47,6 +47,14 @@ struct Flow {
   bool operator==(const Flow&) const = default;
 };
 
+/// From the main menu, by the offers' list, to the first pack's offer.
+constexpr const char* kToTheStarterPack = R"(tap FormMenu/_OnClickPack
+                                             until FormSelectPack
+                                             wait 0.6
+                                             tap FormSelectPack/_OnClickPack:1
+                                             until UIPack
+                                             wait 0.6)";
+
 class Shop : public PlayTest {
  protected:
   Shop() { options.set = {"keyTutorialInGame=int:1", "keyTutorialUpgrade=int:1", "Coins=int:1000"}; }
@@ -209,12 +217,7 @@ TEST_F(Shop, TheStarterPackBoughtByTouchesGrantsItsRowAndLeavesTheList) {
   ASSERT_FALSE(row.Gifts.empty());
   const HeroID hero = row.Gifts[0].idHero;
   ASSERT_FALSE(DataCache::arrCharData[static_cast<std::size_t>(hero)].isUnlock);
-  Play(R"(tap FormMenu/_OnClickPack
-          until FormSelectPack
-          wait 0.6
-          tap FormSelectPack/_OnClickPack:1
-          until UIPack
-          wait 0.6)");
+  Play(kToTheStarterPack);
   PayAtTheStore("UIPack/_BuyClick");
   Play("wait 0.8");
   EXPECT_EQ(granted, std::vector<IAP_Product>{IAP_Product::brw_starterpack});
@@ -291,12 +294,7 @@ TEST_F(Shop, TheReviewPresentationSellsItsOwnHeroesUnderItsOwnKeys) {
   const GiftPack& row = ShopTables::Get().reviewPacks.rows[0];
   const int index = ConvertIdHeroHuman(row.Gifts[0].idHero);
   ASSERT_GT(index, 0);
-  Play(R"(tap FormMenu/_OnClickPack
-          until FormSelectPack
-          wait 0.6
-          tap FormSelectPack/_OnClickPack:1
-          until UIPack
-          wait 0.6)");
+  Play(kToTheStarterPack);
   PayAtTheStore("UIPack/_BuyClick");
   Play("wait 0.8");
   EXPECT_TRUE(Menu().formSelectPackHuman->isOpened);
