@@ -52,6 +52,9 @@ ROADS = {
     ("menu", "PopupPlayApePlanet"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode"
                                     "\nwait 0.6\ntap FormSelectMode/_OnClickTournamentMode\nuntil FormApePlanet"
                                     "\nwait 0.6\ntap FormApePlanet/_OnClickJoin\nuntil PopupPlayApePlanet",
+    ("menu", "PopupReadyFightPCMode"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode"
+                                       "\ntap FormSelectMode/_OnClickPowerMode\nuntil FormTowerMode\nwait 0.8"
+                                       "\ntap FormTowerMode/_OnClickJoinNow\nuntil PopupReadyFightPCMode",
     ("battle", "PopupSelectItem"): "battle tower level=1\nuntil PopupSelectItem 20",
     ("battle", "PopupMoreItem"): f"{TOWER_ITEM}\ntap PopupSelectItem/_OnClickGet"
                                  "\nuntil PopupMoreItem/_OnClickFight 10",
@@ -64,7 +67,9 @@ ROADS = {
     ("battle", "FormResultPvp"): "battle pvp hero=90\nuntil melee\nfight\nuntil FormResultPvp 20",
 }
 # What a road needs of the player beyond the usual.
-ROAD_SETTINGS = {("menu", "PopupSkillUpgrade"): ["Char_Level_0=int:4"]}
+ROAD_SETTINGS = {("menu", "PopupSkillUpgrade"): ["Char_Level_0=int:4"],
+                 # A climb that stopped on floor 23 is offered to go on.
+                 ("menu", "PopupReadyFightPCMode"): ["keyFloorSaved=int:23"]}
 GAP = 6
 
 
