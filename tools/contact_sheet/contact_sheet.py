@@ -55,6 +55,8 @@ ROADS = {
     ("menu", "PopupReadyFightPCMode"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode"
                                        "\ntap FormSelectMode/_OnClickPowerMode\nuntil FormTowerMode\nwait 0.8"
                                        "\ntap FormTowerMode/_OnClickJoinNow\nuntil PopupReadyFightPCMode",
+    ("battle", "UISubcription"): "battle story level=1 hero=90\nuntil melee\nfight\nuntil FormWin/_OnClickShowSub 20"
+                                 "\nwait 1\ntap FormWin/_OnClickShowSub\nuntil UISubcription/_SubClick 5",
     ("battle", "PopupSelectItem"): "battle tower level=1\nuntil PopupSelectItem 20",
     ("battle", "PopupMoreItem"): f"{TOWER_ITEM}\ntap PopupSelectItem/_OnClickGet"
                                  "\nuntil PopupMoreItem/_OnClickFight 10",
