@@ -68,6 +68,11 @@ ROADS = {
                                             "\nuntil FormResultChallengeDaily 20",
     ("battle", "FormResultPvp"): "battle pvp hero=90\nuntil melee\nfight\nuntil FormResultPvp 20",
 }
+# Where the review presentation's road differs: its Play leads straight to the tower.
+REVIEW_ROADS = {
+    ("menu", "PopupReadyFightPCMode"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormTowerMode"
+                                       "\nwait 0.8\ntap FormTowerMode/_OnClickJoinNow\nuntil PopupReadyFightPCMode",
+}
 # What a road needs of the player beyond the usual.
 ROAD_SETTINGS = {("menu", "PopupSkillUpgrade"): ["Char_Level_0=int:4"],
                  # A climb that stopped on floor 23 is offered to go on.
@@ -105,8 +110,9 @@ def photograph(args, scene, name, tile):
     """Takes the screen's picture, by its road where it has one, or else opened over its scene; false when neither
     way opens it."""
     ways = [(f"{SCENES[scene]}\nopen {name}", [])]
-    if (scene, name) in ROADS:
-        ways.insert(0, (ROADS[(scene, name)], ROAD_SETTINGS.get((scene, name), [])))
+    road = (REVIEW_ROADS if args.review else {}).get((scene, name), ROADS.get((scene, name)))
+    if road:
+        ways.insert(0, (road, ROAD_SETTINGS.get((scene, name), [])))
     for way, settings in ways:
         with tempfile.TemporaryDirectory() as data:
             options = options_for(args, data) + [option for setting in settings for option in ("--set", setting)]
