@@ -19,17 +19,19 @@ struct LanguageInfo {
   std::string_view name;
   /// ISO 639-1: how the device names it, and its column in the captions.
   std::string_view code;
+  /// ISO 639-2, for those that ask the device's locale for three letters.
+  std::string_view code3;
   /// What it calls itself.
   std::string_view ownName;
 };
 
 /// By `LanguageChoose`.
 constexpr std::array<LanguageInfo, 5> kLanguages{{
-    {"English", "en", "English"},
-    {"Vietnamese", "vi", "Tiếng Việt"},
-    {"Japanese", "ja", "日本語"},
-    {"Portuguese", "pt", "Português"},
-    {"Spanish", "es", "Español"},
+    {"English", "en", "eng", "English"},
+    {"Vietnamese", "vi", "vie", "Tiếng Việt"},
+    {"Japanese", "ja", "jpn", "日本語"},
+    {"Portuguese", "pt", "por", "Português"},
+    {"Spanish", "es", "spa", "Español"},
 }};
 
 inline std::string LanguageName(LanguageChoose language) {

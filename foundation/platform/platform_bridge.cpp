@@ -4,12 +4,10 @@
 
 #include "engine/core/service.h"
 #include "engine/services/device.h"
+#include "foundation/localization/localization_manager.h"
 
 namespace brawlora {
 namespace {
-
-constexpr std::pair<const char*, const char*> kIso3Codes[] = {
-    {"en", "eng"}, {"vi", "vie"}, {"ja", "jpn"}, {"pt", "por"}, {"es", "spa"}};
 
 BridgeAnswer DeviceLanguage() {
   if (Device().language.empty()) return {.error = "the device names no language"};
@@ -19,8 +17,8 @@ BridgeAnswer DeviceLanguage() {
 BridgeAnswer DeviceIso3Language() {
   BridgeAnswer language = DeviceLanguage();
   if (!language.Ok()) return language;
-  for (const auto& [twoLetters, threeLetters] : kIso3Codes) {
-    if (language.text == twoLetters) return {.text = threeLetters};
+  for (const LanguageInfo& known : kLanguages) {
+    if (language.text == known.code) return {.text = std::string(known.code3)};
   }
   return {.error = fmt::format("no three-letter code is known for \"{}\"", language.text)};
 }

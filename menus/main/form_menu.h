@@ -71,6 +71,11 @@ class FormMenu : public FormBase {
 
  private:
   void Build() override;
+  View Stage();
+  View Shortcuts();
+  View TopBar();
+  View PlayTimeBox();
+  View Challenges();
   void Update() override;
   Routine IEEnableOutline(bool isActive, float timeDelay, bool isRandom);
   Routine IECheckShowDailyChallenge();

@@ -52,9 +52,7 @@ View StageSide(const std::array<int, 2>& heroes, std::array<Ref<GameObject>, 2>&
 
 }  // namespace
 
-void FormMenu::Build() {
-  MenuManager& menu = *MenuManager::Instance();
-
+View FormMenu::Stage() {
   const View stage = Stack({
                                ui::Image(Picture("backgrounds/podium")).Size(720, 200).Offset({0, -150}),
                                StageSide(kLeftHeroes, objChar1Menu, false).Offset({-150, 10}),
@@ -63,74 +61,105 @@ void FormMenu::Build() {
                          .Size(720, 500)
                          .With<OutlineEffect>()
                          .Pin(Anchor::Bottom, {-90, 20});
-  menu.outline = stage.Object().Get<OutlineEffect>();
+  MenuManager::Instance()->outline = stage.Object().Get<OutlineEffect>();
+  return stage;
+}
 
+View FormMenu::Shortcuts() {
   const auto shortcut = [](int row) { return Vec2(kShortcutLeft, theme::kMargin + row * kShortcutStep); };
-  const View left = Stack({
-                              Shortcut("calendar", Key::Dailygift, HANDLER(_OnClickDailyGift))
-                                  .Children({kit::Badge("!").Bind(objNotifyDaily)})
-                                  .Pin(Anchor::TopLeft, shortcut(0)),
-                              Shortcut("wheel", Key::LuckyWheel, HANDLER(_OnClickLuckyWheel))
-                                  .Bind(objLuckyWheel)
-                                  .Pin(Anchor::TopLeft, shortcut(1)),
-                              Shortcut("free_coin", Key::FreeCoin, HANDLER(_OnClickFreeCoin))
-                                  .Bind(objFreeCoin)
-                                  .Pin(Anchor::TopLeft, shortcut(2)),
-                              Shortcut("video", Key::WatchAds, HANDLER(_OnClickWatchAds))
-                                  .Bind(objWatchAds)
-                                  .Pin(Anchor::TopLeft, shortcut(3)),
-                              Shortcut("offer", Caption{"menu.offers"}, HANDLER(_OnClickPack))
-                                  .Bind(imgPack)
-                                  .Pin(Anchor::TopLeft, shortcut(4)),
-                              Shortcut("flash", Caption{"menu.flashSale"}, HANDLER(_OnClickOpenFlashSale))
-                                  .Children({kit::Badge("%", theme::kRed)})
-                                  .Bind(objBtnFlashSale)
-                                  .Pin(Anchor::TopLeft, shortcut(5)),
-                              Shortcut("flash", Caption{"menu.flashSale"}, HANDLER(_OnClickFlashSaleReview))
-                                  .Bind(objFlashSaleReview)
-                                  .Hidden()
-                                  .Pin(Anchor::TopLeft, shortcut(5)),
-                          })
-                        .Fill();
+  return Stack({
+                   Shortcut("calendar", Key::Dailygift, HANDLER(_OnClickDailyGift))
+                       .Children({kit::Badge("!").Bind(objNotifyDaily)})
+                       .Pin(Anchor::TopLeft, shortcut(0)),
+                   Shortcut("wheel", Key::LuckyWheel, HANDLER(_OnClickLuckyWheel))
+                       .Bind(objLuckyWheel)
+                       .Pin(Anchor::TopLeft, shortcut(1)),
+                   Shortcut("free_coin", Key::FreeCoin, HANDLER(_OnClickFreeCoin))
+                       .Bind(objFreeCoin)
+                       .Pin(Anchor::TopLeft, shortcut(2)),
+                   Shortcut("video", Key::WatchAds, HANDLER(_OnClickWatchAds))
+                       .Bind(objWatchAds)
+                       .Pin(Anchor::TopLeft, shortcut(3)),
+                   Shortcut("offer", Caption{"menu.offers"}, HANDLER(_OnClickPack))
+                       .Bind(imgPack)
+                       .Pin(Anchor::TopLeft, shortcut(4)),
+                   Shortcut("flash", Caption{"menu.flashSale"}, HANDLER(_OnClickOpenFlashSale))
+                       .Children({kit::Badge("%", theme::kRed)})
+                       .Bind(objBtnFlashSale)
+                       .Pin(Anchor::TopLeft, shortcut(5)),
+                   Shortcut("flash", Caption{"menu.flashSale"}, HANDLER(_OnClickFlashSaleReview))
+                       .Bind(objFlashSaleReview)
+                       .Hidden()
+                       .Pin(Anchor::TopLeft, shortcut(5)),
+               })
+      .Fill();
+}
 
-  const View topBar = Row(theme::kGap,
-                          {
-                              kit::Wallet("coin", HANDLER(_OnClickShop), kWallet).Bind(txtCoin),
-                              kit::Wallet("pvp_coin", {}, kWallet).Bind(txtCoinPvp).Bind(objWalletPvp),
-                              kit::IconButton(Tone::Dark, "crown", HANDLER(_OnClickOpenSubscription), 56),
-                              kit::IconButton(Tone::Dark, "vip", HANDLER(_OnClickBattlePass), 56).Bind(objDragonMember),
-                              kit::IconButton(Tone::Dark, "gear", HANDLER(_OnClickSetting), 56),
-                          })
-                          .Pin(Anchor::TopRight, {theme::kMargin, theme::kMargin});
+View FormMenu::TopBar() {
+  return Row(theme::kGap,
+             {
+                 kit::Wallet("coin", HANDLER(_OnClickShop), kWallet).Bind(txtCoin),
+                 kit::Wallet("pvp_coin", {}, kWallet).Bind(txtCoinPvp).Bind(objWalletPvp),
+                 kit::IconButton(Tone::Dark, "crown", HANDLER(_OnClickOpenSubscription), 56),
+                 kit::IconButton(Tone::Dark, "vip", HANDLER(_OnClickBattlePass), 56).Bind(objDragonMember),
+                 kit::IconButton(Tone::Dark, "gear", HANDLER(_OnClickSetting), 56),
+             })
+      .Pin(Anchor::TopRight, {theme::kMargin, theme::kMargin});
+}
 
-  const View playTime =
-      kit::CustomButton(
-          Tone::Dark,
-          {
-              Stack({kit::Glow(150, theme::kGold).Bind(objLightOnline).Hidden(),
-                     kit::Icon("chest", 74).Bind(imgBoxOnlineReward), kit::Badge("!").Bind(objNotifyOnline).Hidden(),
-                     // Worn by the chest, where the row has no room to squeeze it.
-                     kit::Pill("x2", theme::kViolet, 30)
-                         .Pin(Anchor::BottomRight, {-8, -4})
-                         .Bind(objX2RewardOnline)
-                         .Hidden()})
-                  .Size(84),
-              Column(theme::kGapSmall,
-                     {
-                         kit::Text(Key::OnlineReward, theme::kHeading.Sized(20).Left()),
-                         Row(theme::kGapSmall,
-                             {kit::Icon("clock", 24), kit::Text("0:00:00", theme::kValue.Golden()).Bind(txtTimer)}),
-                         kit::Bar(theme::kGold, {190, 14}, 0).Bind(imgOnlineProgress),
-                     })
-                  .AlignItems(Align::Start),
-          },
-          HANDLER(_OnClickGetGiftOnline), {kCard.x, 110})
-          .Bind(objBoxOnline);
+View FormMenu::PlayTimeBox() {
+  return kit::CustomButton(
+             Tone::Dark,
+             {
+                 Stack({kit::Glow(150, theme::kGold).Bind(objLightOnline).Hidden(),
+                        kit::Icon("chest", 74).Bind(imgBoxOnlineReward), kit::Badge("!").Bind(objNotifyOnline).Hidden(),
+                        // Worn by the chest, where the row has no room to squeeze it.
+                        kit::Pill("x2", theme::kViolet, 30)
+                            .Pin(Anchor::BottomRight, {-8, -4})
+                            .Bind(objX2RewardOnline)
+                            .Hidden()})
+                     .Size(84),
+                 Column(theme::kGapSmall,
+                        {
+                            kit::Text(Key::OnlineReward, theme::kHeading.Sized(20).Left()),
+                            Row(theme::kGapSmall,
+                                {kit::Icon("clock", 24), kit::Text("0:00:00", theme::kValue.Golden()).Bind(txtTimer)}),
+                            kit::Bar(theme::kGold, {190, 14}, 0).Bind(imgOnlineProgress),
+                        })
+                     .AlignItems(Align::Start),
+             },
+             HANDLER(_OnClickGetGiftOnline), {kCard.x, 110})
+      .Bind(objBoxOnline);
+}
 
-  const View right =
+View FormMenu::Challenges() {
+  // The captions reach out beyond their buttons, so the buttons stand apart by as much.
+  return Row(2 * kCaptionReach + theme::kGapSmall,
+             {
+                 Shortcut("dice", Caption{"menu.moreGames"}, HANDLER(_OnClickMoregames))
+                     .Bind(imgIconMoregames)
+                     .Bind(objMoregames)
+                     .Hidden(),
+                 Shortcut("trophy", Caption{"daily.shortcut"}, HANDLER(_OnClickOpenDailyChallenge))
+                     .Bind(objBtnDailyChallenge)
+                     .Hidden(),
+                 Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 1))
+                     .Bind(objBtnRaidBoss1)
+                     .Hidden(),
+                 Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 2))
+                     .Bind(objBtnRaidBoss2)
+                     .Hidden(),
+             })
+      .Pin(Anchor::BottomRight, {theme::kMargin + kPlay.x + theme::kGapLarge + kCaptionReach, theme::kMargin + 30});
+}
+
+/// The stage in the middle, the shortcuts down the left, the wallets and settings along the top, the play-time box and
+/// the cards of the main screens on the right, and Play below them, with the day's challenges beside it.
+void FormMenu::Build() {
+  const View cards =
       Column(theme::kGap,
              {
-                 playTime,
+                 PlayTimeBox(),
                  Card("hero", Key::Hero, Caption{"menu.heroHint"}, HANDLER(_OnClickHero)).Bind(btnHero),
                  Card("shop", Key::Shop, Caption{"menu.shopHint"}, HANDLER(_OnClickShop)),
                  Card("soul_5", Caption{"menu.souls"}, Caption{"menu.soulsHint"}, HANDLER(_OnClickOpenSoulManager)),
@@ -147,34 +176,14 @@ void FormMenu::Build() {
                         .With<kit::Pulse>(0.03f, 1.6f)
                         .Pin(Anchor::BottomRight, {theme::kMargin, theme::kMargin});
 
-  // The captions reach out beyond their buttons, so the buttons stand apart by as much.
-  const View challenges =
-      Row(2 * kCaptionReach + theme::kGapSmall,
-          {
-              Shortcut("dice", Caption{"menu.moreGames"}, HANDLER(_OnClickMoregames))
-                  .Bind(imgIconMoregames)
-                  .Bind(objMoregames)
-                  .Hidden(),
-              Shortcut("trophy", Caption{"daily.shortcut"}, HANDLER(_OnClickOpenDailyChallenge))
-                  .Bind(objBtnDailyChallenge)
-                  .Hidden(),
-              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 1))
-                  .Bind(objBtnRaidBoss1)
-                  .Hidden(),
-              Shortcut("skull", Caption{"menu.raidBoss"}, HANDLER(_OnClickOpenDailyRaidBoss, 2))
-                  .Bind(objBtnRaidBoss2)
-                  .Hidden(),
-          })
-          .Pin(Anchor::BottomRight, {theme::kMargin + kPlay.x + theme::kGapLarge + kCaptionReach, theme::kMargin + 30});
-
   MountPage(Stack({
                       kit::Backdrop("backgrounds/menu").Bind(imgBg),
-                      stage,
+                      Stage(),
                       ui::Image(Picture("logo")).Size(520, 144).Bind(imgLogo).Pin(Anchor::Top, {-200, 64}),
-                      left,
-                      topBar,
-                      right,
-                      challenges,
+                      Shortcuts(),
+                      TopBar(),
+                      cards,
+                      Challenges(),
                       play,
                   })
                 .Fill());

@@ -6,8 +6,9 @@ namespace brawlora {
 namespace {
 
 constexpr float kMentor = 150;
-constexpr float kWidth = 640;
-constexpr Vec2 kWay{250, 60};
+// Wide enough for three ways in a row, with the OK beneath them.
+constexpr float kWidth = 820;
+constexpr Vec2 kWay{240, 60};
 
 }  // namespace
 
@@ -33,11 +34,12 @@ void PopupNoCoin::Build() {
     ways.push_back(kit::Button(Tone::Video, "video", Key::GoFree, HANDLER(_OnClickGoFree), kWay).Bind(objBtnFree));
     ways.push_back(kit::Button(Tone::Secondary, "tower", Key::PowerChallenge, HANDLER(_OnClickPlayMode), kWay));
   }
-  ways.push_back(kit::Button(Tone::Secondary, Caption{"common.ok"}, HANDLER(_OnClickClose), theme::kSmallButton));
-  MountPopup(kit::PopupFrame({.title = souls ? Key::NotEnoughSoul : Key::NotEnoughCoin,
-                              .onClose = HANDLER(_OnClickClose),
-                              .width = kWidth},
-                             {Row(theme::kGapLarge, {mentor, message}).FillWidth(), Row(theme::kGap, ways)}),
+  MountPopup(kit::PopupFrame(
+                 {.title = souls ? Key::NotEnoughSoul : Key::NotEnoughCoin,
+                  .onClose = HANDLER(_OnClickClose),
+                  .width = kWidth},
+                 {Row(theme::kGapLarge, {mentor, message}).FillWidth(), Row(theme::kGap, ways),
+                  kit::Button(Tone::Secondary, Caption{"common.ok"}, HANDLER(_OnClickClose), theme::kSmallButton)}),
              HANDLER(_OnClickClose));
 }
 

@@ -9,7 +9,9 @@
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "foundation/core/utils.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/platform/links.h"
@@ -44,6 +46,14 @@ struct Flow {
   int amount = 0;
   bool operator==(const Flow&) const = default;
 };
+
+/// From the main menu, by the offers' list, to the first pack's offer.
+constexpr const char* kToTheStarterPack = R"(tap FormMenu/_OnClickPack
+                                             until FormSelectPack
+                                             wait 0.6
+                                             tap FormSelectPack/_OnClickPack:1
+                                             until UIPack
+                                             wait 0.6)";
 
 class Shop : public PlayTest {
  protected:
@@ -127,6 +137,29 @@ TEST_F(Shop, TheNotEnoughCoinsPopupLeadsToTheShop) {
   Play("wait 0.6\ntap PopupNoCoin/_OnClickGoShop\nuntil FormShop 2");
 }
 
+// Every way on lies on the popup's frame, in both popups: only the close mark may sit across its edge.
+TEST_F(Shop, TheNotEnoughPopupsKeepTheirWaysOnTheFrame) {
+  StartOnMenu();
+  for (PopupNoCoin* popup : {Menu().formPopupNoCoin.Get(), Menu().popupNotEnoughSoul.Get()}) {
+    popup->Open();
+    Play("wait 0.6");
+    int ways = 0;
+    for (Button* button : popup->Owner().GetAllInChildren<Button>()) {
+      GameObject* frame = button->Owner().Parent();
+      while (frame && !Widget::Of(*frame).takesTouches) frame = frame->Parent();
+      // The backdrop that closes the popup lies on no frame, and the close mark is pinned across the edge.
+      if (!frame || Widget::Of(button->Owner()).Rules().pin) continue;
+      const Rect way = Widget::Of(button->Owner()).WorldRect();
+      const Rect around = Widget::Of(*frame).WorldRect();
+      EXPECT_TRUE(around.Contains(way.min) && around.Contains(way.max)) << button->FullName();
+      ++ways;
+    }
+    EXPECT_GE(ways, 3);
+    popup->Close();
+    Play("wait 0.6");
+  }
+}
+
 // Each way on from a refused price, from the coins' popup and from the souls', leads to its screen.
 TEST_F(Shop, TheNotEnoughPopupsLeadToWhereMoreIsToBeHad) {
   StartOnMenu();
@@ -184,12 +217,7 @@ TEST_F(Shop, TheStarterPackBoughtByTouchesGrantsItsRowAndLeavesTheList) {
   ASSERT_FALSE(row.Gifts.empty());
   const HeroID hero = row.Gifts[0].idHero;
   ASSERT_FALSE(DataCache::arrCharData[static_cast<std::size_t>(hero)].isUnlock);
-  Play(R"(tap FormMenu/_OnClickPack
-          until FormSelectPack
-          wait 0.6
-          tap FormSelectPack/_OnClickPack:1
-          until UIPack
-          wait 0.6)");
+  Play(kToTheStarterPack);
   PayAtTheStore("UIPack/_BuyClick");
   Play("wait 0.8");
   EXPECT_EQ(granted, std::vector<IAP_Product>{IAP_Product::brw_starterpack});
@@ -266,12 +294,7 @@ TEST_F(Shop, TheReviewPresentationSellsItsOwnHeroesUnderItsOwnKeys) {
   const GiftPack& row = ShopTables::Get().reviewPacks.rows[0];
   const int index = ConvertIdHeroHuman(row.Gifts[0].idHero);
   ASSERT_GT(index, 0);
-  Play(R"(tap FormMenu/_OnClickPack
-          until FormSelectPack
-          wait 0.6
-          tap FormSelectPack/_OnClickPack:1
-          until UIPack
-          wait 0.6)");
+  Play(kToTheStarterPack);
   PayAtTheStore("UIPack/_BuyClick");
   Play("wait 0.8");
   EXPECT_TRUE(Menu().formSelectPackHuman->isOpened);

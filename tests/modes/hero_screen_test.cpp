@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 #include "engine/services/store.h"
+#include "foundation/data/tables.h"
 #include "foundation/fighters/roster.h"
 #include "foundation/platform/cc_interface.h"
 #include "foundation/player/data_cache.h"
@@ -47,12 +48,13 @@ class HeroScreen : public PlayTest {
 
 TEST_F(HeroScreen, ANewPlayerRecruitsTheEighthHeroWithTheStartingCoins) {
   OpenOn(FormHero::kTutorialRecruit);
-  EXPECT_TRUE(Shows("1/117"));
+  const std::size_t roster = Tables::Heroes().listCharacterData.size();
+  EXPECT_TRUE(Shows(fmt::format("1/{}", roster)));
   Play("tap FormHero/_OnClickUnlock\nwait 2");
   EXPECT_EQ(VariableSystem::Coins.Get(), 0);
   EXPECT_EQ(Prefs().GetString("Char_Unlock_7"), "True");
   EXPECT_TRUE(DataCache::arrCharData[7].isUnlock);
-  EXPECT_TRUE(Shows("2/117"));
+  EXPECT_TRUE(Shows(fmt::format("2/{}", roster)));
   // Owned now, so the level-up takes the place of the unlock.
   Play("until FormHero/_OnClickUpgrade 1");
 }

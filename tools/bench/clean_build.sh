@@ -13,10 +13,10 @@ folder="$(mktemp -d -t brawlora-clean-build.XXXXXX)"
 trap 'rm -rf "$folder"' EXIT
 
 export CCACHE_DISABLE=1
-start=$(date +%s.%N)
+# In milliseconds, with the shell's own arithmetic, so that it needs nothing beyond the build's packages.
+start=$(($(date +%s%N) / 1000000))
 cmake --preset release -B "$folder" --log-level=WARNING >/dev/null
 cmake --build "$folder" -j "$jobs" --target brawlora >/dev/null
-seconds=$(echo "$(date +%s.%N) - $start" | bc)
-verdict=$(echo "$seconds <= $target_seconds" | bc)
-printf 'clean_build %.2f s (target at most %d s with 8 jobs%s)\n' "$seconds" "$target_seconds" \
-  "$([ "$verdict" = 1 ] || echo ', missed')"
+elapsed=$(($(date +%s%N) / 1000000 - start))
+printf 'clean_build %d.%02d s (target at most %d s with 8 jobs%s)\n' $((elapsed / 1000)) $((elapsed % 1000 / 10)) \
+  "$target_seconds" "$( ((elapsed <= target_seconds * 1000)) || echo ', missed')"

@@ -3,8 +3,10 @@
 
 Each screen is opened by its class in a playtest run of its own, over a player who is some way into the game, and
 photographed; the tiles are then laid out in rows, menu scene first, then the fight's. A text file beside the
-picture names the tiles in the same order. A screen that its way in fills first (a reward, a pack, an offer) shows as
-it was built, so judge those from their roads. Needs nothing beyond Python and a release build:
+picture names the tiles in the same order. A screen that its way in fills (a pack, a skill, a boss, a fight's result)
+is reached by its road of touches instead, where `ROADS` has one; the others that need filling (a reward, an offer)
+show as they were built, so judge those from their roads in the tests. Needs nothing beyond Python and a release
+build:
 
     tools/contact_sheet/contact_sheet.py                    # build/release/playtest, into contact-sheet/
     tools/contact_sheet/contact_sheet.py --review --jobs 2  # the review presentation, on two cores
@@ -31,6 +33,50 @@ SCENES = {
 }
 # Screens that only exist to be there for a moment, or that another tile already shows.
 SKIPPED = {"FormLoading", "Ad", "Store"}
+# Screens that their way in fills (a pack, a skill, a boss, a fight's result) are reached by touches instead, from the
+# start of their scene: (scene, name) to the script that ends with the screen open.
+HEROES = "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickHero\nuntil FormHero\nwait 0.6"
+PACKS = "until FormMenu 30\nwait 3\ntap FormMenu/_OnClickPack\nuntil FormSelectPack\nwait 0.6"
+TOWER_ITEM = ("battle tower level=1\nuntil PopupSelectItem 20\nwait 0.8\ntap PopupSelectItem/_OnClickSelectItems:0"
+              "\nwait 0.3")
+ROADS = {
+    ("menu", "UIPack"): f"{PACKS}\ntap FormSelectPack/_OnClickPack:1\nuntil UIPack",
+    ("menu", "PopupGiftPack"): f"{PACKS}\ntap FormSelectPack/_OnClickPack:1\nuntil UIPack/_BuyClick\nwait 0.6"
+                               "\ntap UIPack/_BuyClick\nuntil Store/confirm 3\ntap Store/confirm"
+                               "\nuntil PopupGiftPack/_OnClickOk 8",
+    ("menu", "UISubcription"): f"{PACKS}\ntap FormSelectPack/_OnClickSub\nuntil UISubcription/_SubClick",
+    # From level 4 a level up raises every skill.
+    ("menu", "PopupSkillUpgrade"): f"{HEROES}\ntap FormHero/_OnClickUpgrade\nuntil PopupSkillUpgrade 2",
+    ("menu", "PopupInforSkill"): f"{HEROES}\ntap FormHero/_OnShowInforSkill\nuntil PopupInforSkill 2",
+    ("menu", "PopupTitleNotify"): f"{HEROES}\ntap FormHero/_OnShowInforLockSkill\nuntil PopupTitleNotify 2",
+    ("menu", "PopupPlayApePlanet"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode"
+                                    "\nwait 0.6\ntap FormSelectMode/_OnClickTournamentMode\nuntil FormApePlanet"
+                                    "\nwait 0.6\ntap FormApePlanet/_OnClickJoin\nuntil PopupPlayApePlanet",
+    ("menu", "PopupReadyFightPCMode"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormSelectMode"
+                                       "\ntap FormSelectMode/_OnClickPowerMode\nuntil FormTowerMode\nwait 0.8"
+                                       "\ntap FormTowerMode/_OnClickJoinNow\nuntil PopupReadyFightPCMode",
+    ("battle", "UISubcription"): "battle story level=1 hero=90\nuntil melee\nfight\nuntil FormWin/_OnClickShowSub 20"
+                                 "\nwait 1\ntap FormWin/_OnClickShowSub\nuntil UISubcription/_SubClick 5",
+    ("battle", "PopupSelectItem"): "battle tower level=1\nuntil PopupSelectItem 20",
+    ("battle", "PopupMoreItem"): f"{TOWER_ITEM}\ntap PopupSelectItem/_OnClickGet"
+                                 "\nuntil PopupMoreItem/_OnClickFight 10",
+    ("battle", "FormResultPowerChallenge"): f"{TOWER_ITEM}\ntap PopupSelectItem/_OnClickGet"
+                                            "\nuntil PopupMoreItem/_OnClickFight 10\ntap PopupMoreItem/_OnClickFight"
+                                            "\nuntil pause 10\nwait 600\nuntil FormResultPowerChallenge 20",
+    ("battle", "FormResultApePlanet"): "battle ape level=0 hero=2\nuntil melee\nfight\nuntil FormResultApePlanet 20",
+    ("battle", "FormResultChallengeDaily"): "battle challenge hero=90\nuntil melee\nfight"
+                                            "\nuntil FormResultChallengeDaily 20",
+    ("battle", "FormResultPvp"): "battle pvp hero=90\nuntil melee\nfight\nuntil FormResultPvp 20",
+}
+# Where the review presentation's road differs: its Play leads straight to the tower.
+REVIEW_ROADS = {
+    ("menu", "PopupReadyFightPCMode"): "until FormMenu 30\nwait 1\ntap FormMenu/_OnClickPlay\nuntil FormTowerMode"
+                                       "\nwait 0.8\ntap FormTowerMode/_OnClickJoinNow\nuntil PopupReadyFightPCMode",
+}
+# What a road needs of the player beyond the usual.
+ROAD_SETTINGS = {("menu", "PopupSkillUpgrade"): ["Char_Level_0=int:4"],
+                 # A climb that stopped on floor 23 is offered to go on.
+                 ("menu", "PopupReadyFightPCMode"): ["keyFloorSaved=int:23"]}
 GAP = 6
 
 
@@ -61,11 +107,20 @@ def screens_of(args, scene):
 
 
 def photograph(args, scene, name, tile):
-    """Opens the screen over its scene and takes its picture; false when it cannot be opened there."""
-    with tempfile.TemporaryDirectory() as data:
-        script = f"{SCENES[scene]}\nopen {name}\nwait 1.2\nshot {tile}\n"
-        answers = playtest(args.playtest, script, options_for(args, data))
-    return bool(answers) and all(answer.get("ok") for answer in answers) and tile.exists()
+    """Takes the screen's picture, by its road where it has one, or else opened over its scene; false when neither
+    way opens it."""
+    ways = [(f"{SCENES[scene]}\nopen {name}", [])]
+    road = (REVIEW_ROADS if args.review else {}).get((scene, name), ROADS.get((scene, name)))
+    if road:
+        ways.insert(0, (road, ROAD_SETTINGS.get((scene, name), [])))
+    for way, settings in ways:
+        with tempfile.TemporaryDirectory() as data:
+            options = options_for(args, data) + [option for setting in settings for option in ("--set", setting)]
+            answers = playtest(args.playtest, f"{way}\nwait 1.2\nshot {tile}\n", options)
+        if answers and all(answer.get("ok") for answer in answers) and tile.exists():
+            return True
+        tile.unlink(missing_ok=True)
+    return False
 
 
 def read_png(path):
