@@ -28,7 +28,7 @@ void FormLose::Build() {
                               Column(theme::kGap, {results::Figure(Key::DamagePerSecond, "bolt", txtScore),
                                                    kit::Text("", theme::kNote).Bind(txtCoin).Hidden()}),
                           })
-                          .AlignItems(Align::Start)},
+                          .AlignItems(Align::Center)},
                      theme::kGap)
               .Padding(theme::kGapLarge),
           Row(theme::kGap,
