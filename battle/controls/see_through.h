@@ -1,6 +1,7 @@
 // Makes a touch control translucent while a fighter stands behind it.
 #pragma once
 
+#include "battle/camera/camera_controller.h"
 #include "engine/scene/component.h"
 #include "foundation/prelude.h"
 
@@ -10,6 +11,9 @@ class SeeThrough : public Component {
  public:
   /// In the canvas's units.
   explicit SeeThrough(float controlRadius) : radius_(controlRadius) {}
+
+  /// The disc that it hides, on the screen.
+  CameraController::Cover OnScreen() const;
 
  private:
   void LateUpdate() override;

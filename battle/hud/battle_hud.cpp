@@ -1,6 +1,8 @@
 #include "battle/hud/battle_hud.h"
+#include "battle/camera/camera_controller.h"
 
 #include "battle/controls/button_skill_canvas.h"
+#include "battle/controls/see_through.h"
 #include "battle/controls/stick.h"
 #include "battle/hud/countdown.h"
 #include "battle/hud/damage_numbers.h"
@@ -201,6 +203,21 @@ View FloorCover() {
       .BlockTouches();
 }
 
+/// Tells the camera where the controls lie, once the HUD shows.
+void KeepFightersClearOfTheControls(GameManager& game) {
+  std::vector<Ref<SeeThrough>> controls;
+  for (SeeThrough* control : game.canvasGroup->Owner().GetAllInChildren<SeeThrough>()) controls.emplace_back(*control);
+  const Ref<CanvasGroup> hud = game.canvasGroup;
+  game.cameraController->covers = [hud, controls = std::move(controls)] {
+    std::vector<CameraController::Cover> covers;
+    if (!hud || hud->Alpha() <= 0) return covers;
+    for (const Ref<SeeThrough>& control : controls) {
+      if (control && control->Owner().IsActiveInScene()) covers.push_back(control->OnScreen());
+    }
+    return covers;
+  };
+}
+
 }  // namespace
 
 void BuildBattleHud(GameManager& game, GameObject& canvas) {
@@ -220,6 +237,7 @@ void BuildBattleHud(GameManager& game, GameObject& canvas) {
       .AttachTo(canvas);
   game.canvasGroup->blocksRaycasts = false;
   game.arrObjResizeIpX = {{game.joystick->Owner(), {kNotch, 0}}, {game.btnSkillCanvas->Owner(), {-kNotch, 0}}};
+  KeepFightersClearOfTheControls(game);
 
   Countdown::Build().Bind(game.imgCountdown).Hidden().AttachTo(canvas);
   FloorCover().Bind(game.objLoadingPCMode).Hidden().AttachTo(canvas);
