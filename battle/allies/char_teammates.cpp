@@ -27,8 +27,8 @@ constexpr float kReleaseDelay = 0.8f;
 constexpr Vec2 kOrbPoint{1.0f, 1.9f};
 constexpr float kOrbRadius = 0.34f, kOrbReach = 1.2f;
 constexpr int kPartnerLayer = FighterLayer::kFigure - 2;
-/// What must be seen of the partner, about its feet, with room for its flying pose.
-constexpr Rect kFigureBox{{-0.7f, -0.1f}, {0.7f, FighterFigure::kHeight + 0.1f}};
+/// What must be seen of the partner, about its feet, with room for its wings and its flying pose.
+constexpr Rect kFigureBox{{-1.0f, -0.1f}, {1.0f, FighterFigure::kHeight + 0.1f}};
 /// The bars at the top take at most this share of the screen's height, at the widest screens.
 constexpr float kBarsShare = 0.2f;
 /// How quickly the figure follows the camera's changes.
