@@ -110,30 +110,33 @@ float CameraController::NeededPullBack() const {
   // A close-up is measured from where it will arrive, or the way there would undo it.
   const Vec2 eye = isShowTarget1 || isShowTarget2 || isZoomIn ? centerPoint + offset : Owner().position;
   float needed = halfHeight;
+  std::vector<Rect> bodies;
   for (const GameObject* target : Framed()) {
-    const Rect box = Affine::Of(target->WorldPosition() - eye, 0, Vec2(SizeOf(*target))).Bounds(kFighterBox);
+    const Affine place = Affine::Of(target->WorldPosition() - eye, 0, Vec2(SizeOf(*target)));
+    const Rect box = place.Bounds(kFighterBox);
     const float halfWidth = std::max(-box.min.x, box.max.x);
     needed = std::max({needed, halfWidth / Camera::Aspect(), -box.min.y, box.max.y / kFreeOfHud});
+    bodies.push_back(place.Bounds(kFighterBody));
   }
   if (covers) {
-    // Also from a little farther along the way that the camera goes, or it would lag behind its own return.
     const std::vector<Cover> controls = covers();
-    for (const Vec2 from : {eye, eye + velocity_ * kLookAhead}) {
-      while (needed < kMostHalfHeight && HidesAFighter(controls, from, needed)) needed *= kPullBackStep;
+    // Also from a little farther along the way that the camera goes, or it would lag behind its own return.
+    for (const Vec2 ahead : {Vec2(), velocity_ * kLookAhead}) {
+      while (needed < kMostHalfHeight && HidesAFighter(controls, bodies, ahead, needed)) needed *= kPullBackStep;
     }
   }
   return needed / halfHeight;
 }
 
-/// Whether a control lies over the trunk or head of a fighter who is framed, with the eye at `eye` seeing `halfHeight`
-/// above and below it.
-bool CameraController::HidesAFighter(const std::vector<Cover>& controls, Vec2 eye, float halfHeight) const {
+/// Whether a control lies over one of the fighters' trunks and heads, given about the eye, with the eye moved by
+/// `shift` and seeing `halfHeight` above and below it.
+bool CameraController::HidesAFighter(const std::vector<Cover>& controls, const std::vector<Rect>& bodies, Vec2 shift,
+                                     float halfHeight) {
   const Vec2 screen = Engine::Current().ScreenSize();
-  const float pixelsPerUnit = screen.y / (2 * halfHeight);
-  for (const GameObject* target : Framed()) {
-    const Affine toScreen = Affine::Of(screen / 2.0f, 0, Vec2(pixelsPerUnit)) *
-                            Affine::Of(target->WorldPosition() - eye, 0, Vec2(SizeOf(*target)));
-    const Rect body = toScreen.Bounds(kFighterBody);
+  const Affine toScreen =
+      Affine::Of(screen / 2.0f - shift * (screen.y / (2 * halfHeight)), 0, Vec2(screen.y / (2 * halfHeight)));
+  for (const Rect& about : bodies) {
+    const Rect body = toScreen.Bounds(about);
     for (const Cover& control : controls) {
       const Vec2 nearest = glm::clamp(control.center, body.min, body.max);
       if (Length(control.center - nearest) < control.radius * kCoverRoom) return true;

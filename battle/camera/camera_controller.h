@@ -84,7 +84,8 @@ class CameraController : public Component {
   void EaseFieldOfView(float degrees);
   std::vector<const GameObject*> Framed() const;
   float NeededPullBack() const;
-  bool HidesAFighter(const std::vector<Cover>& controls, Vec2 eye, float halfHeight) const;
+  static bool HidesAFighter(const std::vector<Cover>& controls, const std::vector<Rect>& bodies, Vec2 shift,
+                            float halfHeight);
   Routine RotationShake();
   Routine PositionShake(float during, float amount);
 

@@ -20,11 +20,6 @@ void SeeThrough::LateUpdate() {
   Owner().opacity = Lerp(Owner().opacity, covers_ ? kTranslucent : 1, kFadeRate * Time::kTick);
 }
 
-CameraController::Cover SeeThrough::OnScreen() const {
-  const Canvas& canvas = *Owner().GetInParents<Canvas>();
-  return {canvas.ToPixels() * Owner().WorldPosition(), radius_ * canvas.PixelsPerUnit()};
-}
-
 bool SeeThrough::CoversAFighter() const {
   const GameManager& game = *GameManager::Instance();
   const Affine toCanvas = Owner().GetInParents<Canvas>()->ToPixels().Inverse() * Camera::MainView().WorldToScreen();

@@ -1,7 +1,6 @@
 // Makes a touch control translucent while a fighter stands behind it.
 #pragma once
 
-#include "battle/camera/camera_controller.h"
 #include "engine/scene/component.h"
 #include "foundation/prelude.h"
 
@@ -12,8 +11,8 @@ class SeeThrough : public Component {
   /// In the canvas's units.
   explicit SeeThrough(float controlRadius) : radius_(controlRadius) {}
 
-  /// The disc that it hides, on the screen.
-  CameraController::Cover OnScreen() const;
+  /// How far about its middle it hides what is behind it, in the canvas's units.
+  float Radius() const { return radius_; }
 
  private:
   void LateUpdate() override;

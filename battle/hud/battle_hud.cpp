@@ -204,15 +204,17 @@ View FloorCover() {
 }
 
 /// Tells the camera where the controls lie, once the HUD shows.
-void KeepFightersClearOfTheControls(GameManager& game) {
+void KeepFightersClearOfTheControls(GameManager& game, Canvas& canvas) {
   std::vector<Ref<SeeThrough>> controls;
   for (SeeThrough* control : game.canvasGroup->Owner().GetAllInChildren<SeeThrough>()) controls.emplace_back(*control);
-  const Ref<CanvasGroup> hud = game.canvasGroup;
-  game.cameraController->covers = [hud, controls = std::move(controls)] {
+  game.cameraController->covers = [hud = game.canvasGroup, canvas = Ref<Canvas>(canvas),
+                                   controls = std::move(controls)] {
     std::vector<CameraController::Cover> covers;
-    if (!hud || hud->Alpha() <= 0) return covers;
+    if (!hud || !canvas || hud->Alpha() <= 0) return covers;
+    const Affine toPixels = canvas->ToPixels();
     for (const Ref<SeeThrough>& control : controls) {
-      if (control && control->Owner().IsActiveInScene()) covers.push_back(control->OnScreen());
+      if (!control || !control->Owner().IsActiveInScene()) continue;
+      covers.push_back({toPixels * control->Owner().WorldPosition(), control->Radius() * canvas->PixelsPerUnit()});
     }
     return covers;
   };
@@ -237,7 +239,7 @@ void BuildBattleHud(GameManager& game, GameObject& canvas) {
       .AttachTo(canvas);
   game.canvasGroup->blocksRaycasts = false;
   game.arrObjResizeIpX = {{game.joystick->Owner(), {kNotch, 0}}, {game.btnSkillCanvas->Owner(), {-kNotch, 0}}};
-  KeepFightersClearOfTheControls(game);
+  KeepFightersClearOfTheControls(game, *canvas.Get<Canvas>());
 
   Countdown::Build().Bind(game.imgCountdown).Hidden().AttachTo(canvas);
   FloorCover().Bind(game.objLoadingPCMode).Hidden().AttachTo(canvas);
