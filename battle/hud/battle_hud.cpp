@@ -1,6 +1,6 @@
 #include "battle/hud/battle_hud.h"
-#include "battle/camera/camera_controller.h"
 
+#include "battle/camera/camera_controller.h"
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/controls/see_through.h"
 #include "battle/controls/stick.h"
