@@ -10,6 +10,7 @@
 #include "battle/projectiles/blast_look.h"
 #include "battle/projectiles/ultimate_moltar.h"
 #include "engine/animation/ghost_trail.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/line.h"
 #include "engine/draw/particles.h"
 #include "engine/physics/collider.h"
@@ -26,6 +27,12 @@ constexpr float kReleaseDelay = 0.8f;
 constexpr Vec2 kOrbPoint{1.0f, 1.9f};
 constexpr float kOrbRadius = 0.34f, kOrbReach = 1.2f;
 constexpr int kPartnerLayer = FighterLayer::kFigure - 2;
+/// What must be seen of the partner, about its feet, with room for its wings and its flying pose.
+constexpr Rect kFigureBox{{-1.0f, -0.1f}, {1.0f, FighterFigure::kHeight + 0.1f}};
+/// The bars at the top take at most this share of the screen's height, at the widest screens.
+constexpr float kBarsShare = 0.2f;
+/// How quickly the figure follows the camera's changes.
+constexpr float kFollowRate = 6;
 
 /// A ball of light in a spinning ring, that swells in the partner's hands and leaves sparks behind it.
 ObjectTemplate OrbTemplate(Color core, Color energy) {
@@ -61,7 +68,7 @@ CharTeammates& CharTeammates::Create(GameObject& parent) {
   GameObject& body = object.AddChild("Figure");
   FighterFigure& figure = AddAllyFigure(body, entry, kPartnerLayer);
   partner.skeletonAnimation = figure;
-  partner.posSkill = object.AddChild("posSkill");
+  partner.posSkill = body.AddChild("posSkill");
   partner.posSkill->position = kOrbPoint;
   partner.objSkill = OrbTemplate(kWhite, entry.look.palette.accent);
   return partner;
@@ -74,10 +81,28 @@ void CharTeammates::_Init() {
   const Vec2 center = game.cameraController->centerPoint;
   const float side = Owner().position.x < game.objTarget1->WorldPosition().x ? kSideOffset : -kSideOffset;
   Owner().position = {center.x + side, center.y + kEntryHeight};
+  hover_ = {center.x + side, center.y + kHoverHeight};
+  skeletonAnimation->Owner().position = IntoView();
   ScaleCheck();
-  Tween::Move(Owner(), {center.x + side, center.y + kHoverHeight}, kEnterSeconds)
-      .Ease(Ease::OutQuad)
-      .OnComplete([this] { OnAttack(); });
+  Tween::Move(Owner(), hover_, kEnterSeconds).Ease(Ease::OutQuad).OnComplete([this] { OnAttack(); });
+}
+
+// It hovers where the camera's middle was as it was called, which the camera may have left, or which may lie behind
+// the bars when the fighters are close or high. The figure then hangs lower, or nearer the middle, than its object.
+void CharTeammates::LateUpdate() {
+  GameObject& figure = skeletonAnimation->Owner();
+  figure.position = Lerp(figure.position, IntoView(), kFollowRate * Time::Delta());
+}
+
+Vec2 CharTeammates::IntoView() const {
+  Rect clear = Camera::MainView().VisibleRect();
+  clear.max.y -= clear.Size().y * kBarsShare;
+  const Rect box{hover_ + kFigureBox.min, hover_ + kFigureBox.max};
+  Vec2 shift{std::max(0.0f, clear.min.x - box.min.x) + std::min(0.0f, clear.max.x - box.max.x),
+             std::min(0.0f, clear.max.y - box.max.y)};
+  // Its feet stay above the bottom of the picture.
+  shift.y = std::max(shift.y, std::min(0.0f, clear.min.y - box.min.y));
+  return shift;
 }
 
 void CharTeammates::ScaleCheck() {

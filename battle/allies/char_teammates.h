@@ -27,7 +27,7 @@ class CharTeammates : public Component {
   Ref<FighterFigure> skeletonAnimation;
   std::string animChargeSkill = "charge_beam_air", animSkill = "release_beam_air";
   ObjectTemplate objSkill;
-  /// Where the orb swells, before the partner's chest.
+  /// Where the orb swells, before the partner's chest. It moves with the figure.
   Ref<GameObject> posSkill;
   /// It may still be summoned.
   bool isActived = true;
@@ -42,7 +42,14 @@ class CharTeammates : public Component {
   void OnAttack();
 
  private:
+  void LateUpdate() override;
+  /// How far the figure has to move from the object for all of it to show below the bars at the top, once the
+  /// object hovers where it stops.
+  Vec2 IntoView() const;
   Routine IEAction();
+
+  /// Where the entrance ends.
+  Vec2 hover_{};
 };
 
 }  // namespace brawlora

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/draw/camera.h"
+#include "engine/engine.h"
 #include "engine/time/time.h"
 #include "foundation/fighters/fighter_figure.h"
 
@@ -20,7 +21,17 @@ constexpr float kBottomInCloseUp = -50;
 /// What must be seen of a fighter, about its feet, and the share of the picture's upper half that the HUD leaves free.
 constexpr Rect kFighterBox{{-1.5f, -0.4f}, {1.5f, 2.8f}};
 constexpr float kFreeOfHud = 0.72f;
-constexpr float kPullBackRate = 5;
+/// A fighter's trunk and head, about its feet, which no control may hide, and the room kept about a control, as a
+/// share of its radius, so that a fighter who is thrown still clears it while the camera draws back.
+constexpr Rect kFighterBody{{-0.3f, 0.5f}, {0.3f, 2.5f}};
+constexpr float kCoverRoom = 1.5f;
+/// The camera draws back by steps of this until the controls hide no fighter, but never to see more than this much
+/// above and below the middle: beyond it the fighters would be too small to read.
+constexpr float kPullBackStep = 1.03f, kMostHalfHeight = 12;
+/// Seconds.
+constexpr float kLookAhead = 0.15f;
+/// Drawing back is quick, as whoever was out of sight has to come into it; coming nearer again is calm.
+constexpr float kPullBackRate = 20, kPullInRate = 5;
 
 constexpr float kShakeStep = 0.01f;
 constexpr Vec2 kPitchedRest{60, 0};
@@ -49,7 +60,8 @@ void CameraController::LateUpdate() {
   maxYBottom = isZoomIn ? kBottomInCloseUp : 0;
   if (isZoomIn) EaseFieldOfView(kCloseUp);
 
-  pullBack_ = Lerp(pullBack_, NeededPullBack(), kPullBackRate * Time::Delta());
+  const float needed = NeededPullBack();
+  pullBack_ = Lerp(pullBack_, needed, (needed > pullBack_ ? kPullBackRate : kPullInRate) * Time::Delta());
   if (cam_) cam_->fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * pullBack_));
 }
 
@@ -81,21 +93,56 @@ void CameraController::EaseFieldOfView(float degrees) {
   fieldOfView = Lerp(fieldOfView, degrees, kEaseRate * Time::Delta());
 }
 
+/// The fighters who are to be seen: the one singled out, or both.
+std::vector<const GameObject*> CameraController::Framed() const {
+  std::vector<const GameObject*> framed;
+  for (const GameObject* target : {target1.Get(), target2.Get()}) {
+    const bool singledOut = isShowTarget1 ? target == target1.Get() : !isShowTarget2 || target == target2.Get();
+    if (target && singledOut) framed.push_back(target);
+  }
+  return framed;
+}
+
 /// How much more than the field of view it takes to show whoever is framed: on a narrow screen, for a giant, or for
 /// fighters far above each other.
 float CameraController::NeededPullBack() const {
   const float halfHeight = Camera::HeightSeen(fieldOfView) / 2;
-  const bool single = isShowTarget1 || isShowTarget2;
   // A close-up is measured from where it will arrive, or the way there would undo it.
-  const Vec2 eye = single || isZoomIn ? centerPoint + offset : Owner().position;
+  const Vec2 eye = isShowTarget1 || isShowTarget2 || isZoomIn ? centerPoint + offset : Owner().position;
   float needed = halfHeight;
-  for (const GameObject* target : {target1.Get(), target2.Get()}) {
-    if (!target || (single && target != (isShowTarget1 ? target1 : target2))) continue;
-    const Rect box = Affine::Of(target->WorldPosition() - eye, 0, Vec2(SizeOf(*target))).Bounds(kFighterBox);
+  std::vector<Rect> bodies;
+  for (const GameObject* target : Framed()) {
+    const Affine place = Affine::Of(target->WorldPosition() - eye, 0, Vec2(SizeOf(*target)));
+    const Rect box = place.Bounds(kFighterBox);
     const float halfWidth = std::max(-box.min.x, box.max.x);
     needed = std::max({needed, halfWidth / Camera::Aspect(), -box.min.y, box.max.y / kFreeOfHud});
+    bodies.push_back(place.Bounds(kFighterBody));
+  }
+  if (covers) {
+    const std::vector<Cover> controls = covers();
+    // Also from a little farther along the way that the camera goes, or it would lag behind its own return.
+    for (const Vec2 ahead : {Vec2(), velocity_ * kLookAhead}) {
+      while (needed < kMostHalfHeight && HidesAFighter(controls, bodies, ahead, needed)) needed *= kPullBackStep;
+    }
   }
   return needed / halfHeight;
+}
+
+/// Whether a control lies over one of the fighters' trunks and heads, given about the eye, with the eye moved by
+/// `shift` and seeing `halfHeight` above and below it.
+bool CameraController::HidesAFighter(const std::vector<Cover>& controls, const std::vector<Rect>& bodies, Vec2 shift,
+                                     float halfHeight) {
+  const Vec2 screen = Engine::Current().ScreenSize();
+  const Affine toScreen =
+      Affine::Of(screen / 2.0f - shift * (screen.y / (2 * halfHeight)), 0, Vec2(screen.y / (2 * halfHeight)));
+  for (const Rect& about : bodies) {
+    const Rect body = toScreen.Bounds(about);
+    for (const Cover& control : controls) {
+      const Vec2 nearest = glm::clamp(control.center, body.min, body.max);
+      if (Length(control.center - nearest) < control.radius * kCoverRoom) return true;
+    }
+  }
+  return false;
 }
 
 Vec2 CameraController::GetPoint() const { return target1->WorldPosition() + Vec2(0.8f, 0.15f); }

@@ -2,6 +2,9 @@
 // a close framing, can single one fighter out, and shakes. Others steer it by its flags.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "foundation/prelude.h"
 
@@ -33,6 +36,14 @@ class CameraController : public Component {
   Vec2 offset{0, 1.8f};
   /// Vertical, in degrees, as seen from ten units away.
   float fieldOfView = 60;
+
+  /// A round control that lies over the fight: its middle, in pixels from the screen's bottom left, and its radius.
+  struct Cover {
+    Vec2 center;
+    float radius = 0;
+  };
+  /// The controls over the fight as they lie now. The camera draws back until none of them hides a fighter.
+  std::function<std::vector<Cover>()> covers;
 
   /// The framed centre.
   Vec2 centerPoint{};
@@ -71,7 +82,10 @@ class CameraController : public Component {
   Vec2 FramedCenter();
   void Follow();
   void EaseFieldOfView(float degrees);
+  std::vector<const GameObject*> Framed() const;
   float NeededPullBack() const;
+  static bool HidesAFighter(const std::vector<Cover>& controls, const std::vector<Rect>& bodies, Vec2 shift,
+                            float halfHeight);
   Routine RotationShake();
   Routine PositionShake(float during, float amount);
 

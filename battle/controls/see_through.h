@@ -11,6 +11,9 @@ class SeeThrough : public Component {
   /// In the canvas's units.
   explicit SeeThrough(float controlRadius) : radius_(controlRadius) {}
 
+  /// How far about its middle it hides what is behind it, in the canvas's units.
+  float Radius() const { return radius_; }
+
  private:
   void LateUpdate() override;
   bool CoversAFighter() const;

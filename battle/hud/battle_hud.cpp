@@ -1,6 +1,8 @@
 #include "battle/hud/battle_hud.h"
 
+#include "battle/camera/camera_controller.h"
 #include "battle/controls/button_skill_canvas.h"
+#include "battle/controls/see_through.h"
 #include "battle/controls/stick.h"
 #include "battle/hud/countdown.h"
 #include "battle/hud/damage_numbers.h"
@@ -201,6 +203,23 @@ View FloorCover() {
       .BlockTouches();
 }
 
+/// Tells the camera where the controls lie, once the HUD shows.
+void KeepFightersClearOfTheControls(GameManager& game, Canvas& canvas) {
+  std::vector<Ref<SeeThrough>> controls;
+  for (SeeThrough* control : game.canvasGroup->Owner().GetAllInChildren<SeeThrough>()) controls.emplace_back(*control);
+  game.cameraController->covers = [hud = game.canvasGroup, canvas = Ref<Canvas>(canvas),
+                                   controls = std::move(controls)] {
+    std::vector<CameraController::Cover> covers;
+    if (!hud || !canvas || hud->Alpha() <= 0) return covers;
+    const Affine toPixels = canvas->ToPixels();
+    for (const Ref<SeeThrough>& control : controls) {
+      if (!control || !control->Owner().IsActiveInScene()) continue;
+      covers.push_back({toPixels * control->Owner().WorldPosition(), control->Radius() * canvas->PixelsPerUnit()});
+    }
+    return covers;
+  };
+}
+
 }  // namespace
 
 void BuildBattleHud(GameManager& game, GameObject& canvas) {
@@ -220,6 +239,7 @@ void BuildBattleHud(GameManager& game, GameObject& canvas) {
       .AttachTo(canvas);
   game.canvasGroup->blocksRaycasts = false;
   game.arrObjResizeIpX = {{game.joystick->Owner(), {kNotch, 0}}, {game.btnSkillCanvas->Owner(), {-kNotch, 0}}};
+  KeepFightersClearOfTheControls(game, *canvas.Get<Canvas>());
 
   Countdown::Build().Bind(game.imgCountdown).Hidden().AttachTo(canvas);
   FloorCover().Bind(game.objLoadingPCMode).Hidden().AttachTo(canvas);

@@ -165,6 +165,7 @@ View Grid(int columns, Vec2 cell, Vec2 gap, const Views& children) {
   return Changed(Container(Flow::Grid, gap, children), [&](LayoutRules& rules) {
     rules.columns = std::max(1, columns);
     rules.cell = cell;
+    rules.along = Align::Start;
   });
 }
 

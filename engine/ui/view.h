@@ -78,7 +78,8 @@ class View {
   /// In a row or column: takes a share of the room that is left.
   View Grow(float weight = 1) const;
   View Padding(Insets padding) const;
-  /// In a row or column: where the children go along it, and across it. Both are `Center` unless told.
+  /// In a row or column: where the children go along it, and across it. Both are `Center` unless told. In a grid,
+  /// `Justify` places the cells of a short last row, which keep to the left (`Start`) unless told.
   View Justify(Align along) const;
   View AlignItems(Align across) const;
 
@@ -141,7 +142,7 @@ class View {
 View Stack(const Views& children = {});
 View Row(float gap, const Views& children = {});
 View Column(float gap, const Views& children = {});
-/// Filled row by row from the top left.
+/// Filled row by row from the top left; `Justify` places a short last row.
 View Grid(int columns, Vec2 cell, Vec2 gap, const Views& children = {});
 /// Empty room that grows.
 View Spacer();

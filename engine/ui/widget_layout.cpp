@@ -243,9 +243,16 @@ void Widget::ArrangeGrid(const Widgets& children, const Rect& inner) {
   const Vec2 step = rules_.cell + rules_.gap;
   const float width = static_cast<float>(rules_.columns) * step.x - rules_.gap.x;
   const Vec2 first(inner.Center().x + (rules_.cell.x - width) / 2, inner.max.y - rules_.cell.y / 2);
+  // A short last row keeps to the left unless told to go to the middle or the right.
+  const int count = static_cast<int>(children.size());
+  const int lastRow = (count - 1) / rules_.columns;
+  const int missing = (lastRow + 1) * rules_.columns - count;
+  const float share = rules_.along == Align::Center ? 0.5f : rules_.along == Align::End ? 1.0f : 0.0f;
   int index = 0;
   for (Widget* child : children) {
-    const Vec2 cell(index % rules_.columns, -(index / rules_.columns));
+    const int row = index / rules_.columns;
+    Vec2 cell(index % rules_.columns, -row);
+    if (row == lastRow) cell.x += share * static_cast<float>(missing);
     child->Place(first + cell * step, child->SizeWithin(rules_.cell, true));
     ++index;
   }

@@ -46,24 +46,26 @@ void FormDailyDeals::Build() {
   Views deals, reviewDeals;
   for (int id = 0; id < kDeals; ++id) deals.push_back(Deal(id, false));
   for (int id = 0; id < kReviewDeals; ++id) reviewDeals.push_back(Deal(id, true));
-  Mount(Column(theme::kGap,
-               {kit::Panel({Row(theme::kGap, {kit::Text(Key::DailyDeals, theme::kHeading.Sized(22).Left()).Grow(),
-                                              souls::OwnedRow(txtCountItems, 50)})
-                                .FillWidth()})
-                    .Padding({14, 8})
-                    .FillWidth(),
-                Stack({Row(theme::kGapLarge, deals).Pin(Anchor::Center).Bind(scrollNormal),
-                       kit::ScrollList(kVertical, 12, {Grid(kReviewColumns, kReviewDeal, {12, 12}, reviewDeals)})
-                           .Fill()
-                           .Bind(scrollHuman)
-                           .Hidden(),
-                       kit::Text(Key::ComebackTomorrow, theme::kTitle.Sized(30))
-                           .Pin(Anchor::Center)
-                           .Bind(objTxtNextDay)
-                           .Hidden()})
-                    .Grow()
-                    .FillWidth()})
-            .Fill());
+  Mount(
+      Column(theme::kGap,
+             {kit::Panel({Row(theme::kGap, {kit::Text(Key::DailyDeals, theme::kHeading.Sized(22).Left()).Grow(),
+                                            souls::OwnedRow(txtCountItems, 50)})
+                              .FillWidth()})
+                  .Padding({14, 8})
+                  .FillWidth(),
+              Stack({Row(theme::kGapLarge, deals).Pin(Anchor::Center).Bind(scrollNormal),
+                     kit::ScrollList(kVertical, 12,
+                                     {Grid(kReviewColumns, kReviewDeal, {12, 12}, reviewDeals).Justify(Align::Center)})
+                         .Fill()
+                         .Bind(scrollHuman)
+                         .Hidden(),
+                     kit::Text(Key::ComebackTomorrow, theme::kTitle.Sized(30))
+                         .Pin(Anchor::Center)
+                         .Bind(objTxtNextDay)
+                         .Hidden()})
+                  .Grow()
+                  .FillWidth()})
+          .Fill());
 }
 
 }  // namespace brawlora

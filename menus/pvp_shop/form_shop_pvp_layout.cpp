@@ -78,9 +78,11 @@ void FormShopPvp::Build() {
                             6)
                       .Padding({12, 12})
                       .Size(kSlot.x, kSlot.y)
+                      .Named("ComingSoon")
                       .Bind(objHeroComingsoon));
   const std::vector<kit::Tab> tabs{{Key::Hero, HANDLER(SelectTab, 0)},
                                    {Caption{"pvpshop.frames"}, HANDLER(SelectTab, 1)}};
+  // A short last row stands in the middle: where no hero is for sale, the lone card would otherwise sit in a corner.
   MountPage(
       kit::Page({.title = Key::ShopPvp,
                  .onBack = HANDLER(Close),
@@ -88,7 +90,9 @@ void FormShopPvp::Build() {
                  .corner = {kit::Wallet("pvp_coin").Bind(txtCoinPvp)}},
                 {Column(theme::kGap,
                         {kit::Tabs(tabs, kTab).Bind(tabs_),
-                         kit::ScrollList(kVertical, 12, {Grid(kColumns, kSlot, {14, 14}, slots)}).Grow().FillWidth()})
+                         kit::ScrollList(kVertical, 12, {Grid(kColumns, kSlot, {14, 14}, slots).Justify(Align::Center)})
+                             .Grow()
+                             .FillWidth()})
                      .Fill(),
                  kit::Notice(Key::ComingSoon).Bind(imgComminSoon).Hidden(), VipNotice()}));
 }

@@ -4,10 +4,16 @@
 #include "battle/projectiles/ultimate_moltar.h"
 #include "battle/specials/skill_vornex.h"
 #include "engine/animation/animator.h"
+#include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "foundation/fighters/fighter_figure.h"
+#include "foundation/fighters/portrait.h"
+#include "foundation/ui/kit/displays.h"
 #include "tests/battle/duel_fixture.h"
+#include "tests/support/screen_check.h"
 
 namespace brawlora {
 namespace {
@@ -158,6 +164,58 @@ TEST_F(Allies, TheDestructionStrikeFallsOnTheEnemyForAHundredTimesTheDamageAndRe
   Play("wait 0.8");
   EXPECT_FALSE(strike->Owner().IsActiveSelf());
 }
+
+class PartnerOnEachScreen : public Allies, public testing::WithParamInterface<Vec2> {
+ protected:
+  PartnerOnEachScreen() { options.engine.screenSize = GetParam(); }
+
+  /// In pixels from the bottom of the screen: the lowest edge of the portraits and bars at the top.
+  static float BelowTheBars() {
+    float lowest = GetParam().y;
+    for (GameObject* part : {&Match().avtPlayer->Owner(), &Match().avtEnemy->Owner(), &Match().imgHealthChar->Owner(),
+                             &Match().imgHealthEnemy->Owner()}) {
+      const Affine toPixels = part->GetInParents<Canvas>()->ToPixels();
+      lowest = std::min(lowest, toPixels.Bounds(Widget::Of(*part).WorldRect()).min.y);
+    }
+    return lowest;
+  }
+
+  /// Where the partner's figure shows, in pixels: its body and head, about its feet.
+  static Rect PartnerOnScreen() {
+    const Vec2 feet = Partner().skeletonAnimation->Owner().WorldPosition();
+    return (Camera::MainView().WorldToScreen() * Affine::Of(feet)).Bounds({{-0.5f, 0}, {0.5f, FighterFigure::kHeight}});
+  }
+};
+
+// The partner hovers over the camera's middle as it was when it was called. Whether the fighters stand far apart,
+// close together or high up, it shows whole, below the bars at the top, from when it has come in until it turns to go.
+TEST_P(PartnerOnEachScreen, ItShowsWholeBelowTheBarsWhileItCasts) {
+  struct Spot {
+    const char* name;
+    float hero, enemy, height;
+  };
+  for (const Spot& spot : {Spot{"apart", -4, 4, FighterBehaviour::kFloorY},
+                           {"close", -1, 1.5f, FighterBehaviour::kFloorY},
+                           {"high", -3, 3, 4}}) {
+    SCOPED_TRACE(spot.name);
+    Face(5);
+    Place(spot.hero, spot.enemy, spot.height);
+    Play("wait 1");
+    Partner().isActived = true;
+    Match().OnShowCharHelp();
+    Play("wait 1.1");
+    for (int look = 0; look < 10; ++look) {
+      const Rect partner = PartnerOnScreen();
+      EXPECT_GE(partner.min.x, 0) << "at " << look;
+      EXPECT_LE(partner.max.x, GetParam().x) << "at " << look;
+      EXPECT_GE(partner.min.y, 0) << "at " << look;
+      EXPECT_LE(partner.max.y, BelowTheBars()) << "at " << look;
+      Play("wait 0.2");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonSizes, PartnerOnEachScreen, testing::ValuesIn(kEverySize), ScreenSizeName);
 
 }  // namespace
 }  // namespace brawlora

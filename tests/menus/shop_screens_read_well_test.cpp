@@ -1,10 +1,11 @@
 // The coin shops of both scenes, the pack list and all twelve packs, each kind of pack's arrival popup, the PvP-coin
 // hero shop and the soul offer between
 // tower floors, in every language, at the narrowest, the design and the widest screens, in both presentations: nothing
-// cut off, outside its box, missing or overlapping.
+// cut off, outside its box, missing or overlapping, and a short row of cards in the middle.
 #include <fmt/core.h>
 
 #include "battle/match/game_manager.h"
+#include "engine/ui/widget.h"
 #include "foundation/platform/cc_interface.h"
 #include "menus/menu_manager.h"
 #include "menus/popups/popup_gift_pack.h"
@@ -52,8 +53,15 @@ TEST_P(ShopScreensReadWell, TheCoinShopAndEveryPack) {
     Play("until PopupGiftPack/_OnClickOk 8\nwait 0.5\nclean\ntap PopupGiftPack/_OnClickOk\nwait 0.8");
   }
 
-  MenuManager::Instance()->formShopPvp->Open();
-  Play("until FormShopPvp\nwait 0.8\nclean\ntap FormShopPvp/Close\nwait 0.8");
+  // With no hero to sell, the card of what comes next stands alone, in the middle of its row.
+  FormShopPvp& pvpShop = *MenuManager::Instance()->formShopPvp;
+  pvpShop.Open();
+  Play("until FormShopPvp\nwait 0.8\nclean");
+  if (GetParam().review) {
+    EXPECT_NEAR(Widget::Of(*pvpShop.Owner().Find("ComingSoon")).WorldCenter().x,
+                Widget::Of(pvpShop.Owner()).WorldCenter().x, 1);
+  }
+  Play("tap FormShopPvp/Close\nwait 0.8");
 
   Play("battle story level=1\nuntil melee 10");
   CC_Interface::current->isForReview = GetParam().review;

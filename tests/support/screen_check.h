@@ -61,6 +61,10 @@ inline std::string ScreenLookText(const ScreenLook& look) {
                      int(look.size.y), look.review ? "_Review" : "");
 }
 inline std::string ScreenLookName(const testing::TestParamInfo<ScreenLook>& info) { return ScreenLookText(info.param); }
+/// "1024x768", for a check over screen sizes alone.
+inline std::string ScreenSizeName(const testing::TestParamInfo<Vec2>& info) {
+  return fmt::format("{}x{}", int(info.param.x), int(info.param.y));
+}
 /// How a failing case names itself in the test's output, in place of its bytes.
 inline void PrintTo(const ScreenLook& look, std::ostream* out) { *out << ScreenLookText(look); }
 

@@ -24,6 +24,30 @@ TEST_F(Layout, RowsShareTheirRoomAndCloseUpAroundChildrenThatGo) {
   EXPECT_EQ(Named("c").Size().x, 520);
 }
 
+TEST_F(Layout, AShortLastRowOfAGridKeepsLeftOrGoesWhereItIsTold) {
+  // Three columns of 100 with gaps of 10: the grid is 320 wide, its cells' middles at -110, 0 and 110.
+  const auto grid = [this](const std::string& name, Align along) {
+    Grid(3, {100, 50}, {10, 10}, Repeat(5, [&](int i) { return View(name + std::to_string(i)); }))
+        .Justify(along)
+        .AttachTo(canvas);
+  };
+  for (const auto& [name, along, lastRow] : {std::tuple(std::string("start"), Align::Start, std::pair(-110, 0)),
+                                             {"center", Align::Center, {-55, 55}},
+                                             {"end", Align::End, {0, 110}}}) {
+    SCOPED_TRACE(name);
+    grid(name, along);
+    EXPECT_EQ(Named(name + "0").WorldCenter(), Vec2(-110, 30));
+    EXPECT_EQ(Named(name + "2").WorldCenter(), Vec2(110, 30));
+    EXPECT_EQ(Named(name + "3").WorldCenter(), Vec2(lastRow.first, -30));
+    EXPECT_EQ(Named(name + "4").WorldCenter(), Vec2(lastRow.second, -30));
+  }
+
+  // A lone card, once the others have gone, stands in the middle of a centred grid's row.
+  grid("lone", Align::Center);
+  for (const int gone : {1, 2, 3, 4}) Named("lone" + std::to_string(gone)).Owner().SetActive(false);
+  EXPECT_EQ(Named("lone0").WorldCenter(), Vec2(0, 0));
+}
+
 TEST_F(Layout, TheDesignAreaFitsEveryShapeAndPinsFollowTheEdges) {
   View("corner").Size(100).Pin(Anchor::BottomRight, {20, 10}).AttachTo(canvas);
   canvas.Get<Canvas>()->SetMatch(0);
