@@ -162,8 +162,10 @@ void Skeleton::Draw(Painter& painter) const {
   const std::vector<Affine> bones = rig_->Solve(pose);
   const Vec2 velocity = (Owner().WorldTransform() * RigTransform()).Inverse().Vector(velocity_);
   const SkinFrame frame{bones, pose.switches, clock_, velocity};
+  // The old skin stays only while it is on the screen: a figure that comes back after a while must not show it.
+  const bool onTheScreen = presence_.Continues();
   if (pending_) {
-    pending_->shown = pending_->shown || painter.HasAtHand([&](Painter& rehearsal) {
+    pending_->shown = pending_->shown || !onTheScreen || painter.HasAtHand([&](Painter& rehearsal) {
       DrawWearing(rehearsal, frame, pending_->skin, pending_->unit);
     });
     if (pending_->shown) return DrawWearing(painter, frame, pending_->skin, pending_->unit);

@@ -12,6 +12,7 @@
 #include "engine/animation/rig.h"
 #include "engine/animation/skin.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/steady_picture.h"
 
 namespace engine {
 
@@ -43,8 +44,8 @@ class Skeleton : public Drawable {
   void SetSkin(std::string_view name);
   void Wear(Skin skin);
   /// Changes to that skin at that `unit` from the first frame that has all its pictures at hand, and until then shows
-  /// the one worn before: a look that changes while a list is flung never shows half made. One that no frame draws
-  /// changes within a few ticks all the same.
+  /// the one worn before, if that is on the screen: a look that changes while a list is flung never shows half made.
+  /// One that no frame draws changes within a few ticks all the same.
   void WearWhenReady(Skin skin, float newUnit);
   const Skin& WornSkin() const { return skin_; }
 
@@ -106,6 +107,7 @@ class Skeleton : public Drawable {
   Skin skin_;
   /// Drawing tells whether it can be shown yet.
   mutable std::optional<Pending> pending_;
+  mutable Presence presence_;
   std::map<std::string, Skin, std::less<>> skins_;
   Ref<const Object> driver_;
 

@@ -227,11 +227,16 @@ bool RasterCache::HoldsStill(Entry& entry, Vec2 pixels) const {
   return false;
 }
 
+std::vector<RasterCache::Raster>::iterator RasterCache::UnderWay(Entry& entry, bool silhouette) {
+  return std::ranges::find_if(entry.rasters,
+                              [&](const Raster& other) { return !other.texture && other.silhouette == silhouette; });
+}
+
 RasterCache::Raster* RasterCache::Order(Entry& entry, Raster raster, bool hasStandIn, bool ahead) {
   if (pace_ == Pace::Still) return &MakeNow(entry, std::move(raster));
   // Whatever has a stand-in on the screen, or is not on it yet, can wait for the background, where it costs the frame
   // nothing; and what the background is making already is not made twice.
-  const bool underWay = std::ranges::any_of(entry.rasters, [](const Raster& other) { return !other.texture; });
+  const bool underWay = UnderWay(entry, raster.silhouette) != entry.rasters.end();
   if (hasStandIn || ahead || underWay) return OrderInBackground(entry, std::move(raster), !ahead);
   const float previewScale = kPreviewSide / LongerSide(raster.size);
   if ((Area(raster.size) <= kQuickArea || previewScale >= 1) && HasTimeFor(raster.size)) {
@@ -248,7 +253,7 @@ bool RasterCache::HasTimeFor(Vec2 size) const {
 }
 
 RasterCache::Raster* RasterCache::OrderInBackground(Entry& entry, Raster raster, bool wanted) {
-  const auto underWay = std::ranges::find_if(entry.rasters, [](const Raster& other) { return !other.texture; });
+  const auto underWay = UnderWay(entry, raster.silhouette);
   if (underWay != entry.rasters.end()) {
     if (wanted) underWay->wanted->store(true);
     return nullptr;

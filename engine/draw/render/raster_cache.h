@@ -88,6 +88,9 @@ class RasterCache {
   Vec2 SizeFor(const Picture::Source& source, Vec2 pixels) const;
   static Raster* Closest(Entry& entry, Vec2 size, bool silhouette);
   bool HoldsStill(Entry& entry, Vec2 pixels) const;
+  /// The raster of the picture, in colour or as a silhouette, that the background is making: one at a time, so that a
+  /// picture that grows does not have one made for every frame.
+  static std::vector<Raster>::iterator UnderWay(Entry& entry, bool silhouette);
   /// Makes the raster now, if there is time. Otherwise returns null, having seen to it that there is a stand-in.
   Raster* Order(Entry& entry, Raster raster, bool hasStandIn, bool ahead);
   /// Whether the frame's budget pays for making a raster of that size now.
