@@ -11,6 +11,8 @@ namespace {
 
 /// The share of the difference, each second, by which the felt velocity follows the real one.
 constexpr float kWindResponse = 7;
+/// How long a skin waits for its pictures before it is worn all the same.
+constexpr int kMostTicksForASkin = 30;
 
 }  // namespace
 
@@ -22,13 +24,21 @@ void Skeleton::SetRig(const Rig& rig) {
   blendLeft_ = 0;
   ++begun_;
   skin_ = {};
+  pending_.reset();
   skins_.clear();
 }
+
+void Skeleton::Wear(Skin skin) {
+  skin_ = std::move(skin);
+  pending_.reset();
+}
+
+void Skeleton::WearWhenReady(Skin skin, float newUnit) { pending_ = Pending{.skin = std::move(skin), .unit = newUnit}; }
 
 void Skeleton::SetSkin(std::string_view name) {
   const auto found = skins_.find(name);
   if (found == skins_.end()) return Log::Warning("Skeleton: no skin \"{}\"", name);
-  skin_ = found->second;
+  Wear(found->second);
 }
 
 void Skeleton::Play(std::string_view clip, bool loop, float blend) {
@@ -78,6 +88,10 @@ void Skeleton::OnEnable() {
 }
 
 void Skeleton::Animate() {
+  if (pending_ && (pending_->shown || ++pending_->ticksWaited > kMostTicksForASkin)) {
+    unit = pending_->unit;
+    Wear(std::move(pending_->skin));
+  }
   if (!driver_) Advance(Time::Delta());
 }
 
@@ -147,17 +161,28 @@ void Skeleton::Draw(Painter& painter) const {
   const Pose pose = CurrentPose();
   const std::vector<Affine> bones = rig_->Solve(pose);
   const Vec2 velocity = (Owner().WorldTransform() * RigTransform()).Inverse().Vector(velocity_);
-  SkinFrame frame{bones, pose.switches, clock_, velocity};
+  const SkinFrame frame{bones, pose.switches, clock_, velocity};
+  // The old skin stays only while it is on the screen: a figure that comes back after a while must not show it.
+  const bool onTheScreen = presence_.Continues();
+  if (pending_) {
+    pending_->shown = pending_->shown || !onTheScreen || painter.HasAtHand([&](Painter& rehearsal) {
+      DrawWearing(rehearsal, frame, pending_->skin, pending_->unit);
+    });
+    if (pending_->shown) return DrawWearing(painter, frame, pending_->skin, pending_->unit);
+  }
+  DrawWearing(painter, frame, skin_, unit);
+}
 
+void Skeleton::DrawWearing(Painter& painter, SkinFrame frame, const Skin& skin, float skinUnit) const {
   const Painter::Scope scope(painter);
-  painter.Transform(RigTransform());
-  skin_.Draw(painter, frame);
+  painter.Transform(RigTransform(skinUnit));
+  skin.Draw(painter, frame);
   frame.outlineOnly = true;
   for (const Color paint : {fill, flash_}) {
     if (paint.a <= 0) continue;
     const Painter::Scope coat(painter);
     painter.Silhouette(paint);
-    skin_.Draw(painter, frame);
+    skin.Draw(painter, frame);
   }
 }
 

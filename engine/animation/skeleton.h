@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/animation/rig.h"
 #include "engine/animation/skin.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/steady_picture.h"
 
 namespace engine {
 
@@ -40,7 +42,11 @@ class Skeleton : public Drawable {
   void AddSkin(std::string name, Skin skin) { skins_.insert_or_assign(std::move(name), std::move(skin)); }
   /// Wears a skin that was added. An unknown name is logged and changes nothing.
   void SetSkin(std::string_view name);
-  void Wear(Skin skin) { skin_ = std::move(skin); }
+  void Wear(Skin skin);
+  /// Changes to that skin at that `unit` from the first frame that has all its pictures at hand, and until then shows
+  /// the one worn before, if that is on the screen: a look that changes while a list is flung never shows half made.
+  /// One that no frame draws changes within a few ticks all the same.
+  void WearWhenReady(Skin skin, float newUnit);
   const Skin& WornSkin() const { return skin_; }
 
   /// Starts a clip, easing out of the present pose over `blend` seconds, and forgets what was queued. An unknown name
@@ -62,7 +68,7 @@ class Skeleton : public Drawable {
   void Advance(float seconds);
 
   /// From the rig's space to the object's.
-  Affine RigTransform() const { return {{flipX ? -unit : unit, 0}, {0, unit}, {}}; }
+  Affine RigTransform() const { return RigTransform(unit); }
   /// From the bone's space to the world.
   Affine BoneTransform(std::string_view bone) const;
   Vec2 BonePosition(std::string_view bone) const { return BoneTransform(bone).origin; }
@@ -81,7 +87,17 @@ class Skeleton : public Drawable {
     float delay = 0;
   };
 
+  struct Pending {
+    Skin skin;
+    float unit;
+    int ticksWaited = 0;
+    /// A frame has found all its pictures, and showed it.
+    bool shown = false;
+  };
+
+  Affine RigTransform(float rigUnit) const { return {{flipX ? -rigUnit : rigUnit, 0}, {0, rigUnit}, {}}; }
   void Animate() override;
+  void DrawWearing(Painter& painter, SkinFrame frame, const Skin& skin, float skinUnit) const;
   void FeelWind(float seconds);
   bool Begin(std::string_view name, float time, float blend);
   void MovePlayhead(float seconds);
@@ -89,6 +105,9 @@ class Skeleton : public Drawable {
 
   const Rig* rig_;
   Skin skin_;
+  /// Drawing tells whether it can be shown yet.
+  mutable std::optional<Pending> pending_;
+  mutable Presence presence_;
   std::map<std::string, Skin, std::less<>> skins_;
   Ref<const Object> driver_;
 

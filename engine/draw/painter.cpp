@@ -66,7 +66,42 @@ Pixel Painter::Paint(Color color) const {
   return Premultiplied(color) & (state_.blend == Blend::Additive ? PackPixel(255, 255, 255, 0) : ~Pixel{0});
 }
 
+std::pair<const Texture*, bool> Painter::Raster(const Picture& picture, Vec2 pixels, bool crisp) {
+  RasterCache& rasters = renderer_.Rasters();
+  const RasterCache::Request request{pixels, crisp, state_.silhouette.has_value()};
+  switch (state_.rehearsal) {
+    case Rehearsal::None: {
+      const auto [texture, exact] = rasters.Find(picture, request);
+      return {texture, exact};
+    }
+    case Rehearsal::AtHand:
+      if (!rasters.Prepare(picture, request)) ++missing_;
+      break;
+    case Rehearsal::Ahead:
+      rasters.Prepare(picture, request);
+      break;
+  }
+  return {};
+}
+
+bool Painter::HasAtHand(const std::function<void(Painter&)>& draw) {
+  const Scope scope(*this);
+  const int missingBefore = missing_;
+  if (!Rehearses()) state_.rehearsal = Rehearsal::AtHand;
+  draw(*this);
+  return missing_ == missingBefore;
+}
+
+void Painter::LookAhead(float pixels, const std::function<void(Painter&)>& draw) {
+  if (Rehearses() || renderer_.Rasters().GetPace() != Pace::Live) return;
+  const Scope scope(*this);
+  state_.rehearsal = Rehearsal::Ahead;
+  state_.clip = state_.clip.Grown(pixels);
+  draw(*this);
+}
+
 void Painter::Quad(const Texture* texture, const Rect& target, const Rect& uv, Pixel top, Pixel bottom) {
+  if (Rehearses()) return;
   const Affine& toScreen = state_.toScreen;
   renderer_.BeginShape(texture, state_.clip);
   renderer_.AddVertex(toScreen * Vec2(target.min.x, target.max.y), top, uv.min);
@@ -80,8 +115,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& target, Color colo
   const Pixel paint = Paint(color);
   if (paint == 0 || !IsVisible(target)) return;
   const Vec2 pixels = glm::abs(target.Size()) * AxisScales() * resolution;
-  const bool crisp = state_.crisp && resolution == 1 && IsUpright();
-  const auto [texture, exact] = renderer_.Rasters().Find(picture, {pixels, crisp, state_.silhouette.has_value()});
+  const auto [texture, exact] = Raster(picture, pixels, state_.crisp && resolution == 1 && IsUpright());
   if (!texture) return;
 
   Rect placed = target;
@@ -95,14 +129,13 @@ void Painter::DrawPicture(const Picture& picture, const Rect& target, Color colo
 void Painter::DrawNineSlice(const Picture& picture, const Rect& target, float border, Color color) {
   const Pixel paint = Paint(color);
   if (paint == 0 || target.IsEmpty() || !IsVisible(target)) return;
-  const RasterCache::Request request{picture.Size() * PixelsPerUnit(), state_.crisp && IsUpright(),
-                                     state_.silhouette.has_value()};
-  const auto [texture, exact] = renderer_.Rasters().Find(picture, request);
+  const Vec2 pixels = picture.Size() * PixelsPerUnit();
+  const auto [texture, exact] = Raster(picture, pixels, state_.crisp && IsUpright());
   if (!texture) return;
 
   const Rect outer = exact ? Rect{Snapped(target.min), Snapped(target.max)} : target;
   const Vec2 cut = glm::min(border / picture.Size(), Vec2(0.5f));
-  const Vec2 drawnSize = exact ? glm::round(request.pixels) / PixelsPerUnit() : picture.Size();
+  const Vec2 drawnSize = exact ? glm::round(pixels) / PixelsPerUnit() : picture.Size();
   const Vec2 corner = glm::min(cut * drawnSize, outer.Size() / 2.0f);
   const std::array<Vec2, 4> lines{outer.min, outer.min + corner, outer.max - corner, outer.max};
   const std::array<Vec2, 4> cuts{Vec2(0), cut, 1.0f - cut, Vec2(1)};
@@ -116,9 +149,9 @@ void Painter::DrawNineSlice(const Picture& picture, const Rect& target, float bo
 
 void Painter::DrawMesh(const Picture& picture, Vec2 size, std::span<const Vertex> vertices,
                        std::span<const int> indices) {
-  const RasterCache::Request request{.pixels = glm::abs(size) * AxisScales(),
-                                     .silhouette = state_.silhouette.has_value()};
-  if (const Texture* texture = renderer_.Rasters().Find(picture, request).texture) Mesh(texture, vertices, indices);
+  if (const Texture* texture = Raster(picture, glm::abs(size) * AxisScales(), false).first) {
+    Mesh(texture, vertices, indices);
+  }
 }
 
 void Painter::FillMesh(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -126,6 +159,7 @@ void Painter::FillMesh(std::span<const Vertex> vertices, std::span<const int> in
 }
 
 void Painter::Mesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (Rehearses()) return;
   renderer_.BeginShape(texture, state_.clip);
   for (const Vertex& vertex : vertices) {
     const Vec2 uv(Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y));
@@ -142,7 +176,9 @@ void Painter::Glow(Vec2 center, Vec2 radii, Color color) {
   const Scope scope(*this);
   SetBlend(Blend::Additive);
   const Pixel paint = Paint(color);
-  Quad(renderer_.Rasters().Find(Picture::Haze(), {kGlowPixels}).texture, target, kWholeTexture, paint, paint);
+  if (const Texture* haze = Raster(Picture::Haze(), kGlowPixels, false).first) {
+    Quad(haze, target, kWholeTexture, paint, paint);
+  }
 }
 
 void Painter::DrawCopies(std::span<const Vec2> shifts, const std::function<void(Painter&)>& draw) {
@@ -170,7 +206,10 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
   const TextStyle& style = text.Style();
   const Rect box{topLeft - Vec2(0, text.Size().y), topLeft + Vec2(text.Size().x, 0)};
   const float pixelsPerUnit = PixelsPerUnit();
-  if (color.a * state_.tint.a <= 0 || style.size * pixelsPerUnit < 1 || !IsVisible(box.Grown(style.size))) return;
+  if (color.a * state_.tint.a <= 0 || style.size * pixelsPerUnit < 1 || Rehearses() ||
+      !IsVisible(box.Grown(style.size))) {
+    return;
+  }
   const Affine toScreen = state_.toScreen;
   const bool snaps = state_.crisp && IsUpright();
   const Scope scope(*this);

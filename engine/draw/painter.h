@@ -34,6 +34,7 @@ struct StrokePoint {
 };
 
 class Painter {
+  enum class Rehearsal : std::uint8_t { None, AtHand, Ahead };
   struct State {
     /// To pixels from the top left corner.
     Affine toScreen;
@@ -42,6 +43,8 @@ class Painter {
     std::optional<Color> silhouette{};
     Rect clip;
     bool crisp = false;
+    /// What is drawn meanwhile only readies its pictures.
+    Rehearsal rehearsal = Rehearsal::None;
   };
 
  public:
@@ -102,11 +105,22 @@ class Painter {
 
   void DrawText(const TextLayout& text, Vec2 topLeft, Color color = kWhite);
 
+  /// Draws nothing, but tells whether the pictures that `draw` would show are all at hand. Those that are not are made
+  /// in the background, or now in a frame that must be perfect: for a change of look that waits until it can be shown
+  /// whole.
+  bool HasAtHand(const std::function<void(Painter&)>& draw);
+  /// Draws nothing: in a frame that must be on time, has the pictures that `draw` would show within `pixels` beyond
+  /// the clip made in the background, for the frames to come. For what is about to scroll into view.
+  void LookAhead(float pixels, const std::function<void(Painter&)>& draw);
+
   /// Draws what `draw` draws once for each shift, in pixels as `Shift` takes them, working its shapes out only once:
   /// for an outline made of shifted copies. The copies keep the first one's culling and fitting to pixels.
   void DrawCopies(std::span<const Vec2> shifts, const std::function<void(Painter&)>& draw);
 
  private:
+  bool Rehearses() const { return state_.rehearsal != Rehearsal::None; }
+  /// The texture for the picture at that size on the screen, and whether it fits it exactly. None while rehearsing.
+  std::pair<const Texture*, bool> Raster(const Picture& picture, Vec2 pixels, bool crisp);
   /// The colour as the device takes it, with the tint, the silhouette and the blend applied.
   std::uint32_t Paint(Color color) const;
   bool IsUpright() const;
@@ -125,6 +139,8 @@ class Painter {
   State state_;
   /// The outline being built, in pixels. Kept to spare allocations.
   std::vector<Vec2> path_;
+  /// Pictures that a rehearsal found not at hand.
+  int missing_ = 0;
 };
 
 }  // namespace engine

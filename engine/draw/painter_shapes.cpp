@@ -54,7 +54,7 @@ struct Profile {
 void Painter::FillRect(const Rect& rect, Color color) { FillGradient(rect, color, color); }
 
 void Painter::FillGradient(const Rect& rect, Color top, Color bottom) {
-  if (rect.IsEmpty() || !IsVisible(rect)) return;
+  if (rect.IsEmpty() || Rehearses() || !IsVisible(rect)) return;
   const Vec2 pixels = rect.Size() * AxisScales();
   if (IsUpright() && std::min(pixels.x, pixels.y) >= 1) {
     // Upright edges need no rim, and neighbours then meet without a seam.
@@ -118,7 +118,7 @@ void Painter::FillPath(Color firstHalf, Color secondHalf) {
   const int count = int(path_.size());
   const Pixel first = Paint(firstHalf);
   const Pixel second = Paint(secondHalf);
-  if (count < 3 || (first == 0 && second == 0)) return;
+  if (count < 3 || (first == 0 && second == 0) || Rehearses()) return;
 
   Vec2 sum{};
   float area = 0;
@@ -160,7 +160,7 @@ void Painter::StrokeArc(Vec2 center, float radius, float width, Color color, flo
 void Painter::Ribbon(std::span<const StrokePoint> points, float softness, bool roundEnds) {
   const Affine& toScreen = state_.toScreen;
   const float area = std::abs(Cross(toScreen.xAxis, toScreen.yAxis));
-  if (points.size() < 2 || area == 0) return;
+  if (points.size() < 2 || area == 0 || Rehearses()) return;
   const auto normalAfter = [&](std::size_t i) {
     return LeftOf(Normalized(points[i + 1].position - points[i].position));
   };

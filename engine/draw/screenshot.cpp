@@ -47,10 +47,18 @@ struct Offscreen {
   Renderer renderer{device, kPace};
 };
 
+using LiveOffscreen = Offscreen<CountingDevice, Pace::Live>;
+
 }  // namespace
 
 Screenshot Screenshot::Take() {
   auto& [device, renderer] = Service<Offscreen<SoftwareDevice, Pace::Still>>();
+  renderer.DrawScene();
+  return Screenshot(device.Frame());
+}
+
+Screenshot Screenshot::TakeLive() {
+  auto& [device, renderer] = Service<Offscreen<SoftwareDevice, Pace::Live>>();
   renderer.DrawScene();
   return Screenshot(device.Frame());
 }
@@ -74,12 +82,17 @@ void Screenshot::Save(const std::filesystem::path& file) const {
 }
 
 FrameStatistics SubmitFrame(bool measureFill) {
-  auto& [device, renderer] = Service<Offscreen<CountingDevice, Pace::Live>>();
+  auto& [device, renderer] = Service<LiveOffscreen>();
   device.measuresFill = measureFill;
   renderer.DrawScene();
-  device.counts.rastersMade = renderer.Rasters().RastersMade();
-  device.counts.rasterBytes = renderer.Rasters().Bytes();
+  const RasterCache& rasters = renderer.Rasters();
+  device.counts.rastersMade = rasters.RastersMade();
+  device.counts.rastersMadeOnTheFrame = rasters.RastersMadeOnTheFrame();
+  device.counts.picturesLeftOut = rasters.PicturesLeftOut();
+  device.counts.rasterBytes = rasters.Bytes();
   return device.counts;
 }
+
+void WaitForRasters() { Service<LiveOffscreen>().renderer.Rasters().WaitForBackground(); }
 
 }  // namespace engine

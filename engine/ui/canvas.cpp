@@ -11,6 +11,9 @@ namespace {
 
 /// How far a widget is assumed to draw beyond its rectangle, with its badges and glows.
 constexpr float kOverhang = 80;
+/// How far beyond its clip the items of a list have their pictures made ahead, so that a fling finds them ready: a
+/// few items' worth, which a worker keeps up with at any speed that a finger gives.
+constexpr float kLookAhead = 480;
 
 struct Canvases {
   std::vector<Ref<Canvas>> awake;
@@ -21,19 +24,10 @@ float ScreenAspect() {
   return screen.x / std::max(1.0f, screen.y);
 }
 
-/// `depthInClip` counts the steps down from a clipping widget. The items of a list are two steps down, and are skipped
-/// when they are out of sight.
-void DrawTree(const GameObject& object, Painter& painter, int depthInClip) {
-  if (!object.IsActiveSelf() || object.IsDoomed() || object.opacity <= 0) return;
-  auto* widget = object.Get<Widget>();
-  if (widget && !object.Parent()->Get<Widget>()) widget->Settle();
+void DrawTree(const GameObject& object, Painter& painter, int depthInClip);
 
-  const Painter::Scope scope(painter);
-  painter.Transform(object.LocalTransform());
-  if (widget && depthInClip >= 2 && widget->PlacedRect().Size().x > 0 &&
-      !painter.IsVisible(widget->PlacedRect().Grown(kOverhang))) {
-    return;
-  }
+/// The object in its own space, and its children.
+void DrawContents(const GameObject& object, const Widget* widget, Painter& painter, int depthInClip) {
   if (const auto* control = object.Get<Control>()) painter.Transform(Affine::Of({}, 0, Vec2(control->DrawnScale())));
   painter.Tint(kWhite.WithAlpha(object.opacity));
 
@@ -50,6 +44,26 @@ void DrawTree(const GameObject& object, Painter& painter, int depthInClip) {
   for (const GameObject* child : object.Children()) {
     DrawTree(*child, painter, clips ? 1 : depthInClip > 0 ? depthInClip + 1 : 0);
   }
+}
+
+/// `depthInClip` counts the steps down from a clipping widget. The items of a list are two steps down, and are skipped
+/// when they are out of sight; those about to come into sight have their pictures made ahead.
+void DrawTree(const GameObject& object, Painter& painter, int depthInClip) {
+  if (!object.IsActiveSelf() || object.IsDoomed() || object.opacity <= 0) return;
+  auto* widget = object.Get<Widget>();
+  if (widget && !object.Parent()->Get<Widget>()) widget->Settle();
+
+  const Painter::Scope scope(painter);
+  painter.Transform(object.LocalTransform());
+  if (widget && depthInClip >= 2 && widget->PlacedRect().Size().x > 0 &&
+      !painter.IsVisible(widget->PlacedRect().Grown(kOverhang))) {
+    if (painter.IsVisible(widget->PlacedRect().Grown(kOverhang + kLookAhead))) {
+      painter.LookAhead(kLookAhead * painter.PixelsPerUnit(),
+                        [&](Painter& ahead) { DrawContents(object, widget, ahead, depthInClip); });
+    }
+    return;
+  }
+  DrawContents(object, widget, painter, depthInClip);
 }
 
 bool HidesWhatIsBelow(const GameObject& object) {

@@ -47,34 +47,42 @@ Vec2 Image::NaturalSize(float) const {
   return size;
 }
 
-Rect Image::Target(const Rect& box) const {
+Rect Image::Target(const Rect& box, const Picture& picture) const {
   if (plain_ || border > 0 || fit == Fit::Stretch) return box;
-  const Vec2 ratio = box.Size() / picture_.Size();
-  return Rect::Around(
-      {}, picture_.Size() * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)));
+  const Vec2 ratio = box.Size() / picture.Size();
+  return Rect::Around({},
+                      picture.Size() * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)));
 }
 
 void Image::Draw(Painter& painter) const {
   if (fill <= 0 || (!plain_ && (picture_.IsEmpty() || picture_.IsMissing()))) return;
+  DrawAs(painter, shown_.Shown(painter, picture_,
+                               [this](Painter& rehearsal, const Picture& picture) { DrawAs(rehearsal, picture); }));
+}
+
+void Image::DrawAs(Painter& painter, const Picture& picture) const {
+  const Painter::Scope scope(painter);
   const Rect box = Widget::Of(Owner()).PlacedRect();
-  const Rect target = Target(box);
+  const Rect target = Target(box, picture);
   if (additive) painter.SetBlend(Blend::Additive);
   if (fit == Fit::Cover) painter.Clip(box);
   if (fill < 1) {
-    if (fillKind == FillKind::Clockwise || fillKind == FillKind::CounterClockwise) return DrawSector(painter, target);
+    if (fillKind == FillKind::Clockwise || fillKind == FillKind::CounterClockwise) {
+      return DrawSector(painter, target, picture);
+    }
     painter.Clip(FilledPart(target, fillKind, fill));
   }
   if (plain_) {
     painter.FillRect(target, kWhite);
   } else if (border > 0) {
-    painter.DrawNineSlice(picture_, target, border);
+    painter.DrawNineSlice(picture, target, border);
   } else {
-    painter.DrawPicture(picture_, target, kWhite, resolution);
+    painter.DrawPicture(picture, target, kWhite, resolution);
   }
 }
 
 // A fan from the centre to the rectangle's edge, with a point at every corner that it passes.
-void Image::DrawSector(Painter& painter, const Rect& target) const {
+void Image::DrawSector(Painter& painter, const Rect& target, const Picture& picture) const {
   constexpr float kEighth = 45;
   const float turn = fillKind == FillKind::Clockwise ? -1.0f : 1.0f;
   std::vector<Vertex> vertices{{.position = target.Center(), .uv = Vec2(0.5f)}};
@@ -90,7 +98,7 @@ void Image::DrawSector(Painter& painter, const Rect& target) const {
   if (plain_) {
     painter.FillMesh(vertices, indices);
   } else {
-    painter.DrawMesh(picture_, target.Size(), vertices, indices);
+    painter.DrawMesh(picture, target.Size(), vertices, indices);
   }
 }
 

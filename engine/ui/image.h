@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/draw/drawable.h"
+#include "engine/draw/steady_picture.h"
 #include "engine/time/tween.h"
 #include "engine/ui/widget.h"
 
@@ -27,7 +28,8 @@ class Image : public Drawable, public WidgetContent {
   float resolution = 1;
 
   const Picture& GetPicture() const { return picture_; }
-  /// An empty picture shows nothing.
+  /// An empty picture shows nothing. In place of one on the screen, it shows from the first frame that has it at hand,
+  /// and until then the one before stays, so that nothing blinks.
   void SetPicture(Picture picture);
   /// Replaces the last such tween.
   Tween FillTo(float target, float seconds);
@@ -39,10 +41,12 @@ class Image : public Drawable, public WidgetContent {
   bool CanShrink() const override { return false; }
 
  private:
-  Rect Target(const Rect& box) const;
-  void DrawSector(Painter& painter, const Rect& target) const;
+  Rect Target(const Rect& box, const Picture& picture) const;
+  void DrawAs(Painter& painter, const Picture& picture) const;
+  void DrawSector(Painter& painter, const Rect& target, const Picture& picture) const;
 
   Picture picture_;
+  mutable SteadyPicture shown_;
   bool plain_;
   Tween filling_;
 };

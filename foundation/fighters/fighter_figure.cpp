@@ -43,15 +43,24 @@ void FighterFigure::SetLook(const FighterLook& look) {
   UpdateUnit();
 }
 
+void FighterFigure::ChangeLook(const FighterLook& look) {
+  // Another rig takes off the old skin, and no pose of it would fit the new one.
+  if (&RigOf(look.isApe) != &GetRig()) return SetLook(look);
+  look_ = look;
+  WearWhenReady(MakeFighterSkin(look, GetRig()), UnitFor(look));
+}
+
 void FighterFigure::SetHeight(float height) {
   height_ = height;
   UpdateUnit();
 }
 
-void FighterFigure::UpdateUnit() {
-  const float height = height_.value_or(look_.isApe ? kApeHeight : kHeight);
-  unit = look_.scale * height / (look_.isApe ? kApeRigHeight : kFighterRigHeight);
+float FighterFigure::UnitFor(const FighterLook& look) const {
+  const float height = height_.value_or(look.isApe ? kApeHeight : kHeight);
+  return look.scale * height / (look.isApe ? kApeRigHeight : kFighterRigHeight);
 }
+
+void FighterFigure::UpdateUnit() { unit = UnitFor(look_); }
 
 void FighterFigure::Draw(Painter& painter) const {
   if (shadowY) DrawShadow(painter, *shadowY);

@@ -36,6 +36,9 @@ class FighterFigure : public Skeleton {
 
   /// The clip goes on.
   void SetLook(const FighterLook& look);
+  /// The same, but the figure shows its old look until a frame has all the pictures of the new one at hand: for a
+  /// look that changes as a list is flung.
+  void ChangeLook(const FighterLook& look);
   const FighterLook& Look() const { return look_; }
   /// Makes fighters and apes alike about this tall, in place of their heights in the world.
   void SetHeight(float height);
@@ -43,6 +46,7 @@ class FighterFigure : public Skeleton {
   void Draw(Painter& painter) const override;
 
  private:
+  float UnitFor(const FighterLook& look) const;
   void UpdateUnit();
   void DrawShadow(Painter& painter, float groundY) const;
 

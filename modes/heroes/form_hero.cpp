@@ -209,7 +209,7 @@ void FormHero::SetInfor(const CharacterData& hero) {
 
 void FormHero::ShowFigure(const CharacterData& hero) {
   const RosterEntry& entry = HeroLook(hero.id);
-  objHeroCurrent->SetLook(entry.look);
+  objHeroCurrent->ChangeLook(entry.look);
   if (!isShowEff) {
     const bool second = std::ranges::find(kSecondIdle, hero.id) != kSecondIdle.end() && !IsForReview();
     objHeroCurrent->Play(second ? "idle_fly_L2" : "idle_fly_L", true, 0);

@@ -9,42 +9,28 @@
 namespace brawlora {
 namespace {
 
-constexpr const char* kFinger = "the fling";
-/// A quick swipe across most of the row, then the time the list takes to glide to rest.
+/// A swipe across most of the row.
 constexpr float kFlingLength = 700;
-constexpr int kTicksOfAFling = 5;
-constexpr double kSecondsOfGlide = 1.2;
 constexpr int kFlingsEachWay = 4;
-constexpr int kTicksOfGlide = static_cast<int>(kSecondsOfGlide * Time::kTicksPerSecond);
-
-/// Where a finger lands on that control, once it has been scrolled into view.
-Vec2 PointOn(const std::string& name) {
-  auto found = FindControl(name);
-  if (found && found->reach == Inspection::Reach::ScrolledAway) found = Inspection::ScrollIntoView(*found->control);
-  if (!found || found->reach != Inspection::Reach::Tappable) throw InputError(name + " cannot be reached");
-  return found->point;
-}
 
 /// Every frame of a fling, finger and glide, logic and draw submission together.
 void Fling(Playtest& game, Vec2 from, float by, std::vector<double>& frames) {
-  const auto frame = [&] {
+  Fling(game, from, Vec2(by, 0), [&] {
     const Stopwatch watch;
     game.Tick();
     SubmitFrame();
     frames.push_back(watch.Milliseconds());
-  };
-  game.PutFinger(kFinger, from);
-  for (int tick = 1; tick <= kTicksOfAFling; ++tick) {
-    frame();
-    game.MoveFinger(kFinger, from + Vec2(by * float(tick) / float(kTicksOfAFling), 0));
-  }
-  game.LiftFinger(kFinger);
-  for (int tick = 0; tick < kTicksOfGlide; ++tick) frame();
+  });
 }
 
 /// Flings the row under that control back and forth: forth, so that the far end comes into view, and back again.
 void FlingBackAndForth(Playtest& game, const std::string& control, std::vector<double>& frames) {
-  const Vec2 from = PointOn(control);
+  Vec2 from;
+  try {
+    from = PointOn(control);
+  } catch (const CommandFailure& failure) {
+    throw InputError(failure.what());
+  }
   for (int fling = 0; fling < kFlingsEachWay; ++fling) {
     Fling(game, from, -kFlingLength, frames);
     Fling(game, from, kFlingLength, frames);

@@ -60,6 +60,12 @@ Commands BattleCommands();
 std::optional<Inspection::ControlInfo> FindControl(std::string_view name);
 /// A finger could land on it, at least after scrolling.
 bool IsInReach(const Inspection::ControlInfo& control);
+/// Where a finger lands on the control of that name, once it has been scrolled into view. Throws `CommandFailure` when
+/// it cannot be reached.
+Vec2 PointOn(const std::string& name);
+/// A quick swipe of `by` pixels from `from`, and then the time that a list takes to glide to rest. `frame` is called
+/// for every tick, and must run it.
+void Fling(Playtest& game, Vec2 from, Vec2 by, const std::function<void()>& frame);
 /// Holds the joystick at these axes, from the next tick on; zero lets go. False when no joystick can be reached.
 bool HoldStick(Playtest& game, Vec2 axes);
 /// Writes "KEY=KIND:VALUE" to the game's store. Throws `InputError` when it is malformed.

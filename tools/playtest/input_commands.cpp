@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text_input.h"
@@ -18,16 +19,6 @@ const std::string kStickFinger = "the stick";
 /// Scrolls it into view if need be.
 ControlInfo Approach(const ControlInfo& control) {
   return control.reach == Reach::ScrolledAway ? Inspection::ScrollIntoView(*control.control) : control;
-}
-
-/// Where a finger lands on the control of that name.
-Vec2 PointOn(const std::string& name) {
-  const auto found = FindControl(name);
-  const auto control = found ? std::optional(Approach(*found)) : std::nullopt;
-  if (control && control->reach == Reach::Tappable) return control->point;
-  throw CommandFailure(fmt::format("{} is {}; open: {}", name,
-                                   control ? Inspection::Describe(control->reach) : "not there",
-                                   fmt::join(Inspection::OpenScreens(), ", ")));
 }
 
 /// One finger from landing to lifting.
@@ -129,6 +120,28 @@ std::optional<ControlInfo> FindControl(std::string_view name) {
 }
 
 bool IsInReach(const ControlInfo& control) { return control.reach <= Reach::ScrolledAway; }
+
+Vec2 PointOn(const std::string& name) {
+  const auto found = FindControl(name);
+  const auto control = found ? std::optional(Approach(*found)) : std::nullopt;
+  if (control && control->reach == Reach::Tappable) return control->point;
+  throw CommandFailure(fmt::format("{} is {}; open: {}", name,
+                                   control ? Inspection::Describe(control->reach) : "not there",
+                                   fmt::join(Inspection::OpenScreens(), ", ")));
+}
+
+void Fling(Playtest& game, Vec2 from, Vec2 by, const std::function<void()>& frame) {
+  constexpr int kTicksOfAFling = 5;
+  constexpr double kSecondsOfGlide = 1.2;
+  const std::string finger = "the fling";
+  game.PutFinger(finger, from);
+  for (int tick = 1; tick <= kTicksOfAFling; ++tick) {
+    frame();
+    game.MoveFinger(finger, from + by * (float(tick) / float(kTicksOfAFling)));
+  }
+  game.LiftFinger(finger);
+  for (int tick = 0; tick < TruncateToInt(kSecondsOfGlide / Time::kTick); ++tick) frame();
+}
 
 bool HoldStick(Playtest& game, Vec2 axes) {
   if (axes == Vec2()) {

@@ -73,8 +73,19 @@ Json Playtest::Do(std::string_view line) {
 }
 
 void Playtest::Tick() {
-  if (Http::RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<float>(Time::kTick));
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Time::kTick));
+  const bool inRealTime = drawsLive_ || Http::RequestsInFlight() > 0;
   engine_->Tick();
+  if (drawsLive_) liveFrame_ = Screenshot::TakeLive();
+  if (inRealTime) std::this_thread::sleep_until(end);
+}
+
+void Playtest::DrawLiveFrames(bool on) {
+  drawsLive_ = on;
+  liveFrame_.reset();
+  if (on) liveFrame_ = Screenshot::TakeLive();
 }
 
 void Playtest::Wait(double seconds) {

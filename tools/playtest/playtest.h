@@ -10,6 +10,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
+#include "engine/draw/screenshot.h"
 #include "engine/engine.h"
 #include "engine/services/json.h"
 #include "foundation/prelude.h"
@@ -46,8 +47,12 @@ class Playtest {
   /// Ends the game as a player would, and starts it on the same data folder that much later.
   void Restart(double secondsLater = 0);
 
-  /// As fast as it can, but in real time while a request is in flight.
+  /// As fast as it can, but in real time while a request is in flight or live frames are drawn.
   void Tick();
+  /// After every tick, draws the frame as the window would, on time, and waits for the rest of the tick's real time.
+  void DrawLiveFrames(bool on);
+  /// The last of those frames, while they are drawn.
+  const Screenshot* LiveFrame() const { return liveFrame_ ? &*liveFrame_ : nullptr; }
   void Wait(double seconds);
   /// False when the time ran out first.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -82,6 +87,8 @@ class Playtest {
   std::map<std::string, Finger> fingers_;
   int nextFinger_ = 0;
   RandomGenerator dice_;
+  bool drawsLive_ = false;
+  std::optional<Screenshot> liveFrame_;
 };
 
 }  // namespace brawlora

@@ -38,7 +38,10 @@ void Clean(Playtest&, Arguments&, Json&) {
   if (!problems.empty()) throw CommandFailure(fmt::to_string(fmt::join(problems, "; ")));
 }
 
-void Shot(Playtest&, Arguments& arguments, Json&) { Save(Screenshot::Take(), arguments.Word()); }
+/// While live frames are on, the last of them: what the player saw.
+Screenshot Frame(const Playtest& game) { return game.LiveFrame() ? *game.LiveFrame() : Screenshot::Take(); }
+
+void Shot(Playtest& game, Arguments& arguments, Json&) { Save(Frame(game), arguments.Word()); }
 
 void Strip(Playtest& game, Arguments& arguments, Json&) {
   constexpr int kMostFrames = 32;
@@ -46,12 +49,18 @@ void Strip(Playtest& game, Arguments& arguments, Json&) {
   const int count = TruncateToInt(arguments.Number());
   const double step = arguments.Amount();
   if (count < 1 || count > kMostFrames) throw CommandFailure(fmt::format("a strip has 1 to {} frames", kMostFrames));
-  Screenshot strip = Screenshot::Take();
+  Screenshot strip = Frame(game);
   for (int frame = 1; frame < count; ++frame) {
     game.Wait(step);
-    strip.Append(Screenshot::Take());
+    strip.Append(Frame(game));
   }
   Save(strip, file);
+}
+
+void Live(Playtest& game, Arguments& arguments, Json&) {
+  const std::string choice = arguments.Word();
+  if (choice != "on" && choice != "off") throw CommandFailure("live is on or off");
+  game.DrawLiveFrames(choice == "on");
 }
 
 /// Opens a screen by its class with its plain Open, for a look at a screen whose way in is long. It sets up nothing
@@ -84,6 +93,7 @@ Commands ScreenCommands() {
   return {
       {"screen", "", DescribeScreen}, {"clean", "", Clean},   {"open", "NAME", Open},
       {"screens", "", ListScreens},   {"shot", "FILE", Shot}, {"strip", "FILE FRAMES STEP", Strip},
+      {"live", "on|off", Live},
   };
 }
 

@@ -2,6 +2,11 @@
 
 #include <glm/common.hpp>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "engine/draw/render/picture_source.h"
 
 namespace engine {
@@ -26,13 +31,20 @@ constexpr float kCapacity = 9;
 constexpr float kLeastScreenArea = 1280 * 720;
 
 /// In a live frame, a picture seen for the first time is made on the spot, whole when it has up to this many pixels,
-/// for as long as the budget lasts. Beyond it, it is made in the background and appears a frame or two later: a
+/// as far as the budget pays for it. Beyond it, it is made in the background and appears a frame or two later: a
 /// screen that opens with a hundred new pictures fills in over a few frames of its entrance instead of holding up one
 /// for a tenth of a second, and a flung list does not stutter.
 constexpr float kQuickArea = 200 * 200;
-/// Half of what a frame's logic and drawing may take in all.
-constexpr auto kBudget = 1ms;
-constexpr int kMostJobs = 3;
+/// A quarter of what a frame's logic and drawing may take in all. A raster is made on the frame only when what rasters
+/// have cost of late says that it fits in what is left.
+constexpr auto kBudget = 500us;
+/// What a raster costs before any has been timed: a fighter's piece, on a desktop of the day.
+constexpr double kFirstNanosecondsPerPixel = 45;
+/// The weight of the latest raster in that estimate.
+constexpr double kCostLearning = 0.25;
+/// Rasters waiting for the background or being made there, at most.
+constexpr int kMostJobs = 48;
+constexpr unsigned kMostWorkers = 3;
 /// The longer side of the rough raster that is shown while the first proper one is made.
 constexpr float kPreviewSide = 128;
 
@@ -64,6 +76,70 @@ Bitmap Rasterise(const std::shared_ptr<Picture::Source>& source, Vec2 size, bool
 
 }  // namespace
 
+/// Threads that make rasters away from the frame: first those that a frame has wanted to show, then those that are only
+/// made ahead, each in the order ordered.
+class RasterCache::Workers {
+ public:
+  ~Workers() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+      jobs_.clear();
+    }
+    wake_.notify_all();
+  }
+
+  std::future<Bitmap> Add(std::packaged_task<Bitmap()> make, std::shared_ptr<std::atomic<bool>> wanted) {
+    std::future<Bitmap> result = make.get_future();
+    {
+      const std::scoped_lock lock(mutex_);
+      jobs_.push_back({std::move(make), std::move(wanted)});
+      if (threads_.size() < std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers) &&
+          threads_.size() < jobs_.size() + busy_) {
+        threads_.emplace_back([this] { Run(); });
+      }
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  struct Job {
+    std::packaged_task<Bitmap()> make;
+    std::shared_ptr<std::atomic<bool>> wanted;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      auto next = std::ranges::find_if(jobs_, [](const Job& job) { return job.wanted->load(); });
+      if (next == jobs_.end()) next = jobs_.begin();
+      std::packaged_task<Bitmap()> make = std::move(next->make);
+      jobs_.erase(next);
+      ++busy_;
+      lock.unlock();
+      make();
+      lock.lock();
+      --busy_;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::size_t busy_ = 0;
+  bool stopping_ = false;
+  /// Last, so that they are joined before the queue goes.
+  std::vector<std::jthread> threads_;
+};
+
+RasterCache::RasterCache(RenderDevice& device, Pace pace)
+    : device_(device), pace_(pace), nanosecondsPerPixel_(kFirstNanosecondsPerPixel) {}
+
+RasterCache::~RasterCache() = default;
+
 void RasterCache::BeginFrame(Vec2 screenSize) {
   screenArea_ = std::max(Area(screenSize), kLeastScreenArea);
   spentThisFrame_ = {};
@@ -73,6 +149,22 @@ void RasterCache::BeginFrame(Vec2 screenSize) {
 }
 
 RasterCache::Result RasterCache::Find(const Picture& picture, const Request& request) {
+  return Look(picture, request, false);
+}
+
+bool RasterCache::Prepare(const Picture& picture, const Request& request) {
+  return Look(picture, request, true).texture;
+}
+
+void RasterCache::WaitForBackground() const {
+  for (const auto& [key, entry] : entries_) {
+    for (const Raster& raster : entry.rasters) {
+      if (raster.pending.valid()) raster.pending.wait();
+    }
+  }
+}
+
+RasterCache::Result RasterCache::Look(const Picture& picture, const Request& request, bool ahead) {
   if (picture.IsEmpty() || !(Area(request.pixels) > 0) || std::isinf(Area(request.pixels))) return {};
   Entry& entry = entries_[picture.source_.get()];
   if (!entry.source) entry.source = picture.source_;
@@ -93,10 +185,11 @@ RasterCache::Result RasterCache::Find(const Picture& picture, const Request& req
   const Vec2 newSize = WholePixels(exact ? size : SizeFor(*entry.source, NextStepUp(size)));
   if (!exact && closest && closest->size == newSize) return Show(*closest, false);
   Raster wanted{.size = newSize, .madeFor = exact ? size : Vec2(), .silhouette = request.silhouette};
-  if (Raster* made = Order(entry, std::move(wanted), closest != nullptr)) return Show(*made, exact);
+  if (Raster* made = Order(entry, std::move(wanted), closest != nullptr, ahead)) return Show(*made, exact);
   // Nothing yet when a first sight is being made in the background.
-  Raster* standIn = Closest(entry, size, request.silhouette);
-  return standIn ? Show(*standIn, false) : Result{};
+  if (Raster* standIn = Closest(entry, size, request.silhouette)) return Show(*standIn, false);
+  if (!ahead) ++leftOut_;
+  return {};
 }
 
 Vec2 RasterCache::SizeFor(const Picture::Source& source, Vec2 pixels) const {
@@ -134,22 +227,45 @@ bool RasterCache::HoldsStill(Entry& entry, Vec2 pixels) const {
   return false;
 }
 
-RasterCache::Raster* RasterCache::Order(Entry& entry, Raster raster, bool hasStandIn) {
-  // Whatever has a stand-in on the screen can wait for the background, where it costs the frame nothing.
-  if (pace_ == Pace::Live && hasStandIn) return OrderInBackground(entry, std::move(raster));
-  const bool inTime = spentThisFrame_ < kBudget;
-  const float previewScale = kPreviewSide / LongerSide(raster.size);
-  if (pace_ == Pace::Still || (inTime && (Area(raster.size) <= kQuickArea || previewScale >= 1))) {
-    return &MakeNow(entry, std::move(raster));
-  }
-  if (inTime) MakeNow(entry, {.size = WholePixels(raster.size * previewScale), .silhouette = raster.silhouette});
-  return OrderInBackground(entry, std::move(raster));
+std::vector<RasterCache::Raster>::iterator RasterCache::UnderWay(Entry& entry, bool silhouette) {
+  return std::ranges::find_if(entry.rasters,
+                              [&](const Raster& other) { return !other.texture && other.silhouette == silhouette; });
 }
 
-RasterCache::Raster* RasterCache::OrderInBackground(Entry& entry, Raster raster) {
-  const bool underWay = std::ranges::any_of(entry.rasters, [](const Raster& other) { return !other.texture; });
-  if (underWay || jobs_ >= kMostJobs) return nullptr;
-  raster.pending = std::async(std::launch::async, Rasterise, entry.source, raster.size, raster.silhouette);
+RasterCache::Raster* RasterCache::Order(Entry& entry, Raster raster, bool hasStandIn, bool ahead) {
+  if (pace_ == Pace::Still) return &MakeNow(entry, std::move(raster));
+  // Whatever has a stand-in on the screen, or is not on it yet, can wait for the background, where it costs the frame
+  // nothing; and what the background is making already is not made twice.
+  const bool underWay = UnderWay(entry, raster.silhouette) != entry.rasters.end();
+  if (hasStandIn || ahead || underWay) return OrderInBackground(entry, std::move(raster), !ahead);
+  const float previewScale = kPreviewSide / LongerSide(raster.size);
+  if ((Area(raster.size) <= kQuickArea || previewScale >= 1) && HasTimeFor(raster.size)) {
+    return &MakeNow(entry, std::move(raster));
+  }
+  const Vec2 preview = WholePixels(raster.size * previewScale);
+  if (previewScale < 1 && HasTimeFor(preview)) MakeNow(entry, {.size = preview, .silhouette = raster.silhouette});
+  return OrderInBackground(entry, std::move(raster), true);
+}
+
+bool RasterCache::HasTimeFor(Vec2 size) const {
+  const auto cost = std::chrono::nanoseconds(std::int64_t(double(Area(size)) * nanosecondsPerPixel_));
+  return spentThisFrame_ + cost <= kBudget;
+}
+
+RasterCache::Raster* RasterCache::OrderInBackground(Entry& entry, Raster raster, bool wanted) {
+  const auto underWay = UnderWay(entry, raster.silhouette);
+  if (underWay != entry.rasters.end()) {
+    if (wanted) underWay->wanted->store(true);
+    return nullptr;
+  }
+  if (jobs_ >= kMostJobs) return nullptr;
+  if (!workers_) workers_ = std::make_unique<Workers>();
+  raster.wanted = std::make_shared<std::atomic<bool>>(wanted);
+  raster.pending = workers_->Add(
+      std::packaged_task<Bitmap()>([source = entry.source, size = raster.size, silhouette = raster.silhouette] {
+        return Rasterise(source, size, silhouette);
+      }),
+      raster.wanted);
   entry.rasters.push_back(std::move(raster));
   ++jobs_;
   return nullptr;
@@ -172,7 +288,11 @@ RasterCache::Raster& RasterCache::MakeNow(Entry& entry, Raster raster) {
     bitmap = SilhouetteOf(std::move(bitmap));
   }
   Upload(raster, std::move(bitmap));
-  spentThisFrame_ += std::chrono::steady_clock::now() - start;
+  const auto spent = std::chrono::steady_clock::now() - start;
+  spentThisFrame_ += spent;
+  ++madeOnTheFrame_;
+  const double perPixel = double(std::chrono::nanoseconds(spent).count()) / double(Area(raster.size));
+  nanosecondsPerPixel_ += (perPixel - nanosecondsPerPixel_) * kCostLearning;
   return entry.rasters.emplace_back(std::move(raster));
 }
 

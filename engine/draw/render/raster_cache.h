@@ -3,8 +3,10 @@
 // exactly. Rasters outlive scenes, and the least recently shown go when memory runs short.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +16,7 @@
 namespace engine {
 
 /// Whether a frame must be perfect, or on time. One that must be on time shows the best raster at hand while a better
-/// one is made in the background, and leaves out a picture seen for the first time once its budget is spent.
+/// one is made in the background, and leaves out a picture seen for the first time that its budget cannot pay for.
 enum class Pace { Still, Live };
 
 class RasterCache {
@@ -32,14 +34,27 @@ class RasterCache {
     bool exact = false;
   };
 
-  RasterCache(RenderDevice& device, Pace pace) : device_(device), pace_(pace) {}
+  RasterCache(RenderDevice& device, Pace pace);
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
 
+  Pace GetPace() const { return pace_; }
   /// Textures of earlier frames may be freed here, and only here.
   void BeginFrame(Vec2 screenSize);
   Result Find(const Picture& picture, const Request& request);
+  /// For a picture that a later frame is to show: a frame that must be on time has it made in the background unless a
+  /// raster at hand serves, and one that must be perfect makes it now. Returns whether one is at hand.
+  bool Prepare(const Picture& picture, const Request& request);
+  /// Waits until the background has made what was ordered, for a later frame to show: for tests and tools.
+  void WaitForBackground() const;
 
   std::size_t Bytes() const { return bytes_; }
+  /// Since the start: rasters made, those that held up a frame while it was drawn, and pictures that a frame had to
+  /// leave out as none was at hand.
   int RastersMade() const { return rastersMade_; }
+  int RastersMadeOnTheFrame() const { return madeOnTheFrame_; }
+  int PicturesLeftOut() const { return leftOut_; }
 
  private:
   struct Raster {
@@ -51,6 +66,8 @@ class RasterCache {
     /// Null while `pending` is being made.
     std::unique_ptr<Texture> texture{};
     std::future<Bitmap> pending{};
+    /// Set once a frame wants to show it, which puts it before the rasters that are only made ahead.
+    std::shared_ptr<std::atomic<bool>> wanted{};
   };
   /// A size at which the picture has been shown in every frame from one to another.
   struct Sighting {
@@ -64,14 +81,22 @@ class RasterCache {
     std::vector<Sighting> sightings;
   };
 
+  class Workers;
+
+  Result Look(const Picture& picture, const Request& request, bool ahead);
   /// The size of raster that does justice to `pixels`, within the limits of memory and of the source.
   Vec2 SizeFor(const Picture::Source& source, Vec2 pixels) const;
   static Raster* Closest(Entry& entry, Vec2 size, bool silhouette);
   bool HoldsStill(Entry& entry, Vec2 pixels) const;
+  /// The raster of the picture, in colour or as a silhouette, that the background is making: one at a time, so that a
+  /// picture that grows does not have one made for every frame.
+  static std::vector<Raster>::iterator UnderWay(Entry& entry, bool silhouette);
   /// Makes the raster now, if there is time. Otherwise returns null, having seen to it that there is a stand-in.
-  Raster* Order(Entry& entry, Raster raster, bool hasStandIn);
+  Raster* Order(Entry& entry, Raster raster, bool hasStandIn, bool ahead);
+  /// Whether the frame's budget pays for making a raster of that size now.
+  bool HasTimeFor(Vec2 size) const;
   /// Returns null: the raster is shown once a later frame finds it done.
-  Raster* OrderInBackground(Entry& entry, Raster raster);
+  Raster* OrderInBackground(Entry& entry, Raster raster, bool wanted);
   Raster& MakeNow(Entry& entry, Raster raster);
   void Upload(Raster& raster, Bitmap bitmap);
   Result Show(Raster& raster, bool exact) const;
@@ -85,8 +110,14 @@ class RasterCache {
   int frame_ = 0;
   int jobs_ = 0;
   int rastersMade_ = 0;
+  int madeOnTheFrame_ = 0;
+  int leftOut_ = 0;
   std::size_t bytes_ = 0;
   std::chrono::steady_clock::duration spentThisFrame_{};
+  /// What making a raster has cost of late, for each of its pixels.
+  double nanosecondsPerPixel_;
+  /// Last, so that it stops before the rasters that it fills go.
+  std::unique_ptr<Workers> workers_;
 };
 
 }  // namespace engine

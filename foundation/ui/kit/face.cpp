@@ -22,11 +22,16 @@ void Face::Draw(Painter& painter) const {
     picture_ = paint_(size, accent_);
     paintedSize_ = size;
   }
-  if (sliced) {
-    painter.DrawNineSlice(picture_, rect.Grown(paints::kBleed), paints::kBleed + paints::kSliceCorner);
-  } else {
-    painter.DrawPicture(picture_, Rect::Around({}, picture_.Size()));
-  }
+  // A surface of the other kind would be drawn wrong in its place.
+  if (std::exchange(shownSliced_, sliced) != sliced) shown_.Forget();
+  const auto draw = [&](Painter& on, const Picture& picture) {
+    if (sliced) {
+      on.DrawNineSlice(picture, rect.Grown(paints::kBleed), paints::kBleed + paints::kSliceCorner);
+    } else {
+      on.DrawPicture(picture, Rect::Around({}, picture.Size()));
+    }
+  };
+  draw(painter, shown_.Shown(painter, picture_, draw));
 }
 
 }  // namespace brawlora::kit

@@ -3,6 +3,7 @@
 
 #include "engine/draw/drawable.h"
 #include "engine/draw/picture.h"
+#include "engine/draw/steady_picture.h"
 #include "foundation/ui/theme.h"
 
 namespace brawlora::kit {
@@ -27,6 +28,9 @@ class Face : public Drawable {
   Scaling scaling_;
   mutable Picture picture_;
   mutable Vec2 paintedSize_{};
+  /// A surface that changes size shows the old one until the new one is at hand.
+  mutable SteadyPicture shown_;
+  mutable bool shownSliced_ = false;
 };
 
 }  // namespace brawlora::kit
