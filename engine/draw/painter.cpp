@@ -89,7 +89,18 @@ void Painter::DrawPicture(const Picture& picture, const Rect& target, Color colo
     placed.min = Snapped(target.min);
     placed.max = placed.min + target.Size() * glm::max(glm::round(pixels), Vec2(1)) / pixels;
   }
-  Quad(texture, placed, kWholeTexture, paint, paint);
+  const std::span<const Rect> parts = texture->Shown().Parts();
+  if (parts.empty()) {
+    Quad(texture, placed, kWholeTexture, paint, paint);
+    return;
+  }
+  // Exact at both ends, so that parts that meet share their corners and leave neither a gap nor a seam.
+  const auto at = [](float from, float to, float share) { return from * (1 - share) + to * share; };
+  for (const Rect& part : parts) {
+    const Rect within{{at(placed.min.x, placed.max.x, part.min.x), at(placed.max.y, placed.min.y, part.max.y)},
+                      {at(placed.min.x, placed.max.x, part.max.x), at(placed.max.y, placed.min.y, part.min.y)}};
+    Quad(texture, within, part, paint, paint);
+  }
 }
 
 void Painter::DrawNineSlice(const Picture& picture, const Rect& target, float border, Color color) {

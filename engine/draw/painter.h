@@ -75,6 +75,8 @@ class Painter {
   void Clip(const Rect& rect);
   /// Whether any of the rectangle could reach the screen.
   bool IsVisible(const Rect& rect) const;
+  /// Whether a shape of this colour would hide what lies below it, once tinted and blended.
+  bool Covers(Color color) const { return Paint(color) >> 24 == 255; }
   float PixelsPerUnit() const;
 
   /// Stretched over `target`. `resolution` below 1 rasterises soft art coarser than it is shown, to save memory.
