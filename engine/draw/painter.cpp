@@ -89,16 +89,23 @@ void Painter::DrawPicture(const Picture& picture, const Rect& target, Color colo
     placed.min = Snapped(target.min);
     placed.max = placed.min + target.Size() * glm::max(glm::round(pixels), Vec2(1)) / pixels;
   }
-  const std::span<const Rect> parts = texture->Shown().Parts();
-  if (parts.empty()) {
-    Quad(texture, placed, kWholeTexture, paint, paint);
+  Lay(texture, placed, paint);
+}
+
+void Painter::Lay(const Texture* texture, const Rect& target, Pixel paint) {
+  // Below this many pixels on the screen, the parts cost more to lay down than they spare.
+  constexpr float kLeastPixels = 64 * 64;
+  const std::span<const Rect> parts = texture ? texture->Shown().Parts() : std::span<const Rect>();
+  const Vec2 scales = AxisScales();
+  if (parts.empty() || std::abs(target.Size().x * target.Size().y) * scales.x * scales.y < kLeastPixels) {
+    Quad(texture, target, kWholeTexture, paint, paint);
     return;
   }
   // Exact at both ends, so that parts that meet share their corners and leave neither a gap nor a seam.
   const auto at = [](float from, float to, float share) { return from * (1 - share) + to * share; };
   for (const Rect& part : parts) {
-    const Rect within{{at(placed.min.x, placed.max.x, part.min.x), at(placed.max.y, placed.min.y, part.max.y)},
-                      {at(placed.min.x, placed.max.x, part.max.x), at(placed.max.y, placed.min.y, part.min.y)}};
+    const Rect within{{at(target.min.x, target.max.x, part.min.x), at(target.max.y, target.min.y, part.max.y)},
+                      {at(target.min.x, target.max.x, part.max.x), at(target.max.y, target.min.y, part.min.y)}};
     Quad(texture, within, part, paint, paint);
   }
 }
@@ -153,7 +160,7 @@ void Painter::Glow(Vec2 center, Vec2 radii, Color color) {
   const Scope scope(*this);
   SetBlend(Blend::Additive);
   const Pixel paint = Paint(color);
-  Quad(renderer_.Rasters().Find(Picture::Haze(), {kGlowPixels}).texture, target, kWholeTexture, paint, paint);
+  Lay(renderer_.Rasters().Find(Picture::Haze(), {kGlowPixels}).texture, target, paint);
 }
 
 void Painter::DrawCopies(std::span<const Vec2> shifts, const std::function<void(Painter&)>& draw) {

@@ -9,14 +9,22 @@
 namespace engine {
 namespace {
 
-/// The side of the smallest cell, in texels. Where that gives too many parts, cells twice and four times as large.
-constexpr int kFirstSide = 32;
+/// The side of the smallest cell, in texels, is about a sixteenth of the texture's longer side, within these. Where
+/// that gives too many parts, cells twice and four times as large are tried, up to the largest.
+constexpr int kSmallestSide = 8;
+constexpr int kFirstSideAtMost = 32;
 constexpr int kLargestSide = 128;
+constexpr int kCellsAlong = 16;
 /// Each part is two more triangles for the processor to lay down and the renderer to set up.
 constexpr std::size_t kMostParts = 64;
-/// Leaving out less than this share of a texture, or fewer texels than this, is not worth the parts.
-constexpr float kLeastShareSaved = 1.0f / 8;
-constexpr double kLeastTexelsSaved = 4.0 * kFirstSide * kFirstSide;
+/// Leaving out less than this share of a texture is not worth the parts.
+constexpr double kLeastShareSaved = 1.0 / 16;
+
+int FirstSide(const Bitmap& bitmap) {
+  int side = kSmallestSide;
+  while (side < kFirstSideAtMost && side * kCellsAlong < std::max(bitmap.width, bitmap.height)) side *= 2;
+  return side;
+}
 
 /// Rows of cells from the top; a cell is held if a texel in it, or next to it across its border, is not clear.
 struct Cells {
@@ -29,7 +37,8 @@ struct Cells {
 };
 
 Cells HeldCells(const Bitmap& bitmap) {
-  Cells cells{kFirstSide, (bitmap.width + kFirstSide - 1) / kFirstSide, (bitmap.height + kFirstSide - 1) / kFirstSide};
+  const int side = FirstSide(bitmap);
+  Cells cells{side, (bitmap.width + side - 1) / side, (bitmap.height + side - 1) / side};
   cells.held.resize(static_cast<std::size_t>(cells.columns) * cells.rows);
   std::vector<std::uint8_t> columnsHeld(cells.columns);
   for (int y = 0; y < bitmap.height; ++y) {
@@ -37,8 +46,8 @@ Cells HeldCells(const Bitmap& bitmap) {
     bool any = false;
     for (int column = 0; column < cells.columns; ++column) {
       // A cell's texels and the neighbours on either side, which filtering blends in.
-      const int from = std::max(column * kFirstSide - 1, 0);
-      const int to = std::min((column + 1) * kFirstSide + 1, bitmap.width);
+      const int from = std::max(column * side - 1, 0);
+      const int to = std::min((column + 1) * side + 1, bitmap.width);
       Pixel seen = 0;
       for (int x = from; x < to; ++x) seen |= row[x];
       columnsHeld[column] = seen != 0;
@@ -46,8 +55,8 @@ Cells HeldCells(const Bitmap& bitmap) {
     }
     if (!any) continue;
     // The texel row's own row of cells, and the one across a border that it lies on.
-    const int first = y / kFirstSide - (y % kFirstSide == 0 && y > 0 ? 1 : 0);
-    const int last = std::min((y + 1) % kFirstSide == 0 ? (y + 1) / kFirstSide : y / kFirstSide, cells.rows - 1);
+    const int first = y / side - (y % side == 0 && y > 0 ? 1 : 0);
+    const int last = std::min((y + 1) % side == 0 ? (y + 1) / side : y / side, cells.rows - 1);
     for (int cellRow = first; cellRow <= last; ++cellRow) {
       std::uint8_t* held = cells.held.data() + static_cast<std::size_t>(cellRow) * cells.columns;
       for (int column = 0; column < cells.columns; ++column) held[column] |= columnsHeld[column];
@@ -121,8 +130,7 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
   for (Cells cells = HeldCells(bitmap);; cells = Coarser(cells)) {
     double held = 0;
     if (std::optional<std::vector<Rect>> parts = PartsOf(cells, bitmap, held)) {
-      const double saved = texels - held;
-      if (saved >= kLeastTexelsSaved && saved >= kLeastShareSaved * texels) coverage.parts_ = std::move(*parts);
+      if (texels - held >= kLeastShareSaved * texels) coverage.parts_ = std::move(*parts);
       return coverage;
     }
     if (cells.side >= kLargestSide) return coverage;

@@ -54,6 +54,16 @@ TEST(CoverageTest, PartsHoldAllInkAndItsNeighboursEvenAcrossCellBorders) {
   ExpectSound(sparse, coverage.Parts());
   EXPECT_LT(Share(coverage.Parts()), 0.5);
 
+  // A small texture, as a glow's, is cut finer.
+  Bitmap glow = Clear(128, 128);
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      if ((x - 63.5f) * (x - 63.5f) + (y - 63.5f) * (y - 63.5f) < 64 * 64) glow.Row(y)[x] = PackPixel(9, 9, 9, 0);
+    }
+  }
+  ASSERT_FALSE(Coverage::Of(glow).Parts().empty());
+  ExpectSound(glow, Coverage::Of(glow).Parts());
+
   // Specks in every other cell of the left half: cells of the smallest size would give too many parts.
   Bitmap specks = Clear(1024, 1024);
   for (int y = 16; y < 1024; y += 64) {
@@ -69,13 +79,11 @@ TEST(CoverageTest, PartsHoldAllInkAndItsNeighboursEvenAcrossCellBorders) {
 TEST(CoverageTest, APictureWithLittleToLeaveOutIsDrawnWhole) {
   Bitmap full(256, 256);
   std::ranges::fill(full.pixels, kInk);
-  // Too few texels to leave out, and too small a share of a large picture.
-  Bitmap small = Clear(60, 60);
-  small.Row(2)[2] = kInk;
+  // Too small a share of the picture to leave out.
   Bitmap cornered(512, 512);
   std::ranges::fill(cornered.pixels, kInk);
   for (int y = 0; y < 100; ++y) std::fill_n(cornered.Row(y), 100, 0);
-  for (const Bitmap& bitmap : {full, small, cornered, Bitmap()}) EXPECT_TRUE(Coverage::Of(bitmap).Parts().empty());
+  for (const Bitmap& bitmap : {full, cornered, Bitmap()}) EXPECT_TRUE(Coverage::Of(bitmap).Parts().empty());
 }
 
 TEST(CoverageTest, ATextureWrittenAfterItWasMadeIsDrawnWhole) {
