@@ -93,20 +93,32 @@ void Painter::DrawPicture(const Picture& picture, const Rect& target, Color colo
 }
 
 void Painter::Lay(const Texture* texture, const Rect& target, Pixel paint) {
-  // Below this many pixels on the screen, the parts cost more to lay down than they spare.
-  constexpr float kLeastPixels = 64 * 64;
-  const std::span<const Rect> parts = texture ? texture->Shown().Parts() : std::span<const Rect>();
+  // Each part costs the processor about as much to lay down as this many pixels cost the renderer to fill.
+  constexpr float kPixelsForAPart = 1024;
+  const Coverage* shown = texture ? &texture->Shown() : nullptr;
+  const std::span<const Rect> parts = shown ? shown->Parts() : std::span<const Rect>();
   const Vec2 scales = AxisScales();
-  if (parts.empty() || std::abs(target.Size().x * target.Size().y) * scales.x * scales.y < kLeastPixels) {
+  const float pixels = std::abs(target.Size().x * target.Size().y) * scales.x * scales.y;
+  if (parts.empty() || pixels * shown->ShareLeftOut() < kPixelsForAPart * float(parts.size())) {
     Quad(texture, target, kWholeTexture, paint, paint);
     return;
   }
   // Exact at both ends, so that parts that meet share their corners and leave neither a gap nor a seam.
   const auto at = [](float from, float to, float share) { return from * (1 - share) + to * share; };
+  const Affine& toScreen = state_.toScreen;
+  renderer_.BeginShape(texture, state_.clip);
+  int corner = 0;
   for (const Rect& part : parts) {
-    const Rect within{{at(target.min.x, target.max.x, part.min.x), at(target.max.y, target.min.y, part.max.y)},
-                      {at(target.min.x, target.max.x, part.max.x), at(target.max.y, target.min.y, part.min.y)}};
-    Quad(texture, within, part, paint, paint);
+    const float left = at(target.min.x, target.max.x, part.min.x);
+    const float right = at(target.min.x, target.max.x, part.max.x);
+    const float top = at(target.max.y, target.min.y, part.min.y);
+    const float bottom = at(target.max.y, target.min.y, part.max.y);
+    renderer_.AddVertex(toScreen * Vec2(left, top), paint, part.min);
+    renderer_.AddVertex(toScreen * Vec2(right, top), paint, {part.max.x, part.min.y});
+    renderer_.AddVertex(toScreen * Vec2(right, bottom), paint, part.max);
+    renderer_.AddVertex(toScreen * Vec2(left, bottom), paint, {part.min.x, part.max.y});
+    renderer_.AddQuad(corner, corner + 1, corner + 2, corner + 3);
+    corner += 4;
   }
 }
 

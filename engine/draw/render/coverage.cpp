@@ -130,7 +130,10 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
   for (Cells cells = HeldCells(bitmap);; cells = Coarser(cells)) {
     double held = 0;
     if (std::optional<std::vector<Rect>> parts = PartsOf(cells, bitmap, held)) {
-      if (texels - held >= kLeastShareSaved * texels) coverage.parts_ = std::move(*parts);
+      if (texels - held >= kLeastShareSaved * texels) {
+        coverage.parts_ = std::move(*parts);
+        coverage.leftOut_ = float((texels - held) / texels);
+      }
       return coverage;
     }
     if (cells.side >= kLargestSide) return coverage;

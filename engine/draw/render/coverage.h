@@ -24,9 +24,12 @@ class Coverage {
   /// In texture coordinates, from the top left corner: rectangles that do not overlap, outside which every texel and
   /// its neighbours are clear. Empty when the whole texture is to be drawn.
   std::span<const Rect> Parts() const { return parts_; }
+  /// The share of the texture's area that the parts leave out.
+  float ShareLeftOut() const { return leftOut_; }
 
  private:
   std::vector<Rect> parts_;
+  float leftOut_ = 0;
 };
 
 }  // namespace engine
