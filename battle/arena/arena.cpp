@@ -1,6 +1,8 @@
 #include "battle/arena/arena.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "battle/arena/arena_table.h"
 #include "engine/core/random.h"
@@ -53,6 +55,14 @@ void DrawGradient(Painter& painter, const ArenaGradient& gradient, const Shot& s
   painter.FillMesh(vertices, indices);
 }
 
+/// Where the ground's top edge lies, if the ground hides all below it: it fills the shot's width from there down.
+std::optional<float> GroundTop(const Painter& painter, const ArenaGradient& ground, const Shot& shot) {
+  if (!std::ranges::all_of(ground.stops, [&](const ArenaGradient::Stop& stop) { return painter.Covers(stop.color); })) {
+    return std::nullopt;
+  }
+  return ground.stops.front().y + (1 - ground.parallaxY) * shot.camera.y;
+}
+
 void DrawLayer(Painter& painter, const ArenaLayer& layer, const Shot& shot) {
   const Vec2 size = layer.rect.Size();
   Vec2 center = layer.rect.Center() + (1.0f - layer.parallax) * shot.camera;
@@ -100,8 +110,15 @@ void DrawSpecks(Painter& painter, const ArenaSpecks& specks, const Shot& shot) {
 void Arena::Draw(Painter& painter) const {
   const ArenaData& arena = Arenas().at(index);
   const Shot shot = CurrentShot();
-  DrawGradient(painter, arena.sky, shot, true);
-  for (const ArenaLayer& far : arena.far) DrawLayer(painter, far, shot);
+  {
+    // The sky and what stands far off are painted only where the ground will not cover them.
+    const Painter::Scope scope(painter);
+    if (const std::optional<float> top = GroundTop(painter, arena.ground, shot)) {
+      painter.Clip({{shot.seen.min.x, std::min(*top, shot.seen.max.y)}, shot.seen.max});
+    }
+    DrawGradient(painter, arena.sky, shot, true);
+    for (const ArenaLayer& far : arena.far) DrawLayer(painter, far, shot);
+  }
   DrawGradient(painter, arena.ground, shot, false);
   for (const ArenaLayer& near : arena.near) DrawLayer(painter, near, shot);
   DrawSpecks(painter, arena.particles, shot);

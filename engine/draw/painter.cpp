@@ -123,7 +123,37 @@ void Painter::DrawPicture(const Picture& picture, const Rect& target, Color colo
     placed.min = Snapped(target.min);
     placed.max = placed.min + target.Size() * glm::max(glm::round(pixels), Vec2(1)) / pixels;
   }
-  Quad(texture, placed, kWholeTexture, paint, paint);
+  Lay(texture, placed, paint);
+}
+
+void Painter::Lay(const Texture* texture, const Rect& target, Pixel paint) {
+  // Each part costs the processor about as much to lay down as this many pixels cost the renderer to fill.
+  constexpr float kPixelsForAPart = 1024;
+  const Coverage* shown = texture ? &texture->Shown() : nullptr;
+  const std::span<const Rect> parts = shown ? shown->Parts() : std::span<const Rect>();
+  const Vec2 scales = AxisScales();
+  const float pixels = std::abs(target.Size().x * target.Size().y) * scales.x * scales.y;
+  if (parts.empty() || pixels * shown->ShareLeftOut() < kPixelsForAPart * float(parts.size())) {
+    Quad(texture, target, kWholeTexture, paint, paint);
+    return;
+  }
+  // Exact at both ends, so that parts that meet share their corners and leave neither a gap nor a seam.
+  const auto at = [](float from, float to, float share) { return from * (1 - share) + to * share; };
+  const Affine& toScreen = state_.toScreen;
+  renderer_.BeginShape(texture, state_.clip);
+  int corner = 0;
+  for (const Rect& part : parts) {
+    const float left = at(target.min.x, target.max.x, part.min.x);
+    const float right = at(target.min.x, target.max.x, part.max.x);
+    const float top = at(target.max.y, target.min.y, part.min.y);
+    const float bottom = at(target.max.y, target.min.y, part.max.y);
+    renderer_.AddVertex(toScreen * Vec2(left, top), paint, part.min);
+    renderer_.AddVertex(toScreen * Vec2(right, top), paint, {part.max.x, part.min.y});
+    renderer_.AddVertex(toScreen * Vec2(right, bottom), paint, part.max);
+    renderer_.AddVertex(toScreen * Vec2(left, bottom), paint, {part.min.x, part.max.y});
+    renderer_.AddQuad(corner, corner + 1, corner + 2, corner + 3);
+    corner += 4;
+  }
 }
 
 void Painter::DrawNineSlice(const Picture& picture, const Rect& target, float border, Color color) {
@@ -176,9 +206,7 @@ void Painter::Glow(Vec2 center, Vec2 radii, Color color) {
   const Scope scope(*this);
   SetBlend(Blend::Additive);
   const Pixel paint = Paint(color);
-  if (const Texture* haze = Raster(Picture::Haze(), kGlowPixels, false).first) {
-    Quad(haze, target, kWholeTexture, paint, paint);
-  }
+  if (const Texture* haze = Raster(Picture::Haze(), kGlowPixels, false).first) Lay(haze, target, paint);
 }
 
 void Painter::DrawCopies(std::span<const Vec2> shifts, const std::function<void(Painter&)>& draw) {

@@ -78,6 +78,8 @@ class Painter {
   void Clip(const Rect& rect);
   /// Whether any of the rectangle could reach the screen.
   bool IsVisible(const Rect& rect) const;
+  /// Whether a shape of this colour would hide what lies below it, once tinted and blended.
+  bool Covers(Color color) const { return Paint(color) >> 24 == 255; }
   float PixelsPerUnit() const;
 
   /// Stretched over `target`. `resolution` below 1 rasterises soft art coarser than it is shown, to save memory.
@@ -129,6 +131,8 @@ class Painter {
   Vec2 Snapped(Vec2 point) const;
   /// `uv` is measured from the texture's top left corner, so its `min` goes to the top left of `target`.
   void Quad(const Texture* texture, const Rect& target, const Rect& uv, std::uint32_t top, std::uint32_t bottom);
+  /// The whole texture over `target`, or where it is large enough, only those parts of it that hold anything.
+  void Lay(const Texture* texture, const Rect& target, std::uint32_t paint);
   void Mesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
   /// Fills `path_`, shading from the colour of the first half of its points to that of the second.
   void FillPath(Color firstHalf, Color secondHalf);

@@ -169,12 +169,20 @@ void Painter::Ribbon(std::span<const StrokePoint> points, float softness, bool r
   // A round end is made of cross-sections that fold shut like a fan.
   constexpr int kSectionSize = 2 * Profile::kRings + 1;
   int sections = 0;
+  // Neighbouring sections, and all those of a round end, mostly share their colour and fading: their paints are worked
+  // out once.
+  Color paintedColor;
+  std::array<float, Profile::kRings> paintedOpacity{};
+  std::array<Pixel, Profile::kRings> paints{};
   const auto addSection = [&](const StrokePoint& point, Vec2 left, Vec2 right) {
     const float pixelsPerUnit = std::sqrt(area);
     const Profile profile(point.width * pixelsPerUnit, softness);
-    std::array<Pixel, Profile::kRings> paints{};
-    for (int ring = 0; ring < Profile::kRings; ++ring) {
-      paints[ring] = Paint(point.color.WithAlpha(point.color.a * profile.opacity[ring]));
+    if (sections == 0 || !(point.color == paintedColor) || profile.opacity != paintedOpacity) {
+      for (int ring = 0; ring < Profile::kRings; ++ring) {
+        paints[ring] = Paint(point.color.WithAlpha(point.color.a * profile.opacity[ring]));
+      }
+      paintedColor = point.color;
+      paintedOpacity = profile.opacity;
     }
     for (int i = -Profile::kRings; i <= Profile::kRings; ++i) {
       const int ring = std::max(std::abs(i) - 1, 0);

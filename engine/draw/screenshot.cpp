@@ -13,7 +13,6 @@ namespace {
 
 class CountingDevice final : public RenderDevice {
  public:
-  std::unique_ptr<Texture> CreateTexture(Bitmap /*bitmap*/) override { return std::make_unique<BlankTexture>(); }
   void BeginFrame(Vec2 /*size*/, Color /*background*/) override { counts = {}; }
   void DrawTriangles(const Texture* /*texture*/, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                      const Rect& clip) override {
@@ -37,8 +36,10 @@ class CountingDevice final : public RenderDevice {
 
  private:
   struct BlankTexture final : Texture {
-    void Update(int /*left*/, int /*top*/, const Bitmap& /*patch*/) override {}
+    void Write(int /*left*/, int /*top*/, const Bitmap& /*patch*/) override {}
   };
+
+  std::unique_ptr<Texture> MakeTexture(Bitmap /*bitmap*/) override { return std::make_unique<BlankTexture>(); }
 };
 
 template <class Device, Pace kPace>

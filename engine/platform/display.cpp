@@ -32,12 +32,6 @@ class DriverTexture final : public Texture {
     Update(0, 0, bitmap);
   }
 
-  void Update(int left, int top, const Bitmap& patch) override {
-    const SDL_Rect area{left, top, patch.width, patch.height};
-    SDL_UpdateTexture(Handle(), &area, patch.pixels.data(), patch.width * int(sizeof(Pixel)));
-    opaque_ = opaque_ && HasFullAlpha(patch);
-  }
-
   SDL_Texture* Handle() const { return handle_.get(); }
   /// Every texel has full alpha.
   bool IsOpaque() const { return opaque_; }
@@ -50,6 +44,12 @@ class DriverTexture final : public Texture {
   }
 
  private:
+  void Write(int left, int top, const Bitmap& patch) override {
+    const SDL_Rect area{left, top, patch.width, patch.height};
+    SDL_UpdateTexture(Handle(), &area, patch.pixels.data(), patch.width * int(sizeof(Pixel)));
+    opaque_ = opaque_ && HasFullAlpha(patch);
+  }
+
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle_;
   bool opaque_ = true;
   mutable bool blends_ = true;
@@ -70,7 +70,7 @@ class DriverDisplay final : public Display, RenderDevice {
   }
 
  private:
-  std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override {
+  std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override {
     return std::make_unique<DriverTexture>(renderer_.get(), bitmap);
   }
 

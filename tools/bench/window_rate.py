@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 """Runs the real game window under Xvfb with software OpenGL, and prints its frame rate and CPU use.
 
-Two runs of some seconds each at 1280x720: the main menu of a player past the lessons, and the first fight, where a
-new player starts. The frame rate comes from the game's own log line at exit; the CPU use is its user and system time
-over the wall time, so a game that sleeps between frames stays well below one core; that of its main thread alone
-leaves out the software OpenGL driver's threads. Prints lines in bench's form,
-"name value unit", with the target beside them. Needs Xvfb and a release build; not part of the tests.
+At 1280x720, in the main menu of a player past the lessons, and in the first fight, where a new player starts. Each
+run begins with the start (loading, rasterising and uploading pictures, and for the fight the change of scene and the
+fighters' entrance), whose frames come slowly; the rate that the window holds is taken after it. The game's own log
+line at exit counts the frames of the whole time that the window was open, the start included, so the steady rate is
+counted by the software OpenGL driver instead, which writes the frames of each half second to a file when asked to
+(its heads-up display, kept hidden). Both are printed, with the slowest half second after the start; bench times the
+start itself. The CPU use is the user and system time over the wall time after the start, so a game that sleeps
+between frames stays well below one core; that of its main thread alone leaves out the driver's threads. Prints lines
+in bench's form, "name value unit", with the target beside them. Needs Xvfb and a release build; not part of the
+tests.
 
-    tools/bench/window_rate.py [--build build/release] [--seconds 10] [--display :91]
+    tools/bench/window_rate.py [--build build/release] [--seconds 10] [--start 6] [--display :91]
 """
 
 import argparse
+import math
 import os
 import re
 import signal
@@ -25,6 +31,8 @@ sys.path.insert(0, str(ROOT / "tools" / "xvfb_road"))
 from road import SIZE  # noqa: E402  The window size that the road harness clicks in.
 
 FRAMES = re.compile(r"The window showed (\d+) frames in ([\d.]+) s")
+# The seconds over which the driver counts frames.
+PERIOD = 0.5
 TARGET_RATE = 60
 # Well below one core: the game sleeps between frames instead of spinning.
 MOST_CPU = 0.5
@@ -39,23 +47,33 @@ def cpu_seconds(pid, thread=None):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def run_window(build, display, data, seconds):
-    env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1")
-    game = subprocess.Popen([str(build / "brawlora"), "--data", data, "--size", f"{SIZE[0]}x{SIZE[1]}"], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    # The first seconds belong to the start; the figures are taken from what follows.
-    time.sleep(2)
-    cpu_before, loop_before, began = cpu_seconds(game.pid), cpu_seconds(game.pid, game.pid), time.monotonic()
-    time.sleep(seconds)
-    spent = time.monotonic() - began
-    cpu = (cpu_seconds(game.pid) - cpu_before) / spent
-    loop = (cpu_seconds(game.pid, game.pid) - loop_before) / spent
-    game.send_signal(signal.SIGTERM)
-    log = game.communicate(timeout=30)[1]
-    found = FRAMES.search(log)
-    if not found:
-        sys.exit(f"the game did not report its frames:\n{log[-2000:]}")
-    return int(found[1]) / float(found[2]), cpu, loop
+def run_window(build, display, data, start, seconds):
+    """The frame rate of the whole run and those of its half seconds after the start, and the CPU use after it."""
+    with tempfile.TemporaryDirectory() as counts:
+        env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", GALLIUM_HUD="fps",
+                   GALLIUM_HUD_PERIOD=str(PERIOD), GALLIUM_HUD_VISIBLE="false", GALLIUM_HUD_DUMP_DIR=counts)
+        game = subprocess.Popen([str(build / "brawlora"), "--data", data, "--size", f"{SIZE[0]}x{SIZE[1]}"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        time.sleep(start)
+        cpu_before, loop_before, began = cpu_seconds(game.pid), cpu_seconds(game.pid, game.pid), time.monotonic()
+        time.sleep(seconds)
+        spent = time.monotonic() - began
+        cpu = (cpu_seconds(game.pid) - cpu_before) / spent
+        loop = (cpu_seconds(game.pid, game.pid) - loop_before) / spent
+        game.send_signal(signal.SIGTERM)
+        log = game.communicate(timeout=30)[1]
+        found = FRAMES.search(log)
+        if not found:
+            sys.exit(f"the game did not report its frames:\n{log[-2000:]}")
+        rates = Path(counts) / "fps"
+        if not rates.exists():
+            sys.exit("the software OpenGL driver did not count the frames: is it Mesa's?")
+        # The driver's counts begin with the first frame, a little after the game was started: what is left out of
+        # them is at least `start` seconds.
+        steady = [float(line) for line in rates.read_text().split()][math.ceil(start / PERIOD):]
+    if not steady:
+        sys.exit("no frames counted after the start: give more --seconds")
+    return int(found[1]) / float(found[2]), steady, cpu, loop
 
 
 def figure(name, value, unit, limit, at_least):
@@ -67,7 +85,8 @@ def figure(name, value, unit, limit, at_least):
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--build", type=Path, default=ROOT / "build" / "release")
-    options.add_argument("--seconds", type=float, default=10)
+    options.add_argument("--seconds", type=float, default=10, help="the time measured after the start")
+    options.add_argument("--start", type=float, default=6, help="the time left to the start")
     options.add_argument("--display", default=":91")
     arguments = options.parse_args()
 
@@ -82,8 +101,11 @@ def main():
             subprocess.run([str(arguments.build / "playtest"), "--data", menu_data, *sets], input="",
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, text=True)
             for place, data in (("menu", menu_data), ("fight", fight_data)):
-                rate, cpu, loop = run_window(arguments.build, arguments.display, data, arguments.seconds)
-                figure(f"window_{place}_frame_rate", rate, "fps", TARGET_RATE - 2, True)
+                whole, steady, cpu, loop = run_window(arguments.build, arguments.display, data, arguments.start,
+                                                      arguments.seconds)
+                figure(f"window_{place}_frame_rate", sum(steady) / len(steady), "fps", TARGET_RATE - 2, True)
+                print(f"window_{place}_slowest_half_second {min(steady):.2f} fps")
+                print(f"window_{place}_frame_rate_with_the_start {whole:.2f} fps")
                 figure(f"window_{place}_cpu", cpu, "cores", MOST_CPU, False)
                 # The game's own thread, without the threads of the software OpenGL driver.
                 figure(f"window_{place}_main_thread_cpu", loop, "cores", MOST_CPU, False)

@@ -12,6 +12,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/draw/render/coverage.h"
 
 namespace engine {
 
@@ -49,7 +50,19 @@ struct Bitmap {
 class Texture {
  public:
   virtual ~Texture() = default;
-  virtual void Update(int left, int top, const Bitmap& patch) = 0;
+  /// What is written may show anywhere from then on.
+  void Update(int left, int top, const Bitmap& patch) {
+    coverage_ = {};
+    Write(left, top, patch);
+  }
+  /// Where it holds anything, as it was made.
+  const Coverage& Shown() const { return coverage_; }
+
+ private:
+  friend class RenderDevice;
+  virtual void Write(int left, int top, const Bitmap& patch) = 0;
+
+  Coverage coverage_;
 };
 
 /// Both the position, in pixels, and `uv` are measured from the top left corner.
@@ -63,11 +76,19 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  virtual std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) = 0;
+  std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) {
+    Coverage coverage = Coverage::Of(bitmap);
+    std::unique_ptr<Texture> texture = MakeTexture(std::move(bitmap));
+    texture->coverage_ = std::move(coverage);
+    return texture;
+  }
   virtual void BeginFrame(Vec2 size, Color background) = 0;
   /// `texture` may be null. `clip` is in whole pixels and lies within the screen.
   virtual void DrawTriangles(const Texture* texture, std::span<const DeviceVertex> vertices,
                              std::span<const int> indices, const Rect& clip) = 0;
+
+ private:
+  virtual std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) = 0;
 };
 
 }  // namespace engine

@@ -11,11 +11,12 @@ class SoftwareTexture final : public Texture {
  public:
   explicit SoftwareTexture(Bitmap pixels) : bitmap(std::move(pixels)) {}
 
-  void Update(int left, int top, const Bitmap& patch) override {
+  Bitmap bitmap;
+
+ private:
+  void Write(int left, int top, const Bitmap& patch) override {
     for (int y = 0; y < patch.height; ++y) std::copy_n(patch.Row(y), patch.width, bitmap.Row(top + y) + left);
   }
-
-  Bitmap bitmap;
 };
 
 /// A pixel with each channel in 16 bits of its own, so that one multiplication scales all four.
@@ -176,7 +177,7 @@ class TriangleFill {
 
 }  // namespace
 
-std::unique_ptr<Texture> SoftwareDevice::CreateTexture(Bitmap bitmap) {
+std::unique_ptr<Texture> SoftwareDevice::MakeTexture(Bitmap bitmap) {
   return std::make_unique<SoftwareTexture>(std::move(bitmap));
 }
 

@@ -8,7 +8,6 @@ namespace engine {
 
 class SoftwareDevice final : public RenderDevice {
  public:
-  std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override;
   void BeginFrame(Vec2 size, Color background) override;
   void DrawTriangles(const Texture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                      const Rect& clip) override;
@@ -16,6 +15,8 @@ class SoftwareDevice final : public RenderDevice {
   const Bitmap& Frame() const { return frame_; }
 
  private:
+  std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override;
+
   Bitmap frame_;
 };
 

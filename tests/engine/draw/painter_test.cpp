@@ -219,5 +219,46 @@ TEST_F(Drawing, ALiveFrameMakesNewPicturesOnlyWithinItsBudgetAndTheRestFollowSoo
   EXPECT_GE(made, kPictures);
 }
 
+TEST_F(Drawing, APictureWithClearStretchesIsFilledOnlyWhereItShowsAndLooksTheSame) {
+  const auto picture = [](std::string_view under) {
+    return Picture::FromSvg(fmt::format(R"(<svg viewBox="0 0 100 100">{}<rect x="4" y="6" width="10" height="12" )"
+                                        R"(fill="#FF0000"/><circle cx="80" cy="75" r="9" fill="#00FF00"/></svg>)",
+                                        under));
+  };
+  const Picture sparse = picture("");
+  // Black so faint that it changes no pixel here, but leaves no texel clear: this one is drawn whole.
+  const Picture whole = picture(R"(<rect width="100" height="100" fill="#000000" fill-opacity="0.004"/>)");
+  const auto drawn = [](const Picture& art, float degrees, float scale) {
+    return [&art, degrees, scale](Painter& painter) {
+      painter.Transform(Affine::Of({50, 50}, degrees, Vec2(scale)));
+      painter.DrawPicture(art, Rect::Around({}, {96, 96}));
+    };
+  };
+  for (const auto& [degrees, scale] : {std::pair{0.0f, 1.0f}, {30.0f, 0.8f}, {-90.0f, 1.3f}}) {
+    const Screenshot parts = Paint(drawn(sparse, degrees, scale));
+    const Screenshot reference = Paint(drawn(whole, degrees, scale));
+    int differing = 0;
+    for (int y = 0; y < parts.Height(); ++y) {
+      for (int x = 0; x < parts.Width(); ++x) {
+        const Color a = parts.At({x, y}), b = reference.At({x, y});
+        const float most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        ASSERT_LE(most, 3.0f / 255) << x << "," << y << " turned " << degrees;
+        differing += most > 0;
+      }
+    }
+    EXPECT_LT(differing, 50) << degrees;
+  }
+
+  // The frame fills the two shapes and their surroundings, not the whole square.
+  At({}).Add<Shape>(drawn(sparse, 0, 1));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  FrameStatistics frame;
+  while ((frame = SubmitFrame(true)).triangles <= 2 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(frame.triangles, 2);
+  EXPECT_LT(frame.pixelsFilled, 96 * 96 / 2);
+}
+
 }  // namespace
 }  // namespace engine
