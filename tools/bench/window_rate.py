@@ -7,8 +7,9 @@ fighters' entrance), whose frames come slowly; the rate that the window holds is
 line at exit counts the frames of the whole time that the window was open, the start included, so the steady rate is
 counted by the software OpenGL driver instead, which writes the frames of each half second to a file when asked to
 (its heads-up display, kept hidden). Both are printed, with the slowest half second after the start; bench times the
-start itself. The CPU use is the user and system time over the wall time after the start, so a game that sleeps
-between frames stays well below one core; that of its main thread alone leaves out the driver's threads. Prints lines
+start itself. The CPU use is the user and system time over the wall time after the start: that of the game's main
+thread stays well below one core when it sleeps between frames, while the whole process's adds the driver's
+threads, which fill the pixels as a graphics card would and have no target. Prints lines
 in bench's form, "name value unit", with the target beside them. Needs Xvfb and a release build; not part of the
 tests.
 
@@ -106,8 +107,9 @@ def main():
                 figure(f"window_{place}_frame_rate", sum(steady) / len(steady), "fps", TARGET_RATE - 2, True)
                 print(f"window_{place}_slowest_half_second {min(steady):.2f} fps")
                 print(f"window_{place}_frame_rate_with_the_start {whole:.2f} fps")
-                figure(f"window_{place}_cpu", cpu, "cores", MOST_CPU, False)
-                # The game's own thread, without the threads of the software OpenGL driver.
+                # The driver's threads fill the pixels that a graphics card would, so the whole process has no target:
+                # whether the game sleeps between frames shows in its own thread.
+                print(f"window_{place}_cpu {cpu:.2f} cores")
                 figure(f"window_{place}_main_thread_cpu", loop, "cores", MOST_CPU, False)
     finally:
         xvfb.terminate()
