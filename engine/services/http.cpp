@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -22,15 +25,12 @@ using Done = std::function<void(const HttpResponse&)>;
 
 constexpr std::size_t kLargestReply = 4 << 20;
 constexpr long kMostRedirects = 4;
-/// Large, because the sockets are read only once a tick.
 constexpr long kReadBuffer = 128 << 10;
-/// What one transfer may take in during one tick. The rest waits in the socket for the next tick, so that a large
-/// reply arriving all at once cannot hold up a frame.
-constexpr std::size_t kReadPerTick = 128 << 10;
 /// A reply comes in as pieces of this size, joined when it is whole. Growing one text instead would copy what has come
-/// so far each time it doubles, and take and give back large blocks of memory: a reply of some megabytes, or one
-/// refused as too large, would then cost a tick several milliseconds.
+/// so far each time it doubles, and take and give back large blocks of memory.
 constexpr std::size_t kPieceSize = 64 << 10;
+/// How long the network thread sleeps at most when no socket wakes it: a time-out is noticed within this.
+constexpr int kLongestWaitMilliseconds = 100;
 
 /// A proxy named by the environment could not reach a server on this device.
 std::string HostsWithoutProxy() {
@@ -51,9 +51,16 @@ class Transfer {
   Transfer& operator=(const Transfer&) = delete;
 
   ~Transfer() {
-    if (multi_) curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
+    Detach();
     curl_slist_free_all(headers_);
+  }
+
+  /// Lets the library go of the exchange, on the thread that runs it, before it is handed over.
+  void Detach() {
+    if (multi_) curl_multi_remove_handle(multi_, easy_);
+    multi_ = nullptr;
+    curl_easy_cleanup(easy_);
+    easy_ = nullptr;
   }
 
   void Begin(CURLM* multi) {
@@ -82,12 +89,6 @@ class Transfer {
     response_.status = static_cast<int>(status);
     JoinPieces();
     over_ = true;
-  }
-
-  /// A new tick: the transfer may read again, and goes on if it stopped for this tick's share.
-  void NewTick() {
-    readThisTick_ = 0;
-    if (std::exchange(paused_, false) && easy_) curl_easy_pause(easy_, CURLPAUSE_CONT);
   }
 
   bool Uses(const CURL* easy) const { return easy_ == easy; }
@@ -134,15 +135,9 @@ class Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
     Transfer& self = *static_cast<Transfer*>(context);
-    if (self.readThisTick_ >= kReadPerTick) {
-      // The library keeps these bytes and hands them over again once the transfer goes on.
-      self.paused_ = true;
-      return CURL_WRITEFUNC_PAUSE;
-    }
     self.tooLarge_ = self.received_ + count > kLargestReply;
     if (self.tooLarge_) return 0;
     self.Keep(std::string_view(bytes, count));
-    self.readThisTick_ += count;
     return count;
   }
 
@@ -174,56 +169,132 @@ class Transfer {
   std::size_t received_ = 0;
   bool tooLarge_ = false;
   bool over_ = false;
-  std::size_t readThisTick_ = 0;
-  bool paused_ = false;
 };
 
-/// The library is started by the first request, so a run that sends none pays nothing.
+/// The exchanges run on a thread of their own, so that no tick waits on a socket, reads a reply of megabytes in, or
+/// pays for a connection that the library closes: a tick only hands the ended ones over. The thread, and the library,
+/// start with the first request, so a run that sends none pays nothing.
 class Client {
  public:
+  Client() = default;
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
   ~Client() {
-    transfers.clear();
+    if (network_.joinable()) {
+      {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+      }
+      curl_multi_wakeup(multi_);
+      network_.join();
+    }
+    // Ended and unfinished exchanges alike go without a word: whoever waited has gone with the engine.
+    running_.clear();
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.clear();
+      ended_.clear();
+    }
     if (multi_) curl_multi_cleanup(multi_);
   }
 
-  CURLM* Multi() {
-    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (started && !multi_) multi_ = curl_multi_init();
-    return multi_;
+  void Add(const Object& owner, HttpRequest request, Done done) {
+    if (!Start()) {
+      // Told in the next tick, as any other ending is.
+      std::list<Transfer> failed;
+      failed.emplace_back(owner, std::move(request), std::move(done)).Begin(nullptr);
+      const std::scoped_lock lock(mutex_);
+      ended_.splice(ended_.end(), failed);
+    } else {
+      std::list<Transfer> added;
+      added.emplace_back(owner, std::move(request), std::move(done));
+      const std::scoped_lock lock(mutex_);
+      waiting_.splice(waiting_.end(), added);
+    }
+    ++inFlight_;
+    if (multi_) curl_multi_wakeup(multi_);
   }
 
-  /// Moves the bytes that are ready, and hands over the transfers that have ended, oldest first.
+  /// The exchanges that have ended since the last call, oldest first.
   std::list<Transfer> TakeEnded() {
-    for (Transfer& transfer : transfers) transfer.NewTick();
-    int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-      for (Transfer& transfer : transfers) {
-        if (message->msg == CURLMSG_DONE && transfer.Uses(message->easy_handle)) transfer.End(message->data.result);
-      }
-    }
     std::list<Transfer> ended;
-    for (auto next = transfers.begin(); next != transfers.end();) {
-      const auto transfer = next++;
-      if (transfer->IsOver()) ended.splice(ended.end(), transfers, transfer);
+    {
+      const std::scoped_lock lock(mutex_);
+      ended.swap(ended_);
     }
+    inFlight_ -= static_cast<int>(ended.size());
     return ended;
   }
 
-  std::list<Transfer> transfers;
+  /// Sent and not yet handed over: touched by the loop's thread alone.
+  int InFlight() const { return inFlight_; }
 
  private:
+  bool Start() {
+    if (network_.joinable()) return true;
+    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!started) return false;
+    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_) return false;
+    network_ = std::thread([this] { Run(); });
+    return true;
+  }
+
+  /// The network thread: takes the new exchanges in, moves the bytes that are ready, and passes the ended ones back.
+  void Run() {
+    for (;;) {
+      {
+        std::list<Transfer> added;
+        {
+          const std::scoped_lock lock(mutex_);
+          if (stopping_) return;
+          added.swap(waiting_);
+        }
+        for (Transfer& transfer : added) transfer.Begin(multi_);
+        running_.splice(running_.end(), added);
+      }
+      int count = 0;
+      curl_multi_perform(multi_, &count);
+      while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        for (Transfer& transfer : running_) {
+          if (message->msg == CURLMSG_DONE && transfer.Uses(message->easy_handle)) transfer.End(message->data.result);
+        }
+      }
+      std::list<Transfer> ended;
+      for (auto next = running_.begin(); next != running_.end();) {
+        const auto transfer = next++;
+        if (!transfer->IsOver()) continue;
+        transfer->Detach();
+        ended.splice(ended.end(), running_, transfer);
+      }
+      if (!ended.empty()) {
+        const std::scoped_lock lock(mutex_);
+        ended_.splice(ended_.end(), ended);
+      }
+      curl_multi_poll(multi_, nullptr, 0, kLongestWaitMilliseconds, nullptr);
+    }
+  }
+
   CURLM* multi_ = nullptr;
+  std::thread network_;
+  std::mutex mutex_;
+  /// Under `mutex_`: sent and not yet begun, and ended and not yet handed over.
+  std::list<Transfer> waiting_;
+  std::list<Transfer> ended_;
+  bool stopping_ = false;
+  /// The network thread's own.
+  std::list<Transfer> running_;
+  int inFlight_ = 0;
 };
 
 }  // namespace
 
 void Http::Send(const Object& owner, HttpRequest request, Done done) {
-  Client& client = Service<Client>();
-  client.transfers.emplace_back(owner, std::move(request), std::move(done)).Begin(client.Multi());
+  Service<Client>().Add(owner, std::move(request), std::move(done));
 }
 
-int Http::RequestsInFlight() { return static_cast<int>(Service<Client>().transfers.size()); }
+int Http::RequestsInFlight() { return Service<Client>().InFlight(); }
 
 void Http::Poll() {
   if (RequestsInFlight() == 0) return;

@@ -1,5 +1,6 @@
-// HTTP that never blocks the loop. Certificates are checked, and only http and https are spoken. Only a GET
-// without headers follows redirects, so that no key or report reaches a host that it was not meant for.
+// HTTP that never blocks the loop: the exchanges run on a thread of their own, and each ends in a later tick.
+// Certificates are checked, and only http and https are spoken. Only a GET without headers follows redirects, so that
+// no key or report reaches a host that it was not meant for.
 #pragma once
 
 #include <functional>
