@@ -65,9 +65,12 @@ TEST_F(Account, TheCoverGoesHoweverTheRequestEnds) {
     const std::string label = fmt::format("{} {} {}", row.choice, row.status, row.body);
     server.Answer(kStatus, 200, R"({"code":404})");
     server.Answer(row.path, row.status, row.body);
+    // Held, so that the cover is seen while the request waits: a loopback answer can end it within the tap.
+    server.Hold(row.path);
     form.Open();
     Play(std::string("tap FormAccount/") + row.choice);
     EXPECT_TRUE(Covered(form)) << label;
+    server.Release(row.path);
     ASSERT_TRUE(Game().WaitUntil([&form] { return !Covered(form); }, 7)) << label;
     EXPECT_EQ(Choosing(form), row.stillChoosing) << label;
   }

@@ -31,13 +31,6 @@
 #include "online/net/user_record.h"
 #include "tests/online/hostile_server.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer holds freed blocks back, up to a limit, and lets a load of them go inside whichever free crosses it. A
-// refused reply of some megabytes then costs one tick of these tests ten milliseconds that the shipped game never
-// spends. A smaller hold still catches a block used just after it is freed, and leaves the ticks' work the game's own.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4"; }
-#endif
-
 namespace brawlora {
 namespace {
 
