@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
 #include <cstdlib>
 #include <list>
 #include <memory>
@@ -189,31 +188,25 @@ class Client {
       curl_multi_wakeup(multi_);
       network_.join();
     }
-    // Ended and unfinished exchanges alike go without a word: whoever waited has gone with the engine.
+    // Ended and unfinished exchanges alike go without a word: whoever waited has gone with the engine. Those still
+    // running let the library go of them first.
     running_.clear();
-    {
-      const std::scoped_lock lock(mutex_);
-      waiting_.clear();
-      ended_.clear();
-    }
     if (multi_) curl_multi_cleanup(multi_);
   }
 
   void Add(const Object& owner, HttpRequest request, Done done) {
-    if (!Start()) {
-      // Told in the next tick, as any other ending is.
-      std::list<Transfer> failed;
-      failed.emplace_back(owner, std::move(request), std::move(done)).Begin(nullptr);
+    std::list<Transfer> added;
+    Transfer& transfer = added.emplace_back(owner, std::move(request), std::move(done));
+    const bool started = Start();
+    // Without the library the exchange fails at once, and is told in the next tick as any other ending is.
+    if (!started) transfer.Begin(nullptr);
+    {
       const std::scoped_lock lock(mutex_);
-      ended_.splice(ended_.end(), failed);
-    } else {
-      std::list<Transfer> added;
-      added.emplace_back(owner, std::move(request), std::move(done));
-      const std::scoped_lock lock(mutex_);
-      waiting_.splice(waiting_.end(), added);
+      std::list<Transfer>& into = started ? waiting_ : ended_;
+      into.splice(into.end(), added);
     }
     ++inFlight_;
-    if (multi_) curl_multi_wakeup(multi_);
+    if (started) curl_multi_wakeup(multi_);
   }
 
   /// The exchanges that have ended since the last call, oldest first.
